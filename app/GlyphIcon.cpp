@@ -1,0 +1,44 @@
+#include "GlyphIcon.h"
+
+#include <QBitmap>
+#include <QImage>
+
+namespace {
+
+QPixmap keyedPixmap(const QImage &image)
+{
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(QBitmap::fromImage(
+        image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+    return pixmap;
+}
+
+} // namespace
+
+void registerClockPictures()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+QPixmap transparentPixmap(const QString &path)
+{
+    return keyedPixmap(QImage(path));
+}
+
+QIcon glyphStripIcon(const QString &path)
+{
+    const QImage strip(path);
+    const int side = strip.height();
+    QIcon icon;
+    if (side == 0 || strip.width() < 4 * side)
+        return icon;
+    const auto cell = [&](int i) { return keyedPixmap(strip.copy(i * side, 0, side, side)); };
+    icon.addPixmap(cell(0), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(cell(1), QIcon::Disabled, QIcon::Off);
+    icon.addPixmap(cell(2), QIcon::Active, QIcon::Off);
+    icon.addPixmap(cell(3), QIcon::Normal, QIcon::On);
+    icon.addPixmap(cell(3), QIcon::Active, QIcon::On);
+    return icon;
+}

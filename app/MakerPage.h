@@ -1,0 +1,15 @@
+// The maker's web page, shown by the web-address labels.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+inline QString makerHost()
+{
+    return QStringLiteral(HORVANE_WEB_HOST);
+}
+
+inline QUrl makerPageUrl()
+{
+    return QUrl(QStringLiteral("https://%1/sandrix/sandrix.asp").arg(makerHost()));
+}

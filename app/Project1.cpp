@@ -1,0 +1,26 @@
+// The clock's entry point: one copy at a time, the two windows, the loop.
+#include "SingleInstanceLock.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // Held until the process ends; the kernel drops it even after a crash.
+    const horvane::SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
+    if (lock.result() == horvane::SingleInstanceLock::Result::HeldElsewhere)
+        return 0;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Horvane"));
+    // Closing the main window ends the program, whatever else is open or hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    TForm1 Form1;
+    TForm2 Form2(&Form1);
+    Form1.setAboutWindow(&Form2);
+    Form1.show();
+    QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,151 @@
+// Cost of one render of the clock's display, against Qt's own LCD widget
+// updated and rendered into an image, and against the floor: filling and
+// copying a picture of the same size.
+#include "OrvelLiquidIndicator.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLCDNumber>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+const QSize kDisplaySize(153, 29);
+const QByteArray kTexts[2] = {"12:34:56", "12:34:57"};
+
+QImage solidMaterial(QSize size, QRgb a, QRgb b)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, (x / 4 + y / 4) % 2 ? a : b);
+    return image;
+}
+
+// The clock's display as the main window builds it.
+std::unique_ptr<TOrvelLiquidIndicator> clockDisplay(int angle)
+{
+    auto display = std::make_unique<TOrvelLiquidIndicator>();
+    display->resize(kDisplaySize);
+    display->setColorScheme(csInvPlasma);
+    display->setSignNumber(8);
+    display->setIndicatorWidth(153);
+    display->setIndicatorHeight(29);
+    display->setIndicatorKind(ik9segment);
+    display->setInnerBevelWidth(1);
+    display->setOuterBevelWidth(1);
+    display->setBevelColor(0x800000);
+    display->setBackColor(0x48BFFF);
+    display->setNumberForeColor(0);
+    display->setNumberForeColor1(0x2747FC);
+    display->setNumberBackColor(0x57A3F7);
+    display->setIndicatorStyle(isThin);
+    display->setMaterialShadowMode(msmLight);
+    display->Loaded();
+    display->setIndicatorAngle(angle);
+    display->setIndicatorstring(kTexts[0]);
+    QCoreApplication::sendPostedEvents();
+    return display;
+}
+
+// Each change of text is one complete render, as on every clock tick.
+void renderLoop(benchmark::State &state, TOrvelLiquidIndicator &display)
+{
+    int i = 0;
+    for (auto _ : state) {
+        display.setIndicatorstring(kTexts[++i & 1]);
+        benchmark::DoNotOptimize(display.buffer().constBits());
+    }
+}
+
+void BM_RenderIndicator(benchmark::State &state)
+{
+    auto display = clockDisplay(int(state.range(0)));
+    renderLoop(state, *display);
+}
+BENCHMARK(BM_RenderIndicator)->Arg(0)->Arg(300);
+
+void BM_RenderIndicatorWithMaterials(benchmark::State &state)
+{
+    auto display = clockDisplay(int(state.range(0)));
+    display->setBackMaterial(solidMaterial(QSize(40, 20), 0xFF8090A0, 0xFF405060));
+    display->setForeMaterial(solidMaterial(QSize(12, 12), 0xFF102030, 0xFF304050));
+    renderLoop(state, *display);
+}
+BENCHMARK(BM_RenderIndicatorWithMaterials)->Arg(0)->Arg(300);
+
+void BM_QLCDNumberReference(benchmark::State &state)
+{
+    QLCDNumber lcd(8);
+    lcd.setSegmentStyle(QLCDNumber::Filled);
+    lcd.resize(kDisplaySize);
+    QImage target(kDisplaySize, QImage::Format_RGB32);
+    int i = 0;
+    for (auto _ : state) {
+        lcd.display(QString::fromLatin1(kTexts[++i & 1]));
+        lcd.render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_QLCDNumberReference);
+
+void BM_FillAndCopyFloor(benchmark::State &state)
+{
+    QImage picture(kDisplaySize, QImage::Format_RGB32);
+    QImage copy(kDisplaySize, QImage::Format_RGB32);
+    int i = 0;
+    for (auto _ : state) {
+        picture.fill(++i & 1 ? 0xFF48BFFF : 0xFF57A3F7);
+        std::memcpy(copy.bits(), picture.constBits(), size_t(picture.sizeInBytes()));
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_FillAndCopyFloor);
+
+// Prints each render's cost as a fraction of the reference and as a
+// multiple of the floor after the usual table.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const double reference = nanoseconds["BM_QLCDNumberReference"];
+        const double floor = nanoseconds["BM_FillAndCopyFloor"];
+        for (const auto &[name, ns] : nanoseconds) {
+            if (name.rfind("BM_RenderIndicator", 0) != 0 || reference <= 0 || floor <= 0)
+                continue;
+            std::printf("%-40s ratio to reference %.3f, %.1f x floor\n", name.c_str(),
+                        ns / reference, ns / floor);
+        }
+    }
+
+private:
+    std::map<std::string, double> nanoseconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

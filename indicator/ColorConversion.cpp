@@ -1,0 +1,46 @@
+#include "ColorConversion.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+constexpr TColor kSystemColorFlag = 0x80000000;
+
+QPalette::ColorRole roleOfSystemColor(unsigned index)
+{
+    switch (index) {
+    case 5: return QPalette::Base;             // window background
+    case 8: return QPalette::Text;             // window text
+    case 13: return QPalette::Highlight;
+    case 14: return QPalette::HighlightedText;
+    case 15: return QPalette::Button;          // button face
+    case 16: return QPalette::Dark;            // button shadow
+    case 18: return QPalette::ButtonText;
+    case 20: return QPalette::Light;           // button highlight
+    case 23: return QPalette::ToolTipText;
+    case 24: return QPalette::ToolTipBase;
+    default: return QPalette::Window;
+    }
+}
+
+} // namespace
+
+TColor ColorToRGB(TColor color)
+{
+    if ((color & kSystemColorFlag) == 0)
+        return color & 0x00FFFFFF;
+    return QColorToTColor(QGuiApplication::palette().color(roleOfSystemColor(color & 0xFF)));
+}
+
+QColor TColorToQColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+TColor QColorToTColor(const QColor &color)
+{
+    const QRgb rgb = color.rgb();
+    return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
+}

@@ -1,0 +1,65 @@
+// Plain value types shared by the indicator's pure geometry and its widget.
+// Standard library only: the geometry is tested without Qt.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// 0x00BBGGRR for plain colours; 0x80000000 + index for system colours.
+using TColor = std::uint32_t;
+
+enum TOVIndicatorKind : std::uint8_t { ik7segment, ik5x7matrix, ik9segment };
+enum TOVBevelKind : std::uint8_t { bkUP, bkDown, bkNone };
+enum TOVIndicatorStyle : std::uint8_t { isThin, isNormal, isThick };
+enum TOVMouseAction : std::uint8_t { maNone, maColor, maWidth, maBoth };
+enum TOVTransparentMode : std::uint8_t { tmNone, tmBackOnly, tmAll };
+enum TOVColorScheme : std::uint8_t {
+    csSilver, csInvSilver, csWhite, csBlack, csPlasma, csInvPlasma, csZENTA
+};
+enum TOVMaterialShadowMode : std::uint8_t { msmDark, msmLight, msmNone };
+enum TOVMaterialMode : std::uint8_t { mmStretch, mmTile };
+
+namespace orvel {
+
+struct TPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend bool operator==(const TPoint &a, const TPoint &b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator!=(const TPoint &a, const TPoint &b) { return !(a == b); }
+};
+
+using Tpoints = std::vector<TPoint>;
+using Tintegers = std::vector<std::int32_t>;
+
+// Any number of polygons: their vertices one polygon after another, the
+// vertex count of each, and how many there are (the counts' length).
+struct PolygonList {
+    Tpoints points;
+    Tintegers counts;
+    std::int32_t number = 0;
+
+    void clear()
+    {
+        points.clear();
+        counts.clear();
+        number = 0;
+    }
+};
+
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+};
+
+struct TSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    friend bool operator==(const TSize &a, const TSize &b)
+    {
+        return a.width == b.width && a.height == b.height;
+    }
+};
+
+} // namespace orvel

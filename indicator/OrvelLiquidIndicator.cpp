@@ -1,0 +1,609 @@
+#include "OrvelLiquidIndicator.h"
+
+#include "CellLayout.h"
+#include "ColorConversion.h"
+#include "EvenOddSpans.h"
+#include "MaterialLayer.h"
+#include "Rotation.h"
+#include "Shades.h"
+#include "SignShapes.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace orvel;
+
+namespace {
+
+// Larger pictures are not drawn: the control keeps an empty picture rather
+// than failing to allocate or overflowing the raster engine's coordinates.
+constexpr int kMaxPictureSide = 32767;
+constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
+
+bool pictureFits(const QSize &size)
+{
+    return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide
+        && size.height() <= kMaxPictureSide
+        && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+}
+
+struct SchemeColours {
+    TColor back;
+    TColor bevel;
+    TColor numberBack;
+    TColor numberFore;
+    TColor numberFore1;
+};
+
+constexpr SchemeColours kSchemes[] = {
+    {0xDDDDDD, 0xDDDDDD, 0xD3D3D3, 0x363636, 0x0000FF}, // csSilver
+    {0x000000, 0xDDDDDD, 0x363636, 0xDDDDDD, 0x0000FF}, // csInvSilver
+    {0xFFFFFF, 0xDDDDDD, 0xFFFFFF, 0x000000, 0x0000FF}, // csWhite
+    {0x000000, 0x808080, 0x000000, 0xFFFFFF, 0x0080FF}, // csBlack
+    {0x000080, 0x000080, 0x400080, 0x48BFFF, 0x80FFFF}, // csPlasma
+    {0x48BFFF, 0x48BFFF, 0x57A3F7, 0x000080, 0x2747FC}, // csInvPlasma
+    {0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF}, // csZENTA
+};
+
+QRgb toPixel(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    return qRgb(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+std::int32_t clampToInt32(qint64 value)
+{
+    return std::int32_t(std::clamp<qint64>(value, std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max()));
+}
+
+// The region of the pixels the spans cover, in the banded form that
+// QRegion::setRects requires: rows with the same runs share one band, so
+// equal pixel sets give equal regions.
+QRegion regionFromSpans(std::vector<Span> &spans)
+{
+    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
+        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
+    });
+    QList<QRect> rects;
+    std::vector<std::pair<int, int>> band;
+    std::vector<std::pair<int, int>> row;
+    int bandTop = 0;
+    int bandBottom = -1;
+    const auto flushBand = [&] {
+        for (const auto &[x0, x1] : band)
+            rects.append(QRect(QPoint(x0, bandTop), QPoint(x1 - 1, bandBottom)));
+        band.clear();
+    };
+    for (size_t i = 0; i < spans.size();) {
+        const int y = spans[i].y;
+        row.clear();
+        for (; i < spans.size() && spans[i].y == y; ++i) {
+            if (!row.empty() && spans[i].x0 <= row.back().second)
+                row.back().second = std::max(row.back().second, spans[i].x1);
+            else
+                row.emplace_back(spans[i].x0, spans[i].x1);
+        }
+        if (y == bandBottom + 1 && row == band) {
+            bandBottom = y;
+            continue;
+        }
+        flushBand();
+        band.swap(row);
+        bandTop = bandBottom = y;
+    }
+    flushBand();
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
+    return region;
+}
+
+} // namespace
+
+struct TOrvelLiquidIndicator::RenderCache {
+    PolygonList cellLit;
+    PolygonList cellUnlit;
+    std::vector<Span> spans;
+    std::vector<Span> clipSpans;
+    bool clipping = false;
+
+    MaterialLayer back;
+    MaterialLayer light;
+    MaterialLayer dark;
+    MaterialLayer shadow;
+    MaterialLayer fore;
+};
+
+TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
+    : QWidget(parent), FCache(std::make_unique<RenderCache>())
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    resize(FIndicatorWidth, FIndicatorHeight);
+    if (size() != FHandledSize)
+        handleResize();
+    UpdateWindowRegion();
+    RenderIndicator();
+}
+
+TOrvelLiquidIndicator::~TOrvelLiquidIndicator() = default;
+
+QEvent::Type TOrvelLiquidIndicator::refreshEventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+void TOrvelLiquidIndicator::Loaded()
+{
+    FLoaded = true;
+    PrepareMaterials();
+    UpdateWindowRegion();
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setDesignMode(bool designing)
+{
+    FDesigning = designing;
+}
+
+QPolygon TOrvelLiquidIndicator::windowOutline() const
+{
+    QPolygon outline;
+    for (const TPoint &p :
+         WindowOutline(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height()))
+        outline << QPoint(p.x, p.y);
+    return outline;
+}
+
+bool TOrvelLiquidIndicator::hoverColourApplies() const
+{
+    return FMouseIn && (FMouseAction == maColor || FMouseAction == maBoth);
+}
+
+bool TOrvelLiquidIndicator::hoveredWidthsApply() const
+{
+    return FMouseIn && (FMouseAction == maWidth || FMouseAction == maBoth);
+}
+
+void TOrvelLiquidIndicator::postRefresh()
+{
+    QCoreApplication::postEvent(this, new QEvent(refreshEventType()));
+}
+
+void TOrvelLiquidIndicator::redraw()
+{
+    RenderIndicator();
+    update();
+}
+
+// --- Property setters ---
+
+void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
+{
+    FColorScheme = value;
+    if (!isActive() || value >= std::size(kSchemes))
+        return;
+    const SchemeColours &scheme = kSchemes[value];
+    FBackColor = scheme.back;
+    FBevelColor = scheme.bevel;
+    FNumberBackColor = scheme.numberBack;
+    FNumberForeColor = scheme.numberFore;
+    FNumberForeColor1 = scheme.numberFore1;
+    postRefresh();
+}
+
+void TOrvelLiquidIndicator::setSignNumber(int value)
+{
+    if (value <= 0 || value == FSignNumber)
+        return;
+    FSignNumber = value;
+    if (!isActive())
+        return;
+    UpdateWindowRegion();
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setIndicatorWidth(int value)
+{
+    if (value <= 0 || value == FIndicatorWidth)
+        return;
+    FIndicatorWidth = value;
+    if (isActive())
+        FitToRotatedSize(FitForm::Full);
+}
+
+void TOrvelLiquidIndicator::setIndicatorHeight(int value)
+{
+    if (value <= 0 || value == FIndicatorHeight)
+        return;
+    FIndicatorHeight = value;
+    if (isActive())
+        FitToRotatedSize(FitForm::Full);
+}
+
+void TOrvelLiquidIndicator::setIndicatorAngle(int value)
+{
+    if (value == FIndicatorAngle)
+        return;
+    FIndicatorAngle = value;
+    if (!isActive())
+        return;
+    const TSize rotated = GetRotatedSize(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle);
+    setGeometry(x(), y(), rotated.width, rotated.height);
+    if (size() != FHandledSize)
+        handleResize();
+    UpdateWindowRegion();
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setIndicatorGap(int value)
+{
+    if (value == FIndicatorGap)
+        return;
+    FIndicatorGap = value;
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
+{
+    if (value == FIndicatorstring)
+        return;
+    FIndicatorstring = value;
+    redraw();
+}
+
+#define ORVEL_PLAIN_SETTER(Setter, Type, Field) \
+    void TOrvelLiquidIndicator::Setter(Type value) \
+    { \
+        if (value == Field) \
+            return; \
+        Field = value; \
+        redraw(); \
+    }
+
+ORVEL_PLAIN_SETTER(setIndicatorKind, TOVIndicatorKind, FIndicatorKind)
+ORVEL_PLAIN_SETTER(setInnerBevel, TOVBevelKind, FInnerBevel)
+ORVEL_PLAIN_SETTER(setOuterBevel, TOVBevelKind, FOuterBevel)
+ORVEL_PLAIN_SETTER(setBevelColor, TColor, FBevelColor)
+ORVEL_PLAIN_SETTER(setBackColor, TColor, FBackColor)
+ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, FNumberForeColor)
+ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, FNumberForeColor1)
+ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, FNumberBackColor)
+ORVEL_PLAIN_SETTER(setIndicatorStyle, TOVIndicatorStyle, FIndicatorStyle)
+ORVEL_PLAIN_SETTER(setMouseAction, TOVMouseAction, FMouseAction)
+ORVEL_PLAIN_SETTER(setMaterialMode, TOVMaterialMode, FMaterialMode)
+ORVEL_PLAIN_SETTER(setForeMaterialMode, TOVMaterialMode, FForeMaterialMode)
+
+#undef ORVEL_PLAIN_SETTER
+
+void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
+{
+    if (value <= 0 || value == FInnerBevelWidth)
+        return;
+    FInnerBevelWidth = value;
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
+{
+    if (value <= 0 || value == FOuterBevelWidth)
+        return;
+    FOuterBevelWidth = value;
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
+{
+    if (value == FTransparentMode)
+        return;
+    FTransparentMode = value;
+    // An opaque control paints every pixel itself; a transparent one lets
+    // the widget's own background show where the clip region leaves gaps.
+    const bool opaque = value == tmNone;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    setAutoFillBackground(!opaque);
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setBackMaterial(const QImage &value)
+{
+    FBackMaterial = value;
+    PrepareMaterials();
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setForeMaterial(const QImage &value)
+{
+    FForeMaterial = value;
+    redraw();
+}
+
+void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
+{
+    if (value == FMaterialShadowMode)
+        return;
+    FMaterialShadowMode = value;
+    PrepareMaterials();
+    redraw();
+}
+
+// --- Size, outline and events ---
+
+void TOrvelLiquidIndicator::handleResize()
+{
+    FHandledSize = size();
+    const double theta = double(FIndicatorAngle) * M_PI / 1800.0;
+    const double s = std::sin(theta);
+    const double c = std::cos(theta);
+    if (std::fabs(s) < 0.0001) {
+        FIndicatorHeight = height();
+        FIndicatorWidth = width();
+        UpdateWindowRegion();
+        postRefresh();
+    } else if (std::fabs(c) < 0.0001) {
+        FIndicatorHeight = width();
+        FIndicatorWidth = height();
+        UpdateWindowRegion();
+        redraw();
+    } else {
+        FitToRotatedSize(FitForm::Message);
+    }
+}
+
+void TOrvelLiquidIndicator::FitToRotatedSize(FitForm form)
+{
+    QRegion oldOutline = mask().isEmpty() ? QRegion(rect()) : mask();
+    oldOutline.translate(pos());
+    const TSize rotated = GetRotatedSize(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle);
+    setGeometry(x(), y(), rotated.width, rotated.height);
+    // A hidden widget hears of its new size only when shown; the size
+    // handler must have run before this returns.
+    if (size() != FHandledSize)
+        handleResize();
+    if (form == FitForm::Full)
+        UpdateWindowRegion();
+    QWidget *parent = parentWidget();
+    if (parent)
+        parent->update(oldOutline);
+    if (form == FitForm::Full)
+        RenderIndicator();
+    if (parent)
+        parent->update();
+    if (form == FitForm::Message)
+        postRefresh();
+}
+
+void TOrvelLiquidIndicator::UpdateWindowRegion()
+{
+    if (!parentWidget())
+        return;
+    if (!pictureFits(size())) {
+        clearMask(); // nothing is drawn at such a size; an outline would only cost memory
+        return;
+    }
+    const auto outline =
+        WindowOutline(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height());
+    const std::int32_t four = 4;
+    std::vector<Span> spans;
+    EvenOddSpans(outline.data(), 4, &four, 1, width(), height(), spans);
+    setMask(regionFromSpans(spans));
+}
+
+bool TOrvelLiquidIndicator::event(QEvent *e)
+{
+    if (e->type() == refreshEventType()) {
+        redraw();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TOrvelLiquidIndicator::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (size() != FHandledSize)
+        handleResize();
+}
+
+void TOrvelLiquidIndicator::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (FClipRegion)
+        painter.setClipRegion(*FClipRegion);
+    painter.drawImage(0, 0, FBuffer);
+}
+
+void TOrvelLiquidIndicator::enterEvent(QEnterEvent *e)
+{
+    FMouseIn = true;
+    postRefresh();
+    QWidget::enterEvent(e);
+    emit onMouseEnter(this);
+}
+
+void TOrvelLiquidIndicator::leaveEvent(QEvent *e)
+{
+    FMouseIn = false;
+    postRefresh();
+    QWidget::leaveEvent(e);
+    emit onMouseExit(this);
+}
+
+// The visible outline acts as a caption: pressing and dragging it moves
+// the control (or, for a control that is a window, the window).
+void TOrvelLiquidIndicator::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    if (isWindow() && windowHandle() && windowHandle()->startSystemMove())
+        return;
+    FDragOffset = e->position().toPoint();
+}
+
+void TOrvelLiquidIndicator::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!FDragOffset || !(e->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(e);
+        return;
+    }
+    move(mapToParent(e->position().toPoint()) - *FDragOffset);
+}
+
+void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
+{
+    FDragOffset.reset();
+    QWidget::mouseReleaseEvent(e);
+}
+
+// --- Materials ---
+
+void TOrvelLiquidIndicator::PrepareMaterials()
+{
+    if (FBackMaterial.width() == 0) {
+        FBackMaterialDark = FBackMaterialLight = FBackMaterialShadow = QImage();
+    } else {
+        const QImage base = FBackMaterial.convertToFormat(QImage::Format_RGB888);
+        FBackMaterialDark = shadedMaterial(base, -64);
+        FBackMaterialLight = shadedMaterial(base, 64);
+        switch (FMaterialShadowMode) {
+        case msmDark: FBackMaterialShadow = shadedMaterial(base, -32); break;
+        case msmLight: FBackMaterialShadow = shadedMaterial(base, 32); break;
+        default: FBackMaterialShadow = base; break;
+        }
+    }
+}
+
+// --- The render ---
+
+void TOrvelLiquidIndicator::paintSpans(TColor colour, const QImage &layer)
+{
+    const std::vector<Span> &spans = FCache->spans;
+    if (layer.isNull()) {
+        const QRgb pixel = toPixel(colour);
+        for (const Span &s : spans) {
+            auto *line = reinterpret_cast<QRgb *>(FBuffer.scanLine(s.y));
+            std::fill(line + s.x0, line + s.x1, pixel);
+        }
+        return;
+    }
+    for (const Span &s : spans) {
+        auto *line = reinterpret_cast<QRgb *>(FBuffer.scanLine(s.y));
+        const auto *source = reinterpret_cast<const QRgb *>(layer.constScanLine(s.y));
+        std::memcpy(line + s.x0, source + s.x0, sizeof(QRgb) * size_t(s.x1 - s.x0));
+    }
+}
+
+void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind,
+                                           bool drawing)
+{
+    Tpoints frame = BevelFramePoints(FIndicatorWidth, FIndicatorHeight, inset, frameWidth);
+    PlaceInControl(frame, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height());
+    if (kind == bkNone || !drawing)
+        return;
+    RenderCache &cache = *FCache;
+    const TColor bevel = ColorToRGB(FBevelColor);
+    const bool material = FBackMaterial.width() != 0;
+    const auto order = BevelSideOrder(LightBandForAngle(FIndicatorAngle));
+    const std::int32_t four = 4;
+    for (int i = 0; i < 4; ++i) {
+        const bool lightSide = (i < 2) == (kind == bkUP);
+        EvenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, width(), height(), cache.spans);
+        if (cache.clipping)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        if (material)
+            paintSpans(0, lightSide ? cache.light.image() : cache.dark.image());
+        else
+            paintSpans(lightSide ? LighterColor(bevel) : DarkerColor(bevel), QImage());
+    }
+}
+
+void TOrvelLiquidIndicator::RenderIndicator()
+{
+    RenderCache &cache = *FCache;
+
+    FClipRegion.reset();
+    cache.clipping = FTransparentMode != tmNone;
+    cache.clipSpans.clear();
+    FLit.clear();
+    FUnlit.clear();
+
+    const FrameMetrics frame = ComputeFrame({FIndicatorWidth, FIndicatorHeight, FIndicatorGap,
+                                             FSignNumber, FOuterBevel, FInnerBevel,
+                                             FOuterBevelWidth, FInnerBevelWidth});
+    const SignShapeStyle shape{FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()};
+    const std::vector<SignCell> cells = LayoutText(
+        std::string(FIndicatorstring.constData(), size_t(FIndicatorstring.size())), FSignNumber,
+        FIndicatorKind);
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const TRect signRect{clampToInt32(qint64(k) * frame.cellWidth), 0,
+                             clampToInt32(qint64(k + 1) * frame.cellWidth), frame.cellHeight};
+        BuildSignPolygons(shape, signRect, cells[k].SignChar, cells[k].DecimalPoint,
+                          cache.cellLit, cache.cellUnlit);
+        AppendPolygonList(FLit.points, cache.cellLit.points, FLit.counts, cache.cellLit.counts,
+                          FLit.number, cache.cellLit.number);
+        AppendPolygonList(FUnlit.points, cache.cellUnlit.points, FUnlit.counts,
+                          cache.cellUnlit.counts, FUnlit.number, cache.cellUnlit.number);
+    }
+    for (PolygonList *list : {&FLit, &FUnlit}) {
+        OffsetPoints(list->points.data(), int(list->points.size()) - 1, frame.inset, frame.inset);
+        PlaceInControl(list->points, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(),
+                       height());
+    }
+
+    const QSize pictureSize = size();
+    if (!pictureFits(pictureSize))
+        FBuffer = QImage();
+    else if (FBuffer.size() != pictureSize || FBuffer.format() != QImage::Format_RGB32)
+        FBuffer = QImage(pictureSize, QImage::Format_RGB32);
+    const bool drawing = !FBuffer.isNull();
+
+    const bool backMaterial = FBackMaterial.width() != 0;
+    const bool foreMaterial = FForeMaterial.width() != 0 && !hoverColourApplies();
+    if (drawing && backMaterial) {
+        cache.back.update(FBackMaterial, FMaterialMode, pictureSize);
+        cache.light.update(FBackMaterialLight, FMaterialMode, pictureSize);
+        cache.dark.update(FBackMaterialDark, FMaterialMode, pictureSize);
+        cache.shadow.update(FBackMaterialShadow, FMaterialMode, pictureSize);
+        FBuffer = cache.back.image();
+        FBuffer.detach();
+    } else if (drawing) {
+        FBuffer.fill(toPixel(FBackColor));
+    }
+    if (drawing && foreMaterial)
+        cache.fore.update(FForeMaterial, FForeMaterialMode, pictureSize);
+
+    drawBevelFrame(0, FOuterBevelWidth, FOuterBevel, drawing);
+    drawBevelFrame(FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth, FInnerBevel,
+                   drawing);
+
+    if (drawing && !FLit.points.empty()) {
+        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(), FLit.number, width(), height(),
+                     cache.spans);
+        if (cache.clipping)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        if (foreMaterial)
+            paintSpans(0, cache.fore.image());
+        else
+            paintSpans(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor, QImage());
+    }
+    if (drawing && !FUnlit.points.empty()) {
+        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(), FUnlit.number, width(),
+                     height(), cache.spans);
+        if (FTransparentMode == tmBackOnly)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        paintSpans(FNumberBackColor, backMaterial ? cache.shadow.image() : QImage());
+    }
+
+    if (cache.clipping)
+        FClipRegion = regionFromSpans(cache.clipSpans);
+}

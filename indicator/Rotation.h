@@ -1,0 +1,28 @@
+// Turning and shifting point lists; the bounding size and outline of the
+// turned display. Angles are tenths of a degree, counter-clockwise on screen.
+#pragma once
+
+#include "IndicatorTypes.h"
+
+#include <array>
+
+namespace orvel {
+
+void RotatePointsAboutOrigin(Tpoints &Points, int Angle);
+void RotatePoints(Tpoints &Points, int CenterX, int CenterY, int Angle);
+// Adds (DX, DY) to Points[0..LastIndex]; nothing when LastIndex < 0.
+void OffsetPoints(TPoint *Points, int LastIndex, int DX, int DY);
+
+// W' x H': the bounding size of the display turned by Angle.
+TSize GetRotatedSize(int IndicatorWidth, int IndicatorHeight, int Angle);
+
+// Turns Points about the display's centre and centres them in the control,
+// as every layer of the picture and the window outline are placed.
+void PlaceInControl(Tpoints &Points, int IndicatorWidth, int IndicatorHeight, int Angle,
+                    int Width, int Height);
+
+// The four corners of the turned display in control coordinates.
+std::array<TPoint, 4> WindowOutline(int IndicatorWidth, int IndicatorHeight, int Angle, int Width,
+                                    int Height);
+
+} // namespace orvel

@@ -1,0 +1,242 @@
+#include "SignShapes.h"
+
+#include "GlyphTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace orvel {
+namespace {
+
+constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// Users may give the control absurd sizes: saturate instead of overflowing.
+std::int32_t saturateToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
+}
+
+// trunc(value) + adjustment: the adjustment comes after the truncation.
+std::int32_t truncPlus(double value, int adjustment = 0)
+{
+    return saturateToInt32(std::trunc(value) + adjustment);
+}
+
+TPoint vertex(double x, double y, int dx = 0, int dy = 0)
+{
+    return {truncPlus(x, dx), truncPlus(y, dy)};
+}
+
+// In 64 bits so that Right - Left cannot overflow.
+double cellWidth(const TRect &rect)
+{
+    return static_cast<double>(std::int64_t(rect.Right) - rect.Left);
+}
+
+double cellHeight(const TRect &rect)
+{
+    return static_cast<double>(std::int64_t(rect.Bottom) - rect.Top);
+}
+
+double strokeThickness(double w, double h, TOVIndicatorStyle style, bool hovered)
+{
+    double divisor = 0;
+    double lowerBound = 0;
+    switch (style) {
+    case isThin:
+        divisor = hovered ? 6 : 8;
+        lowerBound = 2;
+        break;
+    case isNormal:
+        divisor = hovered ? 5 : 6;
+        lowerBound = 3;
+        break;
+    case isThick:
+    default:
+        divisor = hovered ? 4.5 : 5;
+        lowerBound = 4;
+        break;
+    }
+    const double t = std::min(w / divisor, h / divisor);
+    return t < lowerBound ? lowerBound : t;
+}
+
+bool isDecimalPoint(TOVIndicatorKind kind, int segment)
+{
+    return (kind == ik7segment && segment == 8) || (kind == ik9segment && segment == 10);
+}
+
+bool isColonDot(TOVIndicatorKind kind, int segment)
+{
+    return kind == ik9segment && (segment == 8 || segment == 9);
+}
+
+// Moves the polygon from cell coordinates to the cell's place (saturating).
+void moveBy(Tpoints &polygon, std::int32_t dx, std::int32_t dy)
+{
+    for (TPoint &point : polygon) {
+        point.x = saturateToInt32(double(point.x) + dx);
+        point.y = saturateToInt32(double(point.y) + dy);
+    }
+}
+
+void sortInto(PolygonList &lit, PolygonList &unlit, char state, const Tpoints &polygon)
+{
+    PolygonList &list = state == '1' ? lit : unlit;
+    AppendPolygon(list.points, list.counts, polygon);
+    ++list.number;
+}
+
+} // namespace
+
+double StrokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered)
+{
+    return strokeThickness(w, h, style, hovered);
+}
+
+void GetSegmentPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Segment,
+                       Tpoints &Polygon)
+{
+    const double w = cellWidth(SignRect);
+    const double h = cellHeight(SignRect);
+    const double U = w / 16;
+    const double V = h / 16;
+    const double T = strokeThickness(w, h, shape.style, shape.hoveredWidths);
+    const double a = T / 2;
+
+    switch (Segment) {
+    case 1: // lower left
+        Polygon = {vertex(2 * U, 14 * V + a, 0, -1), vertex(2 * U - a, 14 * V - a, 0, -1),
+                   vertex(3 * U - a, 8 * V + a),     vertex(3 * U, 8 * V),
+                   vertex(3 * U + a, 8 * V + a),     vertex(2 * U + a, 14 * V - a, 0, -1)};
+        return;
+    case 2: // upper left
+        Polygon = {vertex(3 * U, 8 * V, 0, -1),  vertex(3 * U - a, 8 * V - a, 0, -1),
+                   vertex(4 * U - a, 2 * V + a), vertex(4 * U, 2 * V - a),
+                   vertex(4 * U + a, 2 * V + a), vertex(3 * U + a, 8 * V - a, 0, -1)};
+        return;
+    case 3: // top
+        Polygon = {vertex(4 * U, 2 * V - a, 1),      vertex(4 * U + a, 2 * V - a, 1),
+                   vertex(13 * U - a, 2 * V - a, -1), vertex(13 * U, 2 * V - a, -1),
+                   vertex(13 * U - a, 2 * V + a, -1), vertex(4 * U + a, 2 * V + a, 1)};
+        return;
+    case 4: // upper right
+        Polygon = {vertex(13 * U, 2 * V - a),           vertex(13 * U + a, 2 * V + a),
+                   vertex(12 * U + a, 8 * V - a, 0, -1), vertex(12 * U, 8 * V, 0, -1),
+                   vertex(12 * U - a, 8 * V - a, 0, -1), vertex(13 * U - a, 2 * V + a)};
+        return;
+    case 5: // lower right
+        Polygon = {vertex(12 * U, 8 * V),                 vertex(12 * U + a, 8 * V + a),
+                   vertex(11 * U + a, 14 * V - a, 0, -1), vertex(11 * U, 14 * V + a, 0, -1),
+                   vertex(11 * U - a, 14 * V - a, 0, -1), vertex(12 * U - a, 8 * V + a)};
+        return;
+    case 6: // bottom
+        Polygon = {vertex(2 * U, 14 * V + a, 1),       vertex(2 * U + a, 14 * V - a, 1),
+                   vertex(11 * U - a, 14 * V - a, -1), vertex(11 * U, 14 * V + a, -1),
+                   vertex(11 * U - a, 14 * V + a, -1), vertex(2 * U + a, 14 * V + a, 1)};
+        return;
+    case 7: // middle
+        Polygon = {vertex(3 * U, 8 * V, 1),          vertex(3 * U + a, 8 * V - a, 1),
+                   vertex(12 * U - a, 8 * V - a, -1), vertex(12 * U, 8 * V, -1),
+                   vertex(12 * U - a, 8 * V + a, -1), vertex(3 * U + a, 8 * V + a, 1)};
+        return;
+    }
+
+    if (isDecimalPoint(shape.kind, Segment)) {
+        Polygon = {vertex(11 * U + T / 4, 14 * V, 1),      vertex(11 * U + T / 2, 14 * V - a, 1),
+                   vertex(11 * U + 5 * T / 4, 14 * V - a), vertex(11 * U + 3 * T / 2, 14 * V),
+                   vertex(11 * U + 5 * T / 4, 14 * V + a), vertex(11 * U + T / 2, 14 * V + a, 1)};
+    } else if (isColonDot(shape.kind, Segment)) {
+        const bool upper = Segment == 8;
+        const double cx = upper ? 8 * U : 7 * U;
+        const double cy = upper ? 5 * V : 11 * V;
+        Polygon = {vertex(cx - T / 3, cy + 2 * T / 3), vertex(cx - 2 * T / 3, cy),
+                   vertex(cx - T / 3, cy - 2 * T / 3), vertex(cx + T / 3, cy - 2 * T / 3),
+                   vertex(cx + 2 * T / 3, cy),         vertex(cx + T / 3, cy + 2 * T / 3)};
+    } else {
+        // A position the kind lacks: never drawn, only sized like the others.
+        Polygon.resize(6);
+    }
+}
+
+void GetMatrixDotPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Row, int Column,
+                         Tpoints &Polygon)
+{
+    const double w = cellWidth(SignRect);
+    const double h = cellHeight(SignRect);
+    const double inset = std::trunc((w / 8) / 2) + 1;
+    const double CW = (w - 2 * inset) / 5;
+    const double RH = h / 7;
+
+    // Hovering shrinks the dots, where it thickens segment strokes.
+    const bool hovered = shape.hoveredWidths;
+    double DW = 0;
+    double DH = 0;
+    double lowerBound = 0;
+    switch (shape.style) {
+    case isThin:
+        DW = hovered ? CW / 2 - 1 : 2 * CW / 3 - 1;
+        DH = hovered ? RH / 2 - 1 : 2 * RH / 3 - 1;
+        lowerBound = 1.5;
+        break;
+    case isNormal:
+        DW = hovered ? 2 * CW / 3 - 1 : 3 * CW / 4 - 1;
+        DH = hovered ? 2 * RH / 3 - 1 : 3 * RH / 4 - 1;
+        lowerBound = 2.5;
+        break;
+    case isThick:
+    default:
+        DW = hovered ? 3 * CW / 4 - 1 : CW - 1;
+        DH = hovered ? 3 * RH / 4 - 1 : RH - 1;
+        lowerBound = 3.5;
+        break;
+    }
+    DW = std::max(DW, lowerBound);
+    DH = std::max(DH, lowerBound);
+
+    const double x0 = std::trunc((double(Column) - 1) * CW + inset);
+    const double y0 = std::trunc((double(Row) - 1) * RH);
+    const double dw = std::trunc(DW);
+    const double dh = std::trunc(DH);
+    Polygon = {vertex(x0, y0), vertex(x0 + dw, y0), vertex(x0 + dw, y0 + dh), vertex(x0, y0 + dh)};
+}
+
+void AppendPolygon(Tpoints &Points, Tintegers &Counts, const Tpoints &Polygon)
+{
+    Points.insert(Points.end(), Polygon.begin(), Polygon.end());
+    Counts.push_back(static_cast<std::int32_t>(Polygon.size()));
+}
+
+void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsigned char SignChar,
+                       bool DecimalPoint, PolygonList &lit, PolygonList &unlit)
+{
+    lit.clear();
+    unlit.clear();
+    Tpoints polygon;
+
+    if (shape.kind == ik5x7matrix) {
+        const MatrixGlyph &rows = MatrixRows(SignChar);
+        for (int row = 1; row <= 7; ++row) {
+            for (int column = 1; column <= 5; ++column) {
+                GetMatrixDotPolygon(shape, SignRect, row, column, polygon);
+                moveBy(polygon, SignRect.Left, SignRect.Top);
+                sortInto(lit, unlit, rows[row - 1][column - 1], polygon);
+            }
+        }
+        return;
+    }
+
+    const std::string pattern = SegmentPattern(shape.kind, SignChar, DecimalPoint);
+    for (int position = 1; position <= int(pattern.size()); ++position) {
+        GetSegmentPolygon(shape, SignRect, position, polygon);
+        moveBy(polygon, SignRect.Left, SignRect.Top);
+        sortInto(lit, unlit, pattern[position - 1], polygon);
+    }
+}
+
+} // namespace orvel

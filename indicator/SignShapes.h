@@ -1,0 +1,33 @@
+// Outline polygons of the positions of one character cell.
+#pragma once
+
+#include "IndicatorTypes.h"
+
+namespace orvel {
+
+// What, besides the cell rectangle, decides a cell's shapes.
+struct SignShapeStyle {
+    TOVIndicatorKind kind = ik7segment;
+    TOVIndicatorStyle style = isNormal;
+    bool hoveredWidths = false; // pointer over the control with maWidth or maBoth
+};
+
+// Stroke thickness T of a w x h cell, raised to the style's lower bound.
+double StrokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered);
+
+// Six vertices of segment position 1..10, relative to the cell's top-left
+// corner. Positions the kind does not have get six unset vertices.
+void GetSegmentPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Segment,
+                       Tpoints &Polygon);
+
+// Four vertices of the dot at Row 1..7, Column 1..5, relative to the cell.
+void GetMatrixDotPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Row, int Column,
+                         Tpoints &Polygon);
+
+void AppendPolygon(Tpoints &Points, Tintegers &Counts, const Tpoints &Polygon);
+
+// Replaces lit and unlit with the cell's polygons, moved to SignRect's corner.
+void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsigned char SignChar,
+                       bool DecimalPoint, PolygonList &lit, PolygonList &unlit);
+
+} // namespace orvel

@@ -1,0 +1,100 @@
+#include "ColorBox.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+struct StandardColor {
+    TColor color;
+    const char *name;
+};
+
+// In the order the list shows them.
+constexpr StandardColor kStandardColors[] = {
+    {0x000000, "Black"},  {0x000080, "Maroon"}, {0x008000, "Green"},   {0x008080, "Olive"},
+    {0x800000, "Navy"},   {0x800080, "Purple"}, {0x808000, "Teal"},    {0x808080, "Gray"},
+    {0xC0C0C0, "Silver"}, {0x0000FF, "Red"},    {0x00FF00, "Lime"},    {0x00FFFF, "Yellow"},
+    {0xFF0000, "Blue"},   {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},   {0xFFFFFF, "White"},
+};
+
+QColor toQColor(TColor color)
+{
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+TColor fromQColor(const QColor &color)
+{
+    return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
+}
+
+QIcon swatch(TColor color)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(toQColor(color));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 11, 11);
+    return QIcon(pixmap);
+}
+
+std::optional<QColor> platformDialog(const QColor &initial, QWidget *parent)
+{
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace
+
+TColorBox::TColorBox(QWidget *parent) : QComboBox(parent), FColorDialog(&platformDialog)
+{
+    addItem(swatch(0), QStringLiteral("Custom..."), QVariant::fromValue(TColor(0)));
+    for (const StandardColor &standard : kStandardColors)
+        addItem(swatch(standard.color), QString::fromLatin1(standard.name),
+                QVariant::fromValue(standard.color));
+    // activated() comes from the user only; presetting stays silent.
+    connect(this, &QComboBox::activated, this, &TColorBox::onActivated);
+}
+
+void TColorBox::setSelectedColor(TColor color)
+{
+    color &= 0x00FFFFFF;
+    int index = findData(QVariant::fromValue(color));
+    if (index <= kCustomIndex) {
+        setCustomColor(color);
+        index = kCustomIndex;
+    }
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+    FPreviousIndex = index;
+}
+
+TColor TColorBox::selectedColor() const
+{
+    return currentData().value<TColor>();
+}
+
+void TColorBox::setCustomColor(TColor color)
+{
+    setItemData(kCustomIndex, QVariant::fromValue(color));
+    setItemIcon(kCustomIndex, swatch(color));
+}
+
+void TColorBox::onActivated(int index)
+{
+    if (index == kCustomIndex) {
+        const std::optional<QColor> chosen =
+            FColorDialog(toQColor(itemData(kCustomIndex).value<TColor>()), this);
+        if (!chosen) {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(FPreviousIndex);
+            return;
+        }
+        setCustomColor(fromQColor(*chosen));
+    }
+    FPreviousIndex = index;
+    emit colorPicked();
+}

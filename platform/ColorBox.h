@@ -1,0 +1,43 @@
+// A drop-down list of colours: first a custom entry that opens the colour
+// dialog, then the sixteen standard colours.
+#pragma once
+
+#include "IndicatorTypes.h"
+
+#include <QComboBox>
+
+#include <functional>
+#include <optional>
+
+class TColorBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for a colour, starting from the given one; no value
+    // when the user cancels.
+    using ColorDialog = std::function<std::optional<QColor>(const QColor &initial, QWidget *parent)>;
+
+    explicit TColorBox(QWidget *parent = nullptr);
+
+    // Selects the colour without it counting as a pick: a colour that is not
+    // standard goes on the custom entry.
+    void setSelectedColor(TColor color);
+    TColor selectedColor() const;
+
+    // Replaces the platform's colour dialog (for tests, or a themed dialog).
+    void setColorDialog(ColorDialog dialog) { FColorDialog = std::move(dialog); }
+
+    static constexpr int kCustomIndex = 0;
+
+signals:
+    // The user picked a colour: a standard one, or a confirmed custom one.
+    void colorPicked();
+
+private:
+    void onActivated(int index);
+    void setCustomColor(TColor color);
+
+    ColorDialog FColorDialog;
+    int FPreviousIndex = kCustomIndex;
+};

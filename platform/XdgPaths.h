@@ -1,0 +1,17 @@
+// Per-user base folders of the XDG Base Directory rules.
+#pragma once
+
+#include <QString>
+
+namespace horvane {
+
+// $XDG_CONFIG_HOME, or ~/.config when it is unset, empty or relative
+// (a relative value is invalid by the XDG rules and ignored).
+QString xdgConfigHome();
+
+// $XDG_RUNTIME_DIR, or Qt's runtime location (which Qt creates under /tmp
+// for this user) when it is unset, empty or relative; empty when neither is
+// available.
+QString xdgRuntimeDir();
+
+} // namespace horvane

@@ -1,0 +1,167 @@
+#include "XSession.h"
+
+#include "ChildProcess.h"
+#include "Polling.h"
+
+
+namespace {
+
+constexpr int kReadyTimeoutMs = 10000;
+
+} // namespace
+
+XSession::XSession(Options options) : FOptions(options) {}
+
+XSession::~XSession()
+{
+    stop();
+}
+
+bool XSession::start(QString *error)
+{
+    if (!FHome.isValid()) {
+        *error = QStringLiteral("cannot make a temporary home folder");
+        return false;
+    }
+    if (!startServer(error)) {
+        stop();
+        return false;
+    }
+    if (FOptions.windowManager) {
+        if (!startHelper(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, error)
+            || !waitUntil([this] { return windowManagerReady(); }, kReadyTimeoutMs)) {
+            if (error->isEmpty())
+                *error = QStringLiteral("openbox did not come up on %1").arg(FDisplay);
+            stop();
+            return false;
+        }
+    }
+    if (FOptions.trayHost) {
+        const QStringList arguments = {
+            QStringLiteral("--edge"),      QStringLiteral("bottom"),
+            QStringLiteral("--align"),     QStringLiteral("left"),
+            QStringLiteral("--widthtype"), QStringLiteral("request"),
+            QStringLiteral("--height"),    QStringLiteral("24"),
+            QStringLiteral("--transparent"), QStringLiteral("false"),
+        };
+        if (!startHelper(QStringLiteral("trayer"), arguments, error)
+            || !waitUntil([this] { return trayHostReady(); }, kReadyTimeoutMs)) {
+            if (error->isEmpty())
+                *error = QStringLiteral("trayer did not come up on %1").arg(FDisplay);
+            stop();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool XSession::startServer(QString *error)
+{
+    // -displayfd 1: the server picks a free display itself and writes its
+    // number to our pipe once it accepts connections; no race for a number.
+    FServer = std::make_unique<QProcess>();
+    bindToParentLife(*FServer);
+    FServer->setProcessChannelMode(QProcess::SeparateChannels);
+    FServer->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!FServer->waitForStarted(5000)) {
+        *error = QStringLiteral("cannot start Xvfb: %1").arg(FServer->errorString());
+        return false;
+    }
+    QByteArray output;
+    const bool announced = waitUntil(
+        [&] {
+            FServer->waitForReadyRead(20);
+            output += FServer->readAllStandardOutput();
+            return output.contains('\n') || FServer->state() == QProcess::NotRunning;
+        },
+        kReadyTimeoutMs);
+    bool numberOk = false;
+    const int number = output.trimmed().toInt(&numberOk);
+    if (!announced || !numberOk) {
+        *error = QStringLiteral("Xvfb gave no display number: %1")
+                     .arg(QString::fromLocal8Bit(FServer->readAllStandardError()));
+        return false;
+    }
+    FDisplay = QStringLiteral(":%1").arg(number);
+    return true;
+}
+
+bool XSession::startHelper(const QString &program, const QStringList &arguments, QString *error)
+{
+    auto helper = std::make_unique<QProcess>();
+    bindToParentLife(*helper);
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("HOME"), FHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral("cache")));
+    helper->setProcessEnvironment(environment);
+    helper->setStandardOutputFile(QProcess::nullDevice());
+    helper->setStandardErrorFile(QProcess::nullDevice());
+    helper->start(program, arguments);
+    if (!helper->waitForStarted(5000)) {
+        *error = QStringLiteral("cannot start %1: %2").arg(program, helper->errorString());
+        return false;
+    }
+    FHelpers.push_back(std::move(helper));
+    return true;
+}
+
+void XSession::stop()
+{
+    // The helpers first: they are clients of the server.
+    while (!FHelpers.empty()) {
+        stopChild(*FHelpers.back());
+        FHelpers.pop_back();
+    }
+    if (FServer) {
+        stopChild(*FServer);
+        FServer.reset();
+    }
+}
+
+QProcessEnvironment XSession::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), FDisplay);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=%1").arg(FHome.filePath(QStringLiteral("no-bus"))));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+std::optional<QByteArray> XSession::run(const QString &program, const QStringList &arguments,
+                                        int timeoutMs) const
+{
+    QProcess tool;
+    bindToParentLife(tool);
+    tool.setProcessEnvironment(environment());
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeoutMs)) {
+        stopChild(tool);
+        return std::nullopt;
+    }
+    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return std::nullopt;
+    return tool.readAllStandardOutput();
+}
+
+bool XSession::windowManagerReady() const
+{
+    const auto answer =
+        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return answer && answer->contains("window id");
+}
+
+bool XSession::trayHostReady() const
+{
+    const auto answer = run(QStringLiteral("xdotool"),
+                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--class"), QStringLiteral("trayer")});
+    return answer && !answer->trimmed().isEmpty();
+}

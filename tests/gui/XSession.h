@@ -1,0 +1,57 @@
+// A private X server on a free display, optionally with a window manager
+// and an XEmbed tray host, and the X tools run against it.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class XSession
+{
+public:
+    struct Options {
+        bool windowManager = true;
+        bool trayHost = true;
+    };
+
+    static constexpr int kScreenWidth = 800;
+    static constexpr int kScreenHeight = 600;
+
+    explicit XSession(Options options);
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    // Starts the server and the helpers and waits until each is ready.
+    // On failure, says why and leaves nothing running.
+    bool start(QString *error);
+    void stop();
+
+    QString display() const { return FDisplay; }
+    // What a program started on this display gets: DISPLAY set, and no
+    // session bus, so that nothing is auto-launched and Qt uses XEmbed.
+    QProcessEnvironment environment() const;
+
+    // Runs an X tool to its end; its output, or nothing when it failed.
+    std::optional<QByteArray> run(const QString &program, const QStringList &arguments,
+                                  int timeoutMs = 5000) const;
+
+private:
+    bool startServer(QString *error);
+    bool startHelper(const QString &program, const QStringList &arguments, QString *error);
+    bool windowManagerReady() const;
+    bool trayHostReady() const;
+
+    Options FOptions;
+    QTemporaryDir FHome;
+    QString FDisplay;
+    std::unique_ptr<QProcess> FServer;
+    std::vector<std::unique_ptr<QProcess>> FHelpers;
+};

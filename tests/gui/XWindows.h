@@ -1,0 +1,48 @@
+// Looks at and drives the windows of an X session through the command-line
+// X tools, as a user or a desktop would.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+#include <optional>
+
+class XSession;
+
+using WindowId = quint32;
+
+struct WindowState {
+    QRect geometry; // screen coordinates of the window's inside
+    bool viewable = false;
+};
+
+class XWindows
+{
+public:
+    explicit XWindows(const XSession &session) : FSession(session) {}
+
+    // The windows of a process (_NET_WM_PID), optionally only the mapped ones.
+    QList<WindowId> ofProcess(qint64 pid, bool viewableOnly) const;
+    std::optional<WindowState> state(WindowId window) const;
+    // The parents of a window, nearest first, up to the root.
+    QList<WindowId> ancestors(WindowId window) const;
+    // xprop's text for one property; empty when the tool failed.
+    QByteArray property(WindowId window, const QString &name) const;
+    // The window's pixels as the server holds them; null on failure.
+    QImage grab(WindowId window) const;
+
+    bool click(WindowId window, QPoint at, int button = 1) const;
+    // Presses the left button at a point of the window, moves the pointer
+    // by the offset in small steps and releases it.
+    bool drag(WindowId window, QPoint from, QPoint offset) const;
+    // Key names as xdotool spells them ("Down", "Return").
+    bool keys(const QStringList &names) const;
+    bool movePointer(QPoint screenPoint) const;
+
+private:
+    const XSession &FSession;
+};

@@ -1,0 +1,435 @@
+#include "ColorConversion.h"
+#include "OrvelLiquidIndicator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QRgb pixelOf(TColor color)
+{
+    return TColorToQColor(color).rgb();
+}
+
+// Counts the posted refresh events as they are delivered.
+class RefreshCounter : public QObject
+{
+public:
+    explicit RefreshCounter(QObject *watched) { watched->installEventFilter(this); }
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == TOrvelLiquidIndicator::refreshEventType())
+            ++delivered;
+        return false;
+    }
+};
+
+struct Fixture {
+    QWidget host;
+    TOrvelLiquidIndicator *indicator;
+
+    explicit Fixture(bool load = true) : indicator(new TOrvelLiquidIndicator(&host))
+    {
+        host.resize(400, 400);
+        if (load)
+            indicator->Loaded();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QRgb pixel(int x, int y) const { return indicator->buffer().pixel(x, y); }
+};
+
+} // namespace
+
+class TestOrvelLiquidIndicator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionGivesTheDefaults();
+    void settersRefuseNonPositiveValues_data();
+    void settersRefuseNonPositiveValues();
+    void negativeGapAndAngleAreStored();
+    void unloadedControlOnlyStoresSizeButRedrawsColours();
+    void outsideResizeAtAxisAnglesResizesTheDisplay_data();
+    void outsideResizeAtAxisAnglesResizesTheDisplay();
+    void offAxisAnglesSnapTheControlBack_data();
+    void offAxisAnglesSnapTheControlBack();
+    void windowOutlineBecomesTheMask();
+    void controlWithoutParentKeepsNoOutline();
+    void pictureHasBackgroundBevelsAndSegments();
+    void bevelsStayLitFromTheUpperLeftOfTheScreen_data();
+    void bevelsStayLitFromTheUpperLeftOfTheScreen();
+    void transparentModesChooseClipAndOpacity();
+    void transparentAllWithNothingToShowHasEmptyClip();
+    void paintCopiesThePicture();
+    void refreshEventsAreNeverMerged();
+    void dragOnTheOutlineMovesTheControl();
+    void disabledControlDoesNotMove();
+    void absurdValuesNeverCrash_data();
+    void absurdValuesNeverCrash();
+};
+
+void TestOrvelLiquidIndicator::constructionGivesTheDefaults()
+{
+    TOrvelLiquidIndicator indicator;
+    QCOMPARE(indicator.size(), QSize(172, 36));
+    QCOMPARE(indicator.colorScheme(), csSilver);
+    QCOMPARE(indicator.signNumber(), 10);
+    QCOMPARE(indicator.indicatorWidth(), 172);
+    QCOMPARE(indicator.indicatorHeight(), 36);
+    QCOMPARE(indicator.indicatorAngle(), 0);
+    QCOMPARE(indicator.indicatorGap(), 2);
+    QCOMPARE(indicator.indicatorstring(), QByteArray());
+    QCOMPARE(indicator.indicatorKind(), ik7segment);
+    QCOMPARE(indicator.innerBevel(), bkDown);
+    QCOMPARE(indicator.outerBevel(), bkUP);
+    QCOMPARE(indicator.innerBevelWidth(), 2);
+    QCOMPARE(indicator.outerBevelWidth(), 2);
+    QCOMPARE(indicator.bevelColor(), TColor(0xDDDDDD));
+    QCOMPARE(indicator.backColor(), TColor(0xDDDDDD));
+    QCOMPARE(indicator.numberForeColor(), TColor(0x363636));
+    QCOMPARE(indicator.numberForeColor1(), TColor(0x0000FF));
+    QCOMPARE(indicator.numberBackColor(), TColor(0xD3D3D3));
+    QCOMPARE(indicator.indicatorStyle(), isNormal);
+    QCOMPARE(indicator.mouseAction(), maNone);
+    QCOMPARE(indicator.transparentMode(), tmNone);
+    QVERIFY(indicator.backMaterial().isNull());
+    QVERIFY(indicator.foreMaterial().isNull());
+    QCOMPARE(indicator.materialShadowMode(), msmDark);
+    QCOMPARE(indicator.materialMode(), mmStretch);
+    QCOMPARE(indicator.foreMaterialMode(), mmStretch);
+    QVERIFY(indicator.testAttribute(Qt::WA_OpaquePaintEvent));
+    // The constructor renders: ten blank cells, all unlit.
+    QCOMPARE(indicator.buffer().size(), QSize(172, 36));
+    QCOMPARE(indicator.unlitPolygons().number, 80);
+    QCOMPARE(indicator.litPolygons().number, 0);
+    QVERIFY(!indicator.clipRegion());
+}
+
+void TestOrvelLiquidIndicator::settersRefuseNonPositiveValues_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::newRow("SignNumber 0") << QByteArray("SignNumber") << 0;
+    QTest::newRow("IndicatorWidth -1") << QByteArray("IndicatorWidth") << -1;
+    QTest::newRow("IndicatorHeight 0") << QByteArray("IndicatorHeight") << 0;
+    QTest::newRow("InnerBevelWidth 0") << QByteArray("InnerBevelWidth") << 0;
+    QTest::newRow("OuterBevelWidth -2") << QByteArray("OuterBevelWidth") << -2;
+}
+
+void TestOrvelLiquidIndicator::settersRefuseNonPositiveValues()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    Fixture f;
+    const QVariant before = f.indicator->property(property);
+    const QSize size = f.indicator->size();
+    f.indicator->setProperty(property, value);
+    QCOMPARE(f.indicator->property(property), before);
+    QCOMPARE(f.indicator->size(), size);
+}
+
+void TestOrvelLiquidIndicator::negativeGapAndAngleAreStored()
+{
+    Fixture f;
+    f.indicator->setIndicatorGap(-5);
+    f.indicator->setIndicatorAngle(-450);
+    QCOMPARE(f.indicator->indicatorGap(), -5);
+    QCOMPARE(f.indicator->indicatorAngle(), -450);
+    QCOMPARE(f.indicator->size(), QSize(147, 147));
+}
+
+void TestOrvelLiquidIndicator::unloadedControlOnlyStoresSizeButRedrawsColours()
+{
+    Fixture f(false);
+    f.indicator->setIndicatorWidth(200);
+    f.indicator->setIndicatorAngle(300);
+    QCOMPARE(f.indicator->indicatorWidth(), 200);
+    QCOMPARE(f.indicator->size(), QSize(172, 36));
+
+    const QPoint background(86, 4); // in the gap between the bevels and the cells
+    QCOMPARE(f.pixel(background.x(), background.y()), pixelOf(0xDDDDDD));
+    f.indicator->setBackColor(0x123456);
+    QCOMPARE(f.pixel(background.x(), background.y()), pixelOf(0x123456));
+
+    // A scheme waits for the control to be active.
+    f.indicator->setColorScheme(csBlack);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.indicator->colorScheme(), csBlack);
+    QCOMPARE(f.indicator->backColor(), TColor(0x123456));
+}
+
+void TestOrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QSize>("newSize");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addColumn<int>("expectedHeight");
+    QTest::newRow("0") << 0 << QSize(200, 40) << 200 << 40;
+    QTest::newRow("900") << 900 << QSize(40, 200) << 200 << 40;
+    QTest::newRow("1800") << 1800 << QSize(90, 30) << 90 << 30;
+}
+
+void TestOrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay()
+{
+    QFETCH(int, angle);
+    QFETCH(QSize, newSize);
+    QFETCH(int, expectedWidth);
+    QFETCH(int, expectedHeight);
+    Fixture f;
+    f.host.show();
+    f.indicator->setIndicatorAngle(angle);
+    f.indicator->resize(newSize);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.indicator->size(), newSize);
+    QCOMPARE(f.indicator->indicatorWidth(), expectedWidth);
+    QCOMPARE(f.indicator->indicatorHeight(), expectedHeight);
+    QCOMPARE(f.indicator->buffer().size(), newSize);
+}
+
+void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QSize>("rotated");
+    QTest::newRow("300") << 300 << QSize(167, 117);
+    QTest::newRow("450") << 450 << QSize(147, 147);
+    QTest::newRow("-450") << -450 << QSize(147, 147);
+}
+
+void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack()
+{
+    QFETCH(int, angle);
+    QFETCH(QSize, rotated);
+    for (bool shown : {false, true}) {
+        Fixture f;
+        if (shown)
+            f.host.show();
+        f.indicator->setIndicatorAngle(angle);
+        QCOMPARE(f.indicator->size(), rotated);
+        f.indicator->resize(60, 300);
+        if (!shown)
+            f.host.show(); // a hidden control hears of the resize when shown
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f.indicator->size(), rotated);
+        QCOMPARE(f.indicator->indicatorWidth(), 172);
+        QCOMPARE(f.indicator->indicatorHeight(), 36);
+        QCOMPARE(f.indicator->buffer().size(), rotated);
+    }
+}
+
+void TestOrvelLiquidIndicator::windowOutlineBecomesTheMask()
+{
+    Fixture f;
+    f.indicator->setIndicatorAngle(300);
+    const QPolygon outline = f.indicator->windowOutline();
+    QCOMPARE(outline, QPolygon({QPoint(1, 85), QPoint(150, -1), QPoint(168, 30), QPoint(19, 116)}));
+    const QRegion expected =
+        QRegion(outline, Qt::OddEvenFill) & QRegion(f.indicator->rect());
+    QCOMPARE(f.indicator->mask(), expected);
+    QVERIFY(!f.indicator->mask().contains(QPoint(0, 0)));
+    QVERIFY(f.indicator->mask().contains(QPoint(83, 58)));
+
+    f.indicator->setIndicatorAngle(0);
+    QCOMPARE(f.indicator->size(), QSize(172, 36));
+    QCOMPARE(f.indicator->mask(), QRegion(0, 0, 172, 36));
+}
+
+void TestOrvelLiquidIndicator::controlWithoutParentKeepsNoOutline()
+{
+    TOrvelLiquidIndicator indicator;
+    indicator.Loaded();
+    indicator.setIndicatorAngle(450);
+    QVERIFY(indicator.mask().isEmpty());
+    QWidget host;
+    indicator.setParent(&host);
+    indicator.setIndicatorAngle(300);
+    QVERIFY(!indicator.mask().isEmpty());
+    indicator.setParent(nullptr);
+}
+
+void TestOrvelLiquidIndicator::pictureHasBackgroundBevelsAndSegments()
+{
+    Fixture f;
+    f.indicator->setIndicatorKind(ik7segment);
+    f.indicator->setIndicatorstring("8");
+    // Outer raised bevel, 2 wide: light on top, dark at the bottom.
+    QCOMPARE(f.pixel(86, 0), pixelOf(0xFDFDFD));
+    QCOMPARE(f.pixel(86, 35), pixelOf(0xBDBDBD));
+    // Inner sunken bevel inside it: dark on top, light at the bottom.
+    QCOMPARE(f.pixel(86, 2), pixelOf(0xBDBDBD));
+    QCOMPARE(f.pixel(86, 33), pixelOf(0xFDFDFD));
+    // Background in the gap.
+    QCOMPARE(f.pixel(86, 4), pixelOf(0xDDDDDD));
+    // The last cell (x 150..166, inset 6) shows a lit 8; the one before it
+    // is blank, its middle bar unlit. Middle bars lie at y 6 + 12.
+    QCOMPARE(f.pixel(6 + 9 * 16 + 8, 18), pixelOf(0x363636));
+    QCOMPARE(f.pixel(6 + 8 * 16 + 8, 18), pixelOf(0xD3D3D3));
+    QCOMPARE(f.indicator->litPolygons().number, 7);
+    QCOMPARE(f.indicator->unlitPolygons().number, 73);
+}
+
+void TestOrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1800") << 1800;
+    QTest::newRow("-1800") << -1800;
+    QTest::newRow("3600") << 3600;
+}
+
+void TestOrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen()
+{
+    QFETCH(int, angle);
+    Fixture f;
+    f.indicator->setInnerBevel(bkNone);
+    f.indicator->setIndicatorAngle(angle);
+    QCOMPARE(f.indicator->size(), QSize(172, 36));
+    QCOMPARE(f.pixel(86, 0), pixelOf(0xFDFDFD));
+    QCOMPARE(f.pixel(0, 18), pixelOf(0xFDFDFD));
+    QCOMPARE(f.pixel(86, 35), pixelOf(0xBDBDBD));
+    QCOMPARE(f.pixel(171, 18), pixelOf(0xBDBDBD));
+}
+
+void TestOrvelLiquidIndicator::transparentModesChooseClipAndOpacity()
+{
+    Fixture f;
+    f.indicator->setIndicatorstring("1");
+    const QPoint background(86, 4);
+    const QPoint unlitBar(6 + 8 * 16 + 8, 18);
+    const QPoint litStroke = [&] {
+        // Any pixel of the lit polygons: the first vertex's neighbourhood is
+        // not reliable, so find one painted in the lit colour.
+        for (int y = 0; y < 36; ++y)
+            for (int x = 150; x < 172; ++x)
+                if (f.pixel(x, y) == pixelOf(0x363636))
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    }();
+    QVERIFY(litStroke.x() >= 0);
+
+    f.indicator->setTransparentMode(tmBackOnly);
+    QVERIFY(!f.indicator->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(f.indicator->clipRegion());
+    QVERIFY(!f.indicator->clipRegion()->contains(background));
+    QVERIFY(f.indicator->clipRegion()->contains(unlitBar));
+    QVERIFY(f.indicator->clipRegion()->contains(litStroke));
+    QVERIFY(f.indicator->clipRegion()->contains(QPoint(86, 0)));
+
+    f.indicator->setTransparentMode(tmAll);
+    QVERIFY(!f.indicator->clipRegion()->contains(unlitBar));
+    QVERIFY(f.indicator->clipRegion()->contains(litStroke));
+    QVERIFY(f.indicator->clipRegion()->contains(QPoint(86, 0)));
+
+    f.indicator->setTransparentMode(tmNone);
+    QVERIFY(f.indicator->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(!f.indicator->clipRegion());
+}
+
+void TestOrvelLiquidIndicator::transparentAllWithNothingToShowHasEmptyClip()
+{
+    Fixture f;
+    f.indicator->setOuterBevel(bkNone);
+    f.indicator->setInnerBevel(bkNone);
+    f.indicator->setTransparentMode(tmAll);
+    QVERIFY(f.indicator->clipRegion());
+    QVERIFY(f.indicator->clipRegion()->isEmpty());
+}
+
+void TestOrvelLiquidIndicator::paintCopiesThePicture()
+{
+    Fixture f;
+    f.indicator->setIndicatorstring("12.5");
+    const QImage painted = f.indicator->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted, f.indicator->buffer());
+}
+
+void TestOrvelLiquidIndicator::refreshEventsAreNeverMerged()
+{
+    Fixture f;
+    RefreshCounter counter(f.indicator);
+    QSignalSpy entered(f.indicator, &TOrvelLiquidIndicator::onMouseEnter);
+    QSignalSpy exited(f.indicator, &TOrvelLiquidIndicator::onMouseExit);
+    const QImage before = f.indicator->buffer();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(f.indicator, &enter);
+    QVERIFY(f.indicator->isMouseIn());
+    QCoreApplication::sendEvent(f.indicator, &leave);
+    QVERIFY(!f.indicator->isMouseIn());
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(exited.count(), 1);
+    QCOMPARE(entered.first().first().value<TOrvelLiquidIndicator *>(), f.indicator);
+    QCOMPARE(counter.delivered, 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(counter.delivered, 2);
+    QCOMPARE(f.indicator->buffer(), before);
+}
+
+void TestOrvelLiquidIndicator::dragOnTheOutlineMovesTheControl()
+{
+    Fixture f;
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    f.indicator->move(10, 10);
+    QTest::mousePress(f.indicator, Qt::LeftButton, {}, QPoint(20, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(50, 30), f.indicator->mapToGlobal(QPointF(50, 30)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.indicator, &move);
+    QTest::mouseRelease(f.indicator, Qt::LeftButton, {}, QPoint(50, 30));
+    QCOMPARE(f.indicator->pos(), QPoint(40, 30));
+}
+
+void TestOrvelLiquidIndicator::disabledControlDoesNotMove()
+{
+    Fixture f;
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    f.indicator->move(10, 10);
+    f.indicator->setEnabled(false);
+    QTest::mousePress(f.indicator, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mouseMove(f.indicator, QPoint(50, 30));
+    QTest::mouseRelease(f.indicator, Qt::LeftButton, {}, QPoint(50, 30));
+    QCOMPARE(f.indicator->pos(), QPoint(10, 10));
+}
+
+void TestOrvelLiquidIndicator::absurdValuesNeverCrash_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("huge width") << QByteArray("IndicatorWidth") << QVariant(1000000000);
+    QTest::newRow("huge height") << QByteArray("IndicatorHeight") << QVariant(2147483647);
+    QTest::newRow("huge sign count") << QByteArray("SignNumber") << QVariant(2147483647);
+    QTest::newRow("huge gap") << QByteArray("IndicatorGap") << QVariant(2147483647);
+    QTest::newRow("lowest gap") << QByteArray("IndicatorGap") << QVariant(-2147483647 - 1);
+    QTest::newRow("lowest angle") << QByteArray("IndicatorAngle") << QVariant(-2147483647 - 1);
+    QTest::newRow("highest angle") << QByteArray("IndicatorAngle") << QVariant(2147483647);
+    QTest::newRow("huge bevel") << QByteArray("OuterBevelWidth") << QVariant(2147483647);
+    QTest::newRow("long text") << QByteArray("Indicatorstring")
+                               << QVariant(QByteArray(4 << 20, '8'));
+}
+
+void TestOrvelLiquidIndicator::absurdValuesNeverCrash()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    Fixture f;
+    f.indicator->setIndicatorstring("12:34");
+    for (TOVIndicatorKind kind : {ik7segment, ik9segment, ik5x7matrix}) {
+        f.indicator->setIndicatorKind(kind);
+        QVERIFY(f.indicator->setProperty(property, value));
+        f.indicator->setIndicatorAngle(f.indicator->indicatorAngle() + 450);
+        QCoreApplication::sendPostedEvents();
+        // Either a picture of the control's size or none at all.
+        const QImage &picture = f.indicator->buffer();
+        QVERIFY(picture.isNull() || picture.size() == f.indicator->size());
+    }
+}
+
+QTEST_MAIN(TestOrvelLiquidIndicator)
+#include "tst_orvelliquidindicator.moc"

@@ -1,0 +1,307 @@
+#include "Rotation.h"
+#include "Rotation_p.h"
+#include "Saturating.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <climits>
+#include <cmath>
+
+using orvel::TPoint;
+using orvel::Tpoints;
+using Outline = std::array<TPoint, 4>;
+
+namespace orvel {
+char *toString(const TPoint &p)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y));
+}
+} // namespace orvel
+
+Q_DECLARE_METATYPE(orvel::TPoint)
+
+namespace {
+
+constexpr int kCoordinateEdges[]
+        = {INT_MIN, INT_MIN + 1, -32768, -32767, -1, 0, 1, 32767, 32768, INT_MAX - 1, INT_MAX};
+
+// Every pair of edge coordinates, plus random points at three scales: the
+// display's own, the largest whose squared distance fits 32 bits, and the
+// whole 32-bit range.
+Tpoints SamplePoints()
+{
+    Tpoints points;
+    for (int x : kCoordinateEdges)
+        for (int y : kCoordinateEdges)
+            points.push_back({x, y});
+    QRandomGenerator random(20240611);
+    for (int scale : {1000, 32767, INT_MAX}) {
+        for (int i = 0; i < 400; ++i) {
+            const auto coordinate
+                    = [&] { return int(random.bounded(-qint64(scale) - 1, qint64(scale) + 1)); };
+            points.push_back({coordinate(), coordinate()});
+            points.push_back({0, coordinate()});
+            points.push_back({coordinate(), 0});
+        }
+    }
+    return points;
+}
+
+Outline Corners(TPoint a, TPoint b, TPoint c, TPoint d)
+{
+    return {a, b, c, d};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outline)
+
+class tst_Rotation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rotateAboutOrigin_data();
+    void rotateAboutOrigin();
+    void centreAtOriginIsTurnAboutOrigin();
+    void quarterTurnsMatchTrigonometry_data();
+    void quarterTurnsMatchTrigonometry();
+    void hugeAnglesKeepTrigonometricRounding();
+    void offsetPoints();
+    void rotatedSize_data();
+    void rotatedSize();
+    void windowOutline_data();
+    void windowOutline();
+    void roundsHalvesToEvenAndSaturates();
+};
+
+void tst_Rotation::rotateAboutOrigin_data()
+{
+    QTest::addColumn<TPoint>("point");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<TPoint>("expected");
+
+    QTest::newRow("(10,0) at 900") << TPoint{10, 0} << 900 << TPoint{0, -10};
+    QTest::newRow("(0,10) at 900") << TPoint{0, 10} << 900 << TPoint{10, 0};
+    QTest::newRow("(-10,0) at 900") << TPoint{-10, 0} << 900 << TPoint{0, 10};
+    QTest::newRow("(0,-10) at 900") << TPoint{0, -10} << 900 << TPoint{-10, 0};
+    QTest::newRow("(3,4) at -900") << TPoint{3, 4} << -900 << TPoint{-4, 3};
+    QTest::newRow("(3,4) at 1800") << TPoint{3, 4} << 1800 << TPoint{-3, -4};
+    QTest::newRow("(3,4) at 0") << TPoint{3, 4} << 0 << TPoint{3, 4};
+    QTest::newRow("(10,0) at 300") << TPoint{10, 0} << 300 << TPoint{9, -5};
+    QTest::newRow("(100,0) at 450") << TPoint{100, 0} << 450 << TPoint{71, -71};
+    QTest::newRow("(0,100) at -450") << TPoint{0, 100} << -450 << TPoint{-71, 71};
+    QTest::newRow("origin at 300") << TPoint{0, 0} << 300 << TPoint{0, 0};
+    QTest::newRow("origin at -450") << TPoint{0, 0} << -450 << TPoint{0, 0};
+    QTest::newRow("origin at 1234567") << TPoint{0, 0} << 1234567 << TPoint{0, 0};
+    QTest::newRow("lowest x at 1800 saturates") << TPoint{INT_MIN, 0} << 1800 << TPoint{INT_MAX, 0};
+    QTest::newRow("lowest corner at 900 saturates")
+            << TPoint{INT_MIN, INT_MIN} << 900 << TPoint{INT_MIN, INT_MAX};
+    QTest::newRow("highest corner at 450 saturates")
+            << TPoint{INT_MAX, INT_MAX} << 450 << TPoint{INT_MAX, 0};
+}
+
+void tst_Rotation::rotateAboutOrigin()
+{
+    QFETCH(TPoint, point);
+    QFETCH(int, angle);
+    QFETCH(TPoint, expected);
+
+    Tpoints points{point};
+    orvel::RotatePointsAboutOrigin(points, angle);
+    QCOMPARE(points.front(), expected);
+}
+
+void tst_Rotation::centreAtOriginIsTurnAboutOrigin()
+{
+    const Tpoints sample = SamplePoints();
+    for (int angle : {0, 1, 300, 450, 900, -450, 1799, 2700, 3600, 40000, INT_MIN, INT_MAX}) {
+        Tpoints aboutOrigin = sample;
+        Tpoints aboutCentre = sample;
+        orvel::RotatePointsAboutOrigin(aboutOrigin, angle);
+        orvel::RotatePoints(aboutCentre, 0, 0, angle);
+        QVERIFY2(aboutOrigin == aboutCentre, qPrintable(QString::number(angle)));
+    }
+}
+
+void tst_Rotation::quarterTurnsMatchTrigonometry_data()
+{
+    QTest::addColumn<int>("angle");
+    const int limit = orvel::RotationPrivate::kExactQuarterTurnLimit;
+    for (int angle = -limit; angle <= limit; angle += 900)
+        QTest::newRow(qPrintable(QString::number(angle))) << angle;
+}
+
+// The exact integer turn is used for these angles only because it gives the
+// same points as the trigonometric rounding, to the last pixel and through
+// the saturation at the ends of the range.
+void tst_Rotation::quarterTurnsMatchTrigonometry()
+{
+    QFETCH(int, angle);
+    namespace rp = orvel::RotationPrivate;
+    QVERIFY(rp::IsExactQuarterTurn(angle));
+
+    const Tpoints sample = SamplePoints();
+    Tpoints exact = sample;
+    Tpoints trigonometric = sample;
+    rp::RotateAboutOriginByQuarters(exact, angle);
+    rp::RotateAboutOriginByTrigonometry(trigonometric, angle);
+    for (std::size_t i = 0; i < sample.size(); ++i)
+        QCOMPARE(exact[i], trigonometric[i]);
+
+    const Tpoints corners{{0, 0}, {172, 0}, {172, 36}, {0, 36}};
+    Tpoints centres = {{86, 18}, {0, 0}, {0, 18}, {86, 0}, {-5, 7}};
+    for (int x : {INT_MIN, -1, INT_MAX})
+        for (int y : {INT_MIN, 0, INT_MAX})
+            centres.push_back({x, y});
+    for (const TPoint &centre : centres) {
+        for (const Tpoints &points : {corners, sample}) {
+            Tpoints byQuarters = points;
+            Tpoints byTrigonometry = points;
+            orvel::RotatePoints(byQuarters, centre.x, centre.y, angle);
+            rp::RotateByTrigonometry(byTrigonometry, centre.x, centre.y, angle);
+            for (std::size_t i = 0; i < points.size(); ++i)
+                QCOMPARE(byQuarters[i], byTrigonometry[i]);
+        }
+    }
+}
+
+void tst_Rotation::hugeAnglesKeepTrigonometricRounding()
+{
+    // So far from zero the angle in radians has lost enough bits that the
+    // rounded turn of a far point is no longer the exact quarter turn; the
+    // public turn must still give the trigonometric result there.
+    const int angle = 2147482800; // 2386092 quarter turns
+    const Tpoints points{{2000000000, 7}, {INT_MIN, INT_MIN}, {10, 0}};
+    Tpoints turned = points;
+    Tpoints trigonometric = points;
+    Tpoints exact = points;
+    orvel::RotatePointsAboutOrigin(turned, angle);
+    orvel::RotationPrivate::RotateAboutOriginByTrigonometry(trigonometric, angle);
+    orvel::RotationPrivate::RotateAboutOriginByQuarters(exact, angle);
+    QVERIFY(turned == trigonometric);
+    QVERIFY(exact != trigonometric);
+    QCOMPARE(turned[2], (TPoint{10, 0}));
+}
+
+void tst_Rotation::offsetPoints()
+{
+    const Tpoints original{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+
+    Tpoints points = original;
+    orvel::OffsetPoints(points.data(), -1, 100, 200);
+    QVERIFY(points == original);
+
+    orvel::OffsetPoints(points.data(), 0, 100, 200);
+    QVERIFY(points == (Tpoints{{101, 202}, {3, 4}, {5, 6}, {7, 8}}));
+
+    points = original;
+    orvel::OffsetPoints(points.data() + 1, 1, -3, -4);
+    QVERIFY(points == (Tpoints{{1, 2}, {0, 0}, {2, 2}, {7, 8}}));
+
+    Tpoints edge{{INT_MAX - 1, INT_MIN + 1}};
+    orvel::OffsetPoints(edge.data(), 0, 5, -5);
+    QCOMPARE(edge.front(), (TPoint{INT_MAX, INT_MIN}));
+}
+
+void tst_Rotation::rotatedSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addColumn<int>("expectedHeight");
+
+    QTest::newRow("0") << 172 << 36 << 0 << 172 << 36;
+    QTest::newRow("300") << 172 << 36 << 300 << 167 << 117;
+    QTest::newRow("450") << 172 << 36 << 450 << 147 << 147;
+    QTest::newRow("-450") << 172 << 36 << -450 << 147 << 147;
+    QTest::newRow("900") << 172 << 36 << 900 << 36 << 172;
+    QTest::newRow("1800") << 172 << 36 << 1800 << 172 << 36;
+    QTest::newRow("-2700") << 171 << 35 << -2700 << 35 << 171;
+    QTest::newRow("36900") << 172 << 36 << 36900 << 36 << 172;
+    QTest::newRow("largest at 450 saturates") << INT_MAX << INT_MAX << 450 << INT_MAX << INT_MAX;
+}
+
+void tst_Rotation::rotatedSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, angle);
+    QFETCH(int, expectedWidth);
+    QFETCH(int, expectedHeight);
+
+    const orvel::TSize size = orvel::GetRotatedSize(width, height, angle);
+    QCOMPARE(size.width, expectedWidth);
+    QCOMPARE(size.height, expectedHeight);
+}
+
+void tst_Rotation::windowOutline_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("controlWidth");
+    QTest::addColumn<int>("controlHeight");
+    QTest::addColumn<Outline>("expected");
+
+    QTest::newRow("0") << 0 << 172 << 36 << 172 << 36
+                       << Corners({0, 0}, {172, 0}, {172, 36}, {0, 36});
+    QTest::newRow("300") << 300 << 172 << 36 << 167 << 117
+                         << Corners({1, 85}, {150, -1}, {168, 30}, {19, 116});
+    QTest::newRow("450") << 450 << 172 << 36 << 147 << 147
+                         << Corners({0, 121}, {122, -1}, {147, 25}, {25, 146});
+    QTest::newRow("-450") << -450 << 172 << 36 << 147 << 147
+                          << Corners({26, -1}, {148, 121}, {122, 146}, {1, 24});
+    QTest::newRow("1800") << 1800 << 172 << 36 << 172 << 36
+                          << Corners({172, 36}, {0, 36}, {0, 0}, {172, 0});
+    QTest::newRow("1800 odd size")
+            << 1800 << 171 << 35 << 171 << 35 << Corners({170, 34}, {-1, 34}, {-1, -1}, {170, -1});
+    QTest::newRow("900") << 900 << 172 << 36 << 36 << 172
+                         << Corners({0, 172}, {0, 0}, {36, 0}, {36, 172});
+    QTest::newRow("0 in the largest control")
+            << 0 << 172 << 36 << INT_MAX << INT_MAX
+            << Corners({1073741737, 1073741805}, {1073741909, 1073741805}, {1073741909, 1073741841},
+                       {1073741737, 1073741841});
+}
+
+void tst_Rotation::windowOutline()
+{
+    QFETCH(int, angle);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, controlWidth);
+    QFETCH(int, controlHeight);
+    QFETCH(Outline, expected);
+
+    const auto outline = orvel::WindowOutline(width, height, angle, controlWidth, controlHeight);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(outline[i], expected[i]);
+
+    // Every layer of the picture is placed the same way as the outline.
+    Tpoints placed{{0, 0}, {width, 0}, {width, height}, {0, height}};
+    orvel::PlaceInControl(placed, width, height, angle, controlWidth, controlHeight);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(placed[i], expected[i]);
+}
+
+void tst_Rotation::roundsHalvesToEvenAndSaturates()
+{
+    QCOMPARE(orvel::RoundToInt32(0.5), 0);
+    QCOMPARE(orvel::RoundToInt32(1.5), 2);
+    QCOMPARE(orvel::RoundToInt32(2.5), 2);
+    QCOMPARE(orvel::RoundToInt32(-0.5), 0);
+    QCOMPARE(orvel::RoundToInt32(-2.5), -2);
+    QCOMPARE(orvel::RoundToInt32(2.4999), 2);
+    QCOMPARE(orvel::RoundToInt32(166.5L), 166);
+    QCOMPARE(orvel::RoundToInt32(2147483647.4), INT_MAX);
+    QCOMPARE(orvel::RoundToInt32(2147483647.5), INT_MAX);
+    QCOMPARE(orvel::RoundToInt32(-2147483648.5), INT_MIN);
+    QCOMPARE(orvel::RoundToInt32(1e300), INT_MAX);
+    QCOMPARE(orvel::RoundToInt32(-HUGE_VAL), INT_MIN);
+    QCOMPARE(orvel::RoundToInt32(std::nan("")), 0);
+}
+
+QTEST_APPLESS_MAIN(tst_Rotation)
+#include "tst_rotation.moc"

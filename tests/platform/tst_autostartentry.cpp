@@ -1,0 +1,210 @@
+#include "AutostartEntry.h"
+#include "FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using horvane::AutostartEntry;
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Reads an Exec value back the way a desktop reads it: first the escapes of
+// the string type, then the quoting of the argument, then the field codes.
+// Strict: anything the rules do not allow gives no value.
+std::optional<QString> executableOfExec(const QString &value)
+{
+    QString unescaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return std::nullopt;
+        if (c != QLatin1Char('\\')) {
+            unescaped += c;
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        switch (value.at(i).unicode()) {
+        case 's':
+            unescaped += QLatin1Char(' ');
+            break;
+        case 'n':
+            unescaped += QLatin1Char('\n');
+            break;
+        case 't':
+            unescaped += QLatin1Char('\t');
+            break;
+        case 'r':
+            unescaped += QLatin1Char('\r');
+            break;
+        case '\\':
+            unescaped += QLatin1Char('\\');
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+
+    if (!unescaped.startsWith(QLatin1Char('"')))
+        return std::nullopt;
+    QString argument;
+    qsizetype i = 1;
+    for (; i < unescaped.size() && unescaped.at(i) != QLatin1Char('"'); ++i) {
+        if (unescaped.at(i) == QLatin1Char('\\')) {
+            if (++i == unescaped.size() || !QStringLiteral("\"`$\\").contains(unescaped.at(i)))
+                return std::nullopt;
+        }
+        argument += unescaped.at(i);
+    }
+    if (i != unescaped.size() - 1) // the closing quote must end the value
+        return std::nullopt;
+
+    QString executable;
+    for (qsizetype j = 0; j < argument.size(); ++j) {
+        if (argument.at(j) == QLatin1Char('%')) {
+            if (++j == argument.size() || argument.at(j) != QLatin1Char('%'))
+                return std::nullopt;
+        }
+        executable += argument.at(j);
+    }
+    return executable;
+}
+
+std::optional<QString> execLineOf(const QByteArray &desktopFile)
+{
+    for (const QByteArray &line : desktopFile.split('\n')) {
+        if (line.startsWith("Exec="))
+            return QString::fromUtf8(line.mid(5));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class tst_AutostartEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void execValue_data();
+    void execValue();
+    void execValueEscapesInOrder();
+    void writeAndRemove();
+    void failedWriteKeepsOldEntry();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_AutostartEntry::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
+}
+
+void tst_AutostartEntry::cleanup()
+{
+    m_dir.reset();
+}
+
+void tst_AutostartEntry::execValue_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("plain") << "/usr/bin/horvane";
+    QTest::newRow("spaces") << "/opt/Horvane Clock/bin/horvane app";
+    QTest::newRow("double quotes") << "/home/u/\"quoted\" dir/horvane";
+    QTest::newRow("dollar") << "/tmp/$HOME/${x}/horvane";
+    QTest::newRow("backtick") << "/tmp/`id`/horvane";
+    QTest::newRow("backslashes") << "/tmp/a\\b\\\\c\\/horvane\\";
+    QTest::newRow("escape-like") << "/tmp/\\n\\s\\\"/horvane";
+    QTest::newRow("percent") << "/tmp/100%/%f %%u %/horvane";
+    QTest::newRow("shell characters") << "/tmp/it's;|&<>~*?#()=/horvane";
+    QTest::newRow("control characters") << "/tmp/new\nline/tab\tcr\r/horvane";
+    QTest::newRow("leading space") << " /horvane";
+    QTest::newRow("unicode") << QStringLiteral("/home/\u00fcser/\u65f6\u949f/horvane");
+    QTest::newRow("all at once") << "/x y/\"$`\\%\n%%\\\"/horvane";
+}
+
+void tst_AutostartEntry::execValue()
+{
+    QFETCH(QString, path);
+
+    const AutostartEntry entry("Sandrix");
+    QVERIFY(entry.write(path));
+    const std::optional<QString> exec = execLineOf(contentsOf(entry.filePath()));
+    QVERIFY(exec);
+    QCOMPARE(*exec, AutostartEntry::execValue(path));
+    QCOMPARE(executableOfExec(*exec), path);
+}
+
+void tst_AutostartEntry::execValueEscapesInOrder()
+{
+    // Quoting escapes first (\" \$ \` \\ and %%), then the string type
+    // doubles every backslash and writes control characters as escapes.
+    QCOMPARE(AutostartEntry::execValue("/a b/\"c\"$d`e\\f%g\nh"),
+             QString("\"/a b/\\\\\"c\\\\\"\\\\$d\\\\`e\\\\\\\\f%%g\\nh\""));
+}
+
+void tst_AutostartEntry::writeAndRemove()
+{
+    const AutostartEntry entry("Sandrix");
+    QCOMPARE(entry.filePath(), m_dir->path() + "/autostart/Sandrix.desktop");
+    QVERIFY(entry.remove()); // nothing there yet
+
+    QVERIFY(entry.write("/usr/bin/horvane"));
+    QVERIFY(entry.write("/opt/horvane/horvane"));
+    QCOMPARE(contentsOf(entry.filePath()), QByteArray("[Desktop Entry]\n"
+                                                      "Type=Application\n"
+                                                      "Name=Horvane\n"
+                                                      "Exec=\"/opt/horvane/horvane\"\n"));
+    QVERIFY(entry.remove());
+    QVERIFY(!QFileInfo::exists(entry.filePath()));
+    QVERIFY(entry.remove());
+}
+
+void tst_AutostartEntry::failedWriteKeepsOldEntry()
+{
+    const AutostartEntry entry("Sandrix");
+    QVERIFY(entry.write("/usr/bin/horvane"));
+    const QByteArray before = contentsOf(entry.filePath());
+
+    bool limited = false;
+    bool written = true;
+    {
+        const FileSizeLimit limit(64);
+        limited = limit.isActive();
+        written = entry.write("/opt/" + QString(200, 'x') + "/horvane");
+    }
+    QVERIFY(limited);
+    QVERIFY(!written);
+    QCOMPARE(contentsOf(entry.filePath()), before);
+    QCOMPARE(QDir(m_dir->path() + "/autostart").entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Sandrix.desktop"});
+
+    // No folder can be made where a file is in the way.
+    QVERIFY(QFile::remove(entry.filePath()));
+    QVERIFY(QDir(m_dir->path()).rmdir("autostart"));
+    QFile blocker(m_dir->path() + "/autostart");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!entry.write("/usr/bin/horvane"));
+}
+
+QTEST_GUILESS_MAIN(tst_AutostartEntry)
+#include "tst_autostartentry.moc"

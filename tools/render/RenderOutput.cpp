@@ -1,0 +1,65 @@
+#include "RenderOutput.h"
+
+#include "OrvelLiquidIndicator.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QImage visiblePicture(const TOrvelLiquidIndicator &indicator)
+{
+    const QImage &buffer = indicator.buffer();
+    if (buffer.isNull())
+        return {};
+    QRegion visible = indicator.mask().isEmpty() ? QRegion(indicator.rect()) : indicator.mask();
+    if (indicator.clipRegion())
+        visible &= *indicator.clipRegion();
+    QImage picture(buffer.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (const QRect &rect : visible) {
+        const QRect inside = rect & buffer.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const auto *source = reinterpret_cast<const QRgb *>(buffer.constScanLine(y));
+            auto *target = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                target[x] = source[x] | 0xFF000000u;
+        }
+    }
+    return picture;
+}
+
+namespace {
+
+QJsonArray pointArray(const orvel::Tpoints &points)
+{
+    QJsonArray array;
+    for (const orvel::TPoint &p : points)
+        array.append(QJsonArray{p.x, p.y});
+    return array;
+}
+
+QJsonObject polygonObject(const orvel::PolygonList &list)
+{
+    QJsonArray counts;
+    for (std::int32_t count : list.counts)
+        counts.append(count);
+    return {{QStringLiteral("points"), pointArray(list.points)},
+            {QStringLiteral("counts"), counts}};
+}
+
+} // namespace
+
+QByteArray geometryDump(const TOrvelLiquidIndicator &indicator)
+{
+    QJsonArray outline;
+    for (const QPoint &p : indicator.windowOutline())
+        outline.append(QJsonArray{p.x(), p.y()});
+    const QJsonObject dump{
+        {QStringLiteral("width"), indicator.width()},
+        {QStringLiteral("height"), indicator.height()},
+        {QStringLiteral("outline"), outline},
+        {QStringLiteral("lit"), polygonObject(indicator.litPolygons())},
+        {QStringLiteral("unlit"), polygonObject(indicator.unlitPolygons())},
+    };
+    return QJsonDocument(dump).toJson(QJsonDocument::Compact);
+}

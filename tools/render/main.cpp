@@ -1,0 +1,104 @@
+// horvane-render: draws one segment display, headless, into a PNG file.
+#include "OrvelLiquidIndicator.h"
+#include "PropertyAssignment.h"
+#include "RenderOutput.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QEnterEvent>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "horvane-render: " << message << '\n';
+    return kBadInput;
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+QByteArray pngBytes(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Headless unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("horvane-render"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a segment display to a PNG file.\n\nProperties:\n")
+        + describeProperties().join(QLatin1Char('\n')));
+    parser.addHelpOption();
+    const QCommandLineOption set(QStringLiteral("set"),
+                                 QStringLiteral("Assigns a property, in the order given."),
+                                 QStringLiteral("NAME=VALUE"));
+    const QCommandLineOption hover(QStringLiteral("hover"),
+                                   QStringLiteral("Renders with the pointer over the display."));
+    const QCommandLineOption dump(QStringLiteral("dump"),
+                                  QStringLiteral("Writes the geometry of the render as JSON."),
+                                  QStringLiteral("FILE.json"));
+    const QCommandLineOption output(QStringLiteral("o"), QStringLiteral("The PNG file to write."),
+                                    QStringLiteral("OUT.png"));
+    parser.addOptions({set, hover, dump, output});
+    if (!parser.parse(QApplication::arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\"")
+                        .arg(parser.positionalArguments().first()));
+    if (!parser.isSet(output))
+        return fail(QStringLiteral("no output file given (-o OUT.png)"));
+
+    // A parent gives the control its window outline, as in an application.
+    QWidget host;
+    auto *indicator = new TOrvelLiquidIndicator(&host);
+    indicator->Loaded();
+    for (const QString &assignment : parser.values(set)) {
+        const QString error = assignProperty(*indicator, assignment);
+        if (!error.isEmpty())
+            return fail(error);
+        QCoreApplication::sendPostedEvents();
+    }
+    if (parser.isSet(hover)) {
+        QEnterEvent enter(QPointF(0, 0), QPointF(0, 0), QPointF(0, 0));
+        QCoreApplication::sendEvent(indicator, &enter);
+    }
+    QCoreApplication::sendPostedEvents();
+
+    const QImage picture = visiblePicture(*indicator);
+    if (picture.isNull())
+        return fail(QStringLiteral("the display is too large to draw (%1 x %2)")
+                        .arg(indicator->width())
+                        .arg(indicator->height()));
+    if (!writeFile(parser.value(output), pngBytes(picture)))
+        return fail(QStringLiteral("cannot write \"%1\"").arg(parser.value(output)));
+    if (parser.isSet(dump) && !writeFile(parser.value(dump), geometryDump(*indicator)))
+        return fail(QStringLiteral("cannot write \"%1\"").arg(parser.value(dump)));
+    return 0;
+}
