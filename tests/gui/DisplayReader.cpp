@@ -59,17 +59,21 @@ std::optional<QString> DisplayReader::matchingText(const QImage &window, const Q
         if (expected.size() != shown.size())
             continue;
         bool same = true;
+        int compared = 0;
         // Pixels the render leaves transparent are not the display's.
         for (int y = 0; same && y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb want = expected.pixel(x, y);
-                if (qAlpha(want) == 255 && (want & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF)) {
+                if (qAlpha(want) != 255)
+                    continue;
+                ++compared;
+                if ((want & 0xFFFFFF) != (shown.pixel(x, y) & 0xFFFFFF)) {
                     same = false;
                     break;
                 }
             }
         }
-        if (same)
+        if (same && compared > 0)
             return text;
     }
     return std::nullopt;

@@ -201,7 +201,7 @@ PolygonSet RandomSet(Kind kind, std::mt19937 &rng)
             set.add(RandomPolygon(rng, -5, 40));
             break;
         case Kind::Negative:
-            set.add(RandomPolygon(rng, -3000, 30));
+            set.add(RandomPolygon(rng, -1500, 30));
             break;
         case Kind::Hexagons:
             set.add(Hexagon(rng, centreX(rng), centreY(rng)));
@@ -210,8 +210,8 @@ PolygonSet RandomSet(Kind kind, std::mt19937 &rng)
             set.add(Rectangle(rng, centreX(rng), centreY(rng), 60));
             break;
         case Kind::Wide: {
-            // Far-reaching in x, within Qt's 100000-row limit in y.
-            std::vector<TPoint> polygon = RandomPolygon(rng, -20000, 20000);
+            // Far-reaching in x; few rows, as Qt's regions get slow when tall.
+            std::vector<TPoint> polygon = RandomPolygon(rng, -1500, 1500);
             std::uniform_int_distribution<std::int32_t> farX(-(1 << 28), 1 << 28);
             for (TPoint &point : polygon)
                 point.x = farX(rng);
@@ -369,7 +369,7 @@ void TestEvenOddSpans::matchesQRegionForRandomLists_data()
     QTest::newRow("negative") << int(Kind::Negative) << 12 << 500;
     QTest::newRow("hexagons") << int(Kind::Hexagons) << 13 << 1500;
     QTest::newRow("turned rectangles") << int(Kind::TurnedRectangles) << 14 << 1500;
-    QTest::newRow("wide") << int(Kind::Wide) << 15 << 150;
+    QTest::newRow("wide") << int(Kind::Wide) << 15 << 300;
     QTest::newRow("hexagons and rectangles") << int(Kind::Mixed) << 16 << 1000;
 }
 

@@ -1,0 +1,124 @@
+#include "ClockProcess.h"
+
+#include "ChildProcess.h"
+#include "Polling.h"
+#include "XSession.h"
+
+namespace {
+
+// A tray icon is a few dozen pixels at most; the clock's menus are larger.
+constexpr int kLargestIcon = 64;
+
+} // namespace
+
+ClockProcess::ClockProcess(const XSession &session, const QString &program, const QString &home)
+    : FSession(session), FWindows(session), FProgram(program), FHome(home)
+{
+    bindToParentLife(FProcess);
+    FProcess.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+ClockProcess::~ClockProcess()
+{
+    stopChild(FProcess);
+}
+
+bool ClockProcess::start()
+{
+    QProcessEnvironment environment = FSession.environment();
+    environment.insert(QStringLiteral("HOME"), FHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome + QLatin1String("/config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FHome + QLatin1String("/runtime"));
+    FProcess.setProcessEnvironment(environment);
+    FProcess.start(FProgram, {});
+    return FProcess.waitForStarted(5000);
+}
+
+bool ClockProcess::isRunning()
+{
+    // Without an event loop QProcess learns of the end only when asked.
+    if (FProcess.state() != QProcess::NotRunning)
+        FProcess.waitForFinished(0);
+    return FProcess.state() != QProcess::NotRunning;
+}
+
+QList<WindowId> ClockProcess::viewableWindows() const
+{
+    return FWindows.ofProcess(pid(), true);
+}
+
+std::optional<WindowId> ClockProcess::waitForMainWindow(int timeoutMs)
+{
+    std::optional<WindowId> found;
+    waitUntil(
+        [&] {
+            for (WindowId window : viewableWindows()) {
+                const auto state = FWindows.state(window);
+                if (state && state->viewable && state->geometry.width() == kWidth) {
+                    found = window;
+                    return true;
+                }
+            }
+            return !isRunning();
+        },
+        timeoutMs);
+    return found;
+}
+
+std::optional<WindowId> ClockProcess::waitForTrayIcon(int timeoutMs)
+{
+    std::optional<WindowId> found;
+    waitUntil(
+        [&] {
+            for (WindowId window : viewableWindows()) {
+                const auto state = FWindows.state(window);
+                if (state && state->viewable && state->geometry.width() <= kLargestIcon
+                    && state->geometry.height() <= kLargestIcon) {
+                    found = window;
+                    return true;
+                }
+            }
+            return !isRunning();
+        },
+        timeoutMs);
+    return found;
+}
+
+std::optional<WindowId> ClockProcess::waitForNewWindow(const QList<WindowId> &known, int timeoutMs)
+{
+    std::optional<WindowId> found;
+    waitUntil(
+        [&] {
+            for (WindowId window : viewableWindows()) {
+                if (!known.contains(window)) {
+                    found = window;
+                    return true;
+                }
+            }
+            return !isRunning();
+        },
+        timeoutMs);
+    return found;
+}
+
+bool ClockProcess::waitForCleanExit(int timeoutMs)
+{
+    if (isRunning() && !FProcess.waitForFinished(timeoutMs))
+        return false;
+    return FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
+}
+
+QString ClockProcess::exitDescription()
+{
+    if (isRunning())
+        return QStringLiteral("still running");
+    if (FProcess.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("crashed");
+    return QStringLiteral("exit code %1").arg(FProcess.exitCode());
+}
+
+QByteArray ClockProcess::output()
+{
+    FOutput += FProcess.readAll();
+    return FOutput;
+}

@@ -1,0 +1,50 @@
+// One run of the clock program on an X session, with its own home,
+// configuration and runtime folders, and its windows as X sees them.
+#pragma once
+
+#include "XWindows.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <optional>
+
+class XSession;
+
+class ClockProcess
+{
+public:
+    static constexpr int kWidth = 171;
+    static constexpr int kHeight = 73;
+
+    // home holds the folders "config" and "runtime", made by the caller.
+    ClockProcess(const XSession &session, const QString &program, const QString &home);
+    ~ClockProcess();
+    ClockProcess(const ClockProcess &) = delete;
+    ClockProcess &operator=(const ClockProcess &) = delete;
+
+    bool start();
+    qint64 pid() const { return FProcess.processId(); }
+    bool isRunning();
+
+    // The main window once it is mapped: the clock's only window of its width.
+    std::optional<WindowId> waitForMainWindow(int timeoutMs);
+    // The notification-area icon once it is mapped: a small window of ours.
+    std::optional<WindowId> waitForTrayIcon(int timeoutMs);
+    // A mapped window of ours that is not in the list (a menu, a list).
+    std::optional<WindowId> waitForNewWindow(const QList<WindowId> &known, int timeoutMs);
+    QList<WindowId> viewableWindows() const;
+
+    // True when the program ended by itself, normally, with exit code 0.
+    bool waitForCleanExit(int timeoutMs);
+    QString exitDescription();
+    QByteArray output();
+
+private:
+    const XSession &FSession;
+    XWindows FWindows;
+    QString FProgram;
+    QString FHome;
+    QProcess FProcess;
+    QByteArray FOutput;
+};

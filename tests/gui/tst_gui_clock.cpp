@@ -1,0 +1,422 @@
+// The clock as a user meets it: real windows on a private X server with a
+// window manager and a tray host, driven with the pointer and the keyboard.
+#include "ClockProcess.h"
+#include "DisplayReader.h"
+#include "Polling.h"
+#include "XSession.h"
+#include "XWindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kActionTimeoutMs = 3000;
+
+// Points of the clock window, in window coordinates.
+constexpr QPoint kOnDisplay(40, 52);
+constexpr QPoint kCrossButton(123 + 28 + 8, 4 + 8);
+constexpr QPoint kHideButton(123 + 14 + 8, 4 + 8);
+constexpr QPoint kMenuButton(158 + 5, 39 + 14);
+constexpr QPoint kColorList(85, 83);
+// The window's margin, where only the window's colour shows.
+constexpr QPoint kMargin(0, 0);
+
+// The popup menu's items as the Down key reaches them from an unselected
+// menu (separators are skipped).
+constexpr int kFormBackColorItem = 12;
+constexpr int kTransparencyItem = 13;
+// "75%" in the Transparency submenu, below "Visible", "10%" ... "50%".
+constexpr int kSeventyFivePercentItem = 6;
+// "Red" in the colour list: after the custom entry and nine standard colours.
+constexpr int kRedEntry = 10;
+
+// _NET_WM_WINDOW_OPACITY for opacity 63 of 255: 63 x 0x01010101.
+constexpr quint32 kOpacity63 = 0x3F3F3F3F;
+
+const QStringList kClockDisplaySettings = {
+    QStringLiteral("SignNumber=8"),
+    QStringLiteral("IndicatorWidth=153"),
+    QStringLiteral("IndicatorHeight=29"),
+    QStringLiteral("IndicatorKind=ik9segment"),
+    QStringLiteral("InnerBevelWidth=1"),
+    QStringLiteral("OuterBevelWidth=1"),
+    QStringLiteral("BevelColor=0x800000"),
+    QStringLiteral("BackColor=0x48BFFF"),
+    QStringLiteral("NumberForeColor=0"),
+    QStringLiteral("NumberForeColor1=0x2747FC"),
+    QStringLiteral("NumberBackColor=0x57A3F7"),
+    QStringLiteral("IndicatorStyle=isThin"),
+    QStringLiteral("MaterialShadowMode=msmLight"),
+};
+
+QStringList repeated(const QString &key, int count)
+{
+    QStringList keys;
+    for (int i = 0; i < count; ++i)
+        keys << key;
+    return keys;
+}
+
+} // namespace
+
+class tst_GuiClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startsBorderlessWithoutTaskbarButton();
+    void showsTheTimeOfDay();
+    void secondCopyEndsAtOnce();
+    void draggingTheDisplayMovesTheWindow_data();
+    void draggingTheDisplayMovesTheWindow();
+    void crossButtonEndsTheProgram();
+    void colourOpacityAndPlaceSurviveARestart();
+    void trayMenuExitSavesWhileHidden();
+
+private:
+    ClockProcess &startClock(const XSession &session);
+    XSession &bareSession();
+    QString settingsFile() const;
+    // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
+    QString storedValue(const QString &name) const;
+    static QString storedPosition(const QPoint &place, const char *axis);
+    // Opens the popup menu from the small button and returns the menu.
+    std::optional<WindowId> openPopupMenu(ClockProcess &clock, const XWindows &windows,
+                                          WindowId window);
+    // Keys to a menu only once no item is under the pointer.
+    bool keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys);
+
+    std::unique_ptr<XSession> m_desktop;
+    std::unique_ptr<XSession> m_bare;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+};
+
+void tst_GuiClock::initTestCase()
+{
+    QStringList missing;
+    for (const char *tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            missing << QString::fromLatin1(tool);
+    }
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing.join(QLatin1String(", "))));
+
+    m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
+    QString error;
+    if (!m_desktop->start(&error))
+        QFAIL(qPrintable(error));
+}
+
+void tst_GuiClock::init()
+{
+    // Own settings, lock and home for every case.
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    const QDir home(m_home->path());
+    QVERIFY(home.mkpath(QStringLiteral("config")));
+    QVERIFY(home.mkpath(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void tst_GuiClock::cleanup()
+{
+    m_clocks.clear();
+    m_home.reset();
+}
+
+void tst_GuiClock::cleanupTestCase()
+{
+    m_clocks.clear();
+    m_bare.reset();
+    m_desktop.reset();
+}
+
+ClockProcess &tst_GuiClock::startClock(const XSession &session)
+{
+    m_clocks.push_back(std::make_unique<ClockProcess>(
+        session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
+    ClockProcess &clock = *m_clocks.back();
+    if (!clock.start())
+        qWarning("cannot start %s", HORVANE_CLOCK_PROGRAM);
+    return clock;
+}
+
+XSession &tst_GuiClock::bareSession()
+{
+    if (!m_bare) {
+        m_bare = std::make_unique<XSession>(XSession::Options{false, false});
+        QString error;
+        if (!m_bare->start(&error))
+            qWarning("%s", qPrintable(error));
+    }
+    return *m_bare;
+}
+
+QString tst_GuiClock::settingsFile() const
+{
+    return m_home->filePath(QStringLiteral("config/horvane/registry.reg"));
+}
+
+QString tst_GuiClock::storedValue(const QString &name) const
+{
+    QFile file(settingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpression line(QStringLiteral("^\"%1\"=(.*)$")
+                                      .arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(text).captured(1).trimmed();
+}
+
+QString tst_GuiClock::storedPosition(const QPoint &place, const char *axis)
+{
+    const int value = qstrcmp(axis, "left") == 0 ? place.x() : place.y();
+    return QStringLiteral("dword:%1").arg(quint32(value), 8, 16, QLatin1Char('0'));
+}
+
+std::optional<WindowId> tst_GuiClock::openPopupMenu(ClockProcess &clock, const XWindows &windows,
+                                                    WindowId window)
+{
+    const QList<WindowId> before = clock.viewableWindows();
+    if (!windows.click(window, kMenuButton))
+        return std::nullopt;
+    return clock.waitForNewWindow(before, kActionTimeoutMs);
+}
+
+bool tst_GuiClock::keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys)
+{
+    const auto state = windows.state(menu);
+    if (!state)
+        return false;
+    // A corner of the screen that the menu does not cover.
+    const QPoint away = state->geometry.contains(QPoint(XSession::kScreenWidth - 1, 0))
+        ? QPoint(0, XSession::kScreenHeight - 1)
+        : QPoint(XSession::kScreenWidth - 1, 0);
+    return windows.movePointer(away) && windows.keys(keys);
+}
+
+void tst_GuiClock::startsBorderlessWithoutTaskbarButton()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    const auto state = windows.state(*window);
+    QVERIFY(state);
+    QCOMPARE(state->geometry.size(), QSize(ClockProcess::kWidth, ClockProcess::kHeight));
+    // The window manager draws no frame around it.
+    QVERIFY2(windows.property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).contains("= 0, 0, 0, 0"),
+             windows.property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).constData());
+    const QByteArray wmState = windows.property(*window, QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(wmState.contains("_NET_WM_STATE_SKIP_TASKBAR"), wmState.constData());
+    // First start, nothing stored: fully opaque, so no opacity is asked for.
+    QVERIFY(windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains("not found"));
+}
+
+void tst_GuiClock::showsTheTimeOfDay()
+{
+    const XWindows windows(*m_desktop);
+    DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings);
+    // Rendered before the clock starts, so the two-second limit measures the clock.
+    for (const QString &text : DisplayReader::clockTextsAround(QTime::currentTime().addSecs(2)))
+        QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
+
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    // Within two seconds of the window showing, the display shows the time of
+    // day, and a later picture shows a later second: the clock ticks.
+    QStringList seen;
+    const bool ticked = waitUntil(
+        [&] {
+            const QImage picture = windows.grab(*window);
+            const QTime taken = QTime::currentTime();
+            const auto shown = reader.matchingText(picture, DisplayReader::clockTextsAround(taken));
+            if (shown && !seen.contains(*shown))
+                seen << *shown;
+            return seen.size() >= 2;
+        },
+        3000);
+    QVERIFY2(!seen.isEmpty(), "the display never showed the time of day");
+    QVERIFY2(ticked, qPrintable(QStringLiteral("the display stayed at ") + seen.join(u',')));
+}
+
+void tst_GuiClock::secondCopyEndsAtOnce()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &first = startClock(*m_desktop);
+    const auto window = first.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(first.exitDescription() + ' ' + first.output()));
+
+    ClockProcess &second = startClock(*m_desktop);
+    QVERIFY2(second.waitForCleanExit(1000), qPrintable(second.exitDescription()));
+
+    QVERIFY(first.isRunning());
+    const auto state = windows.state(*window);
+    QVERIFY(state && state->viewable);
+}
+
+void tst_GuiClock::draggingTheDisplayMovesTheWindow_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("with a window manager") << true;
+    QTest::newRow("without a window manager") << false;
+}
+
+void tst_GuiClock::draggingTheDisplayMovesTheWindow()
+{
+    QFETCH(bool, windowManager);
+    const XSession &session = windowManager ? *m_desktop : bareSession();
+    QVERIFY(!session.display().isEmpty());
+    const XWindows windows(session);
+    ClockProcess &clock = startClock(session);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const QPoint before = windows.state(*window)->geometry.topLeft();
+
+    const QPoint offset(90, 70);
+    QVERIFY(windows.drag(*window, kOnDisplay, offset));
+    QPoint after;
+    waitUntil(
+        [&] {
+            after = windows.state(*window)->geometry.topLeft();
+            return after == before + offset;
+        },
+        kActionTimeoutMs);
+    QCOMPARE(after, before + offset);
+}
+
+void tst_GuiClock::crossButtonEndsTheProgram()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const QPoint place = windows.state(*window)->geometry.topLeft();
+    QVERIFY(!QFile::exists(settingsFile()));
+
+    QVERIFY(windows.click(*window, kCrossButton));
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    // Closing is the way out that saves.
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), storedPosition(place, "left"));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), storedPosition(place, "top"));
+}
+
+void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    // A place of the user's, away from where the window manager puts it.
+    const QPoint offset(-150, -120);
+    const QPoint place = windows.state(*window)->geometry.topLeft() + offset;
+    QVERIFY(windows.drag(*window, kOnDisplay, offset));
+    QVERIFY(waitUntil([&] { return windows.state(*window)->geometry.topLeft() == place; },
+                      kActionTimeoutMs));
+
+    // "Form BackColor" opens the colour list below the display.
+    auto menu = openPopupMenu(clock, windows, *window);
+    QVERIFY2(menu, "the popup menu did not open");
+    QVERIFY(keysToMenu(windows, *menu,
+                       repeated(QStringLiteral("Down"), kFormBackColorItem) << QStringLiteral("Return")));
+    QVERIFY(waitUntil([&] { return windows.state(*window)->geometry.height() == 95; },
+                      kActionTimeoutMs));
+    const QList<WindowId> beforeList = clock.viewableWindows();
+    QVERIFY(windows.click(*window, kColorList));
+    const auto list = clock.waitForNewWindow(beforeList, kActionTimeoutMs);
+    QVERIFY2(list, "the colour list did not open");
+    QVERIFY(keysToMenu(windows, *list,
+                       repeated(QStringLiteral("Down"), kRedEntry) << QStringLiteral("Return")));
+    QVERIFY(waitUntil([&] { return windows.state(*window)->geometry.height() == 73; },
+                      kActionTimeoutMs));
+    QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
+
+    // Transparency 75%. Without a compositor the screen shows no blending;
+    // what the window asks of the desktop is its opacity property.
+    menu = openPopupMenu(clock, windows, *window);
+    QVERIFY2(menu, "the popup menu did not open");
+    QVERIFY(keysToMenu(windows, *menu,
+                       repeated(QStringLiteral("Down"), kTransparencyItem) << QStringLiteral("Right")));
+    const QByteArray opacity = QByteArray::number(kOpacity63);
+    QVERIFY(windows.keys(repeated(QStringLiteral("Down"), kSeventyFivePercentItem)
+                         << QStringLiteral("Return")));
+    QVERIFY(waitUntil(
+        [&] { return windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains(opacity); },
+        kActionTimeoutMs));
+
+    QVERIFY(windows.click(*window, kCrossButton));
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QCOMPARE(storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
+    QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), storedPosition(place, "left"));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), storedPosition(place, "top"));
+
+    ClockProcess &again = startClock(*m_desktop);
+    window = again.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
+    QCOMPARE(windows.state(*window)->geometry.topLeft(), place);
+    QVERIFY(windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains(opacity));
+    QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
+}
+
+void tst_GuiClock::trayMenuExitSavesWhileHidden()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const QPoint place = windows.state(*window)->geometry.topLeft();
+
+    const auto icon = clock.waitForTrayIcon(kStartTimeoutMs);
+    QVERIFY2(icon, "no tray icon appeared");
+    const QByteArray trayHost = m_desktop->run(QStringLiteral("xdotool"),
+                                               {QStringLiteral("search"), QStringLiteral("--class"),
+                                                QStringLiteral("trayer")})
+                                    .value_or(QByteArray());
+    bool embedded = false;
+    for (WindowId ancestor : windows.ancestors(*icon))
+        embedded = embedded || trayHost.split('\n').contains(QByteArray::number(ancestor));
+    QVERIFY2(embedded, "the tray icon is not inside trayer");
+
+    // Hidden by the hide button; the icon stays and still reaches the menu.
+    QVERIFY(windows.click(*window, kHideButton));
+    QVERIFY(waitUntil([&] { return !windows.state(*window)->viewable; }, kActionTimeoutMs));
+    QVERIFY(!QFile::exists(settingsFile()));
+
+    const QList<WindowId> before = clock.viewableWindows();
+    const QRect iconArea = windows.state(*icon)->geometry;
+    QVERIFY(windows.click(*icon, QPoint(iconArea.width() / 2, iconArea.height() / 2), 3));
+    const auto menu = clock.waitForNewWindow(before, kActionTimeoutMs);
+    QVERIFY2(menu, "the tray icon's menu did not open");
+    // Exit is the menu's last item: Up from no selection reaches it.
+    QVERIFY(keysToMenu(windows, *menu, {QStringLiteral("Up"), QStringLiteral("Return")}));
+
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), storedPosition(place, "left"));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), storedPosition(place, "top"));
+    QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N100\""));
+}
+
+QTEST_GUILESS_MAIN(tst_GuiClock)
+#include "tst_gui_clock.moc"

@@ -1,0 +1,351 @@
+#include "ColorConversion.h"
+#include "MaterialLayer.h"
+#include "OrvelLiquidIndicator.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+QRgb pixelOf(TColor color)
+{
+    return TColorToQColor(color).rgb();
+}
+
+struct Fixture {
+    QWidget host;
+    TOrvelLiquidIndicator *indicator = new TOrvelLiquidIndicator(&host);
+
+    explicit Fixture(bool load = true)
+    {
+        if (load)
+            indicator->Loaded();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    void enter()
+    {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(indicator, &e);
+        QCoreApplication::sendPostedEvents();
+    }
+    void leave()
+    {
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(indicator, &e);
+        QCoreApplication::sendPostedEvents();
+    }
+    int count(QRgb colour) const
+    {
+        const QImage &image = indicator->buffer();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    }
+};
+
+// A picture whose every pixel tells where in it it lies.
+QImage positionCoded(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 4 % 256, y * 8 % 256, 77));
+    return image;
+}
+
+const QPoint kGap(86, 4); // background between the bevels and the cells
+
+} // namespace
+
+class TestIndicatorLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void schemesSetTheirFiveColours_data();
+    void schemesSetTheirFiveColours();
+    void schemeRendersOnlyWhenItsEventArrives();
+    void schemeWaitsForTheControlToBeLoaded();
+    void schemeIsARecordOfTheLastAssignment();
+    void hoverColourPaintsTheLitSegments_data();
+    void hoverColourPaintsTheLitSegments();
+    void hoveredWidthsThickenStrokesAndShrinkDots();
+    void materialShadesSaturate_data();
+    void materialShadesSaturate();
+    void shadedMaterialTouchesOnlyPixelBytes();
+    void tiledMaterialStartsAtTheCorner();
+    void stretchedMaterialStaysUprightWhenTurned();
+    void bevelsAndUnlitSegmentsUseTheShadedCopies();
+    void foreMaterialGivesWayToTheHoverColour();
+    void emptyMaterialsLeaveThePlainPicture();
+};
+
+void TestIndicatorLooks::schemesSetTheirFiveColours_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<uint>("back");
+    QTest::addColumn<uint>("bevel");
+    QTest::addColumn<uint>("numberBack");
+    QTest::addColumn<uint>("numberFore");
+    QTest::addColumn<uint>("numberFore1");
+    QTest::newRow("csSilver") << int(csSilver) << 0xDDDDDDu << 0xDDDDDDu << 0xD3D3D3u << 0x363636u << 0x0000FFu;
+    QTest::newRow("csInvSilver") << int(csInvSilver) << 0x000000u << 0xDDDDDDu << 0x363636u << 0xDDDDDDu << 0x0000FFu;
+    QTest::newRow("csWhite") << int(csWhite) << 0xFFFFFFu << 0xDDDDDDu << 0xFFFFFFu << 0x000000u << 0x0000FFu;
+    QTest::newRow("csBlack") << int(csBlack) << 0x000000u << 0x808080u << 0x000000u << 0xFFFFFFu << 0x0080FFu;
+    QTest::newRow("csPlasma") << int(csPlasma) << 0x000080u << 0x000080u << 0x400080u << 0x48BFFFu << 0x80FFFFu;
+    QTest::newRow("csInvPlasma") << int(csInvPlasma) << 0x48BFFFu << 0x48BFFFu << 0x57A3F7u << 0x000080u << 0x2747FCu;
+    QTest::newRow("csZENTA") << int(csZENTA) << 0xA00000u << 0xA00000u << 0x804000u << 0xDAF376u << 0x00FFFFu;
+}
+
+void TestIndicatorLooks::schemesSetTheirFiveColours()
+{
+    QFETCH(int, scheme);
+    QFETCH(uint, back);
+    QFETCH(uint, bevel);
+    QFETCH(uint, numberBack);
+    QFETCH(uint, numberFore);
+    QFETCH(uint, numberFore1);
+    Fixture f;
+    f.indicator->setBackColor(0x010203);
+    f.indicator->setOuterBevel(bkNone);
+    f.indicator->setOuterBevelWidth(7);
+    f.indicator->setColorScheme(TOVColorScheme(scheme));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.indicator->backColor(), back);
+    QCOMPARE(f.indicator->bevelColor(), bevel);
+    QCOMPARE(f.indicator->numberBackColor(), numberBack);
+    QCOMPARE(f.indicator->numberForeColor(), numberFore);
+    QCOMPARE(f.indicator->numberForeColor1(), numberFore1);
+    // Nothing else is a scheme's business.
+    QCOMPARE(f.indicator->outerBevel(), bkNone);
+    QCOMPARE(f.indicator->outerBevelWidth(), 7);
+    QCOMPARE(f.indicator->buffer().pixel(kGap), pixelOf(back));
+}
+
+void TestIndicatorLooks::schemeRendersOnlyWhenItsEventArrives()
+{
+    Fixture f;
+    const QImage before = f.indicator->buffer();
+    f.indicator->setColorScheme(csBlack);
+    QCOMPARE(f.indicator->backColor(), TColor(0));
+    QCOMPARE(f.indicator->buffer(), before);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.indicator->buffer().pixel(kGap), pixelOf(0x000000));
+}
+
+void TestIndicatorLooks::schemeWaitsForTheControlToBeLoaded()
+{
+    Fixture f(false);
+    f.indicator->setColorScheme(csBlack);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.indicator->colorScheme(), csBlack);
+    QCOMPARE(f.indicator->backColor(), TColor(0xDDDDDD));
+    // A control in a form designer is active before it is loaded.
+    f.indicator->setDesignMode(true);
+    f.indicator->setColorScheme(csBlack);
+    QCOMPARE(f.indicator->backColor(), TColor(0));
+}
+
+void TestIndicatorLooks::schemeIsARecordOfTheLastAssignment()
+{
+    Fixture f;
+    f.indicator->setColorScheme(csWhite);
+    f.indicator->setNumberForeColor(0x0000FF);
+    QCOMPARE(f.indicator->colorScheme(), csWhite);
+    QCOMPARE(f.indicator->numberForeColor(), TColor(0x0000FF));
+    // Assigning the same scheme again applies it again.
+    f.indicator->setColorScheme(csWhite);
+    QCOMPARE(f.indicator->numberForeColor(), TColor(0x000000));
+}
+
+void TestIndicatorLooks::hoverColourPaintsTheLitSegments_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("hoverColour");
+    QTest::newRow("maNone") << int(maNone) << false;
+    QTest::newRow("maColor") << int(maColor) << true;
+    QTest::newRow("maWidth") << int(maWidth) << false;
+    QTest::newRow("maBoth") << int(maBoth) << true;
+}
+
+void TestIndicatorLooks::hoverColourPaintsTheLitSegments()
+{
+    QFETCH(int, action);
+    QFETCH(bool, hoverColour);
+    Fixture f;
+    f.indicator->setIndicatorstring("88");
+    f.indicator->setMouseAction(TOVMouseAction(action));
+    const QRgb normal = pixelOf(0x363636);
+    const QRgb hover = pixelOf(0x0000FF);
+    QVERIFY(f.count(normal) > 0);
+    QCOMPARE(f.count(hover), 0);
+    f.enter();
+    QCOMPARE(f.count(hover) > 0, hoverColour);
+    QCOMPARE(f.count(normal) > 0, !hoverColour);
+    f.leave();
+    QCOMPARE(f.count(hover), 0);
+    QVERIFY(f.count(normal) > 0);
+}
+
+void TestIndicatorLooks::hoveredWidthsThickenStrokesAndShrinkDots()
+{
+    for (TOVIndicatorKind kind : {ik7segment, ik5x7matrix}) {
+        Fixture f;
+        f.indicator->setIndicatorKind(kind);
+        f.indicator->setIndicatorStyle(isThick);
+        f.indicator->setIndicatorWidth(400);
+        f.indicator->setIndicatorHeight(80);
+        f.indicator->setSignNumber(4);
+        f.indicator->setIndicatorstring("8888");
+        f.indicator->setMouseAction(maWidth);
+        const QRgb lit = pixelOf(0x363636);
+        const int normal = f.count(lit);
+        f.enter();
+        const int hovered = f.count(lit);
+        if (kind == ik7segment)
+            QVERIFY2(hovered > normal, "seven-segment strokes thicken");
+        else
+            QVERIFY2(hovered < normal, "matrix dots shrink");
+        f.leave();
+        QCOMPARE(f.count(lit), normal);
+    }
+}
+
+void TestIndicatorLooks::materialShadesSaturate_data()
+{
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<QList<int>>("bytes");
+    QTest::newRow("dark copy") << -64 << QList<int>{0, 36, 166};
+    QTest::newRow("light copy") << 64 << QList<int>{114, 164, 255};
+    QTest::newRow("msmDark shadow") << -32 << QList<int>{18, 68, 198};
+    QTest::newRow("msmLight shadow") << 32 << QList<int>{82, 132, 255};
+}
+
+void TestIndicatorLooks::materialShadesSaturate()
+{
+    QFETCH(int, amount);
+    QFETCH(QList<int>, bytes);
+    QImage material(3, 2, QImage::Format_RGB888);
+    material.fill(qRgb(50, 100, 230));
+    const QImage shaded = shadedMaterial(material, amount);
+    QCOMPARE(shaded.format(), QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            QCOMPARE(shaded.pixel(x, y), qRgb(bytes[0], bytes[1], bytes[2]));
+}
+
+void TestIndicatorLooks::shadedMaterialTouchesOnlyPixelBytes()
+{
+    // A 5-pixel row has 15 pixel bytes and one byte of padding.
+    QImage material(5, 3, QImage::Format_RGB888);
+    material.fill(qRgb(10, 20, 30));
+    for (int y = 0; y < 3; ++y)
+        material.scanLine(y)[15] = 0xAB;
+    const QImage shaded = shadedMaterial(material, 64);
+    for (int y = 0; y < 3; ++y) {
+        QCOMPARE(int(shaded.constScanLine(y)[15]), 0xAB);
+        QCOMPARE(shaded.pixel(4, y), qRgb(74, 84, 94));
+    }
+}
+
+void TestIndicatorLooks::tiledMaterialStartsAtTheCorner()
+{
+    Fixture f;
+    f.indicator->setIndicatorWidth(153);
+    f.indicator->setIndicatorHeight(29);
+    f.indicator->setOuterBevel(bkNone);
+    f.indicator->setInnerBevel(bkNone);
+    f.indicator->setIndicatorGap(40); // no cells: the background alone
+    f.indicator->setMaterialMode(mmTile);
+    const QImage tile = positionCoded(10, 10);
+    f.indicator->setBackMaterial(tile);
+    const QImage &picture = f.indicator->buffer();
+    QCOMPARE(picture.size(), QSize(153, 29));
+    // Columns 0 to 15 and rows 0 to 2: the last ones cut by the edge.
+    for (int y = 0; y < 29; ++y)
+        for (int x = 0; x < 153; ++x)
+            QCOMPARE(picture.pixel(x, y), tile.pixel(x % 10, y % 10));
+}
+
+void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
+{
+    const QImage material = positionCoded(50, 20);
+    for (int angle : {0, 300, 1800}) {
+        Fixture f;
+        f.indicator->setBackMaterial(material);
+        f.indicator->setIndicatorAngle(angle);
+        const QImage &picture = f.indicator->buffer();
+        QImage expected = QImage(picture.size(), QImage::Format_RGB32);
+        QPainter painter(&expected);
+        painter.drawImage(expected.rect(), material);
+        painter.end();
+        // The background between bevels and cells shows the material as laid
+        // over the whole control, not turned with the display.
+        const QPoint centre(picture.width() / 2, picture.height() / 2);
+        int matching = 0;
+        for (int dy = -20; dy <= 20; ++dy)
+            for (int dx = -60; dx <= 60; ++dx) {
+                const QPoint p = centre + QPoint(dx, dy);
+                if (picture.rect().contains(p))
+                    matching += picture.pixel(p) == expected.pixel(p);
+            }
+        QVERIFY2(matching > 1500, qPrintable(QStringLiteral("angle %1: %2").arg(angle).arg(matching)));
+    }
+}
+
+void TestIndicatorLooks::bevelsAndUnlitSegmentsUseTheShadedCopies()
+{
+    Fixture f;
+    QImage material(8, 8, QImage::Format_RGB32);
+    material.fill(qRgb(50, 100, 230));
+    f.indicator->setBackMaterial(material);
+    // Raised outer frame: light on top; sunken inner frame: dark on top.
+    QCOMPARE(f.indicator->buffer().pixel(86, 0), qRgb(114, 164, 255));
+    QCOMPARE(f.indicator->buffer().pixel(86, 2), qRgb(0, 36, 166));
+    QCOMPARE(f.indicator->buffer().pixel(kGap), qRgb(50, 100, 230));
+    const QPoint unlitBar(6 + 9 * 16 + 8, 18);
+    QCOMPARE(f.indicator->buffer().pixel(unlitBar), qRgb(18, 68, 198));
+    f.indicator->setMaterialShadowMode(msmLight);
+    QCOMPARE(f.indicator->buffer().pixel(unlitBar), qRgb(82, 132, 255));
+    f.indicator->setMaterialShadowMode(msmNone);
+    QCOMPARE(f.indicator->buffer().pixel(unlitBar), qRgb(50, 100, 230));
+}
+
+void TestIndicatorLooks::foreMaterialGivesWayToTheHoverColour()
+{
+    Fixture f;
+    f.indicator->setIndicatorstring("8");
+    f.indicator->setMouseAction(maColor);
+    QImage material(4, 4, QImage::Format_RGB32);
+    material.fill(qRgb(1, 200, 3));
+    f.indicator->setForeMaterial(material);
+    const QPoint litBar(6 + 9 * 16 + 8, 18);
+    QCOMPARE(f.indicator->buffer().pixel(litBar), qRgb(1, 200, 3));
+    f.enter();
+    QCOMPARE(f.indicator->buffer().pixel(litBar), pixelOf(0x0000FF));
+    f.leave();
+    QCOMPARE(f.indicator->buffer().pixel(litBar), qRgb(1, 200, 3));
+    // An empty picture assigned in code means no material.
+    f.indicator->setForeMaterial(QImage());
+    QCOMPARE(f.indicator->buffer().pixel(litBar), pixelOf(0x363636));
+}
+
+void TestIndicatorLooks::emptyMaterialsLeaveThePlainPicture()
+{
+    Fixture plain;
+    plain.indicator->setIndicatorstring("12.5");
+    Fixture f;
+    f.indicator->setIndicatorstring("12.5");
+    f.indicator->setMaterialMode(mmTile);
+    f.indicator->setForeMaterialMode(mmTile);
+    f.indicator->setMaterialShadowMode(msmNone);
+    f.indicator->setBackMaterial(QImage());
+    QCOMPARE(f.indicator->buffer(), plain.indicator->buffer());
+}
+
+QTEST_MAIN(TestIndicatorLooks)
+#include "tst_indicatorlooks.moc"
