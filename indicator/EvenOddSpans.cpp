@@ -37,8 +37,11 @@ struct Edge {
 
 struct Scratch {
     std::vector<Edge> edges;
-    std::vector<std::size_t> active;
-    std::vector<std::int32_t> crossings;
+    std::vector<std::uint32_t> order; // edge indices by first row
+    std::vector<std::uint32_t> rowStarts;
+    std::vector<std::uint32_t> starting; // edge indices entering at the current row
+    std::vector<std::uint32_t> active; // edge indices by x
+    std::vector<std::uint32_t> merged;
 };
 
 // Reused between calls so the typical repaint allocates nothing.
@@ -68,13 +71,15 @@ void AddEdge(TPoint a, TPoint b, std::int32_t clipHeight, std::vector<Edge> &edg
         edge.r += edge.dy;
         --edge.q;
     }
-    // k < dy and r < dy, both below 2^32: k * r + dy - 1 fits an unsigned 64-bit.
-    const std::int64_t k = firstRow - a.y;
-    const std::uint64_t kr = std::uint64_t(k) * std::uint64_t(edge.r);
-    const std::uint64_t carries = (kr + std::uint64_t(edge.dy) - 1) / std::uint64_t(edge.dy);
-    edge.rest = std::int64_t(carries * std::uint64_t(edge.dy) - kr);
-    // |k * q| <= |dx| + dy, far inside the 64-bit range.
-    edge.x = a.x + k * edge.q + std::int64_t(carries);
+    edge.x = a.x;
+    if (const std::int64_t k = firstRow - a.y) {
+        // Starts above the clip. k < dy and r < dy, both below 2^32, so
+        // k * r + dy - 1 fits an unsigned 64-bit; |k * q| <= |dx| + dy.
+        const std::uint64_t kr = std::uint64_t(k) * std::uint64_t(edge.r);
+        const std::uint64_t carries = (kr + std::uint64_t(edge.dy) - 1) / std::uint64_t(edge.dy);
+        edge.rest = std::int64_t(carries * std::uint64_t(edge.dy) - kr);
+        edge.x += k * edge.q + std::int64_t(carries);
+    }
     edge.firstRow = std::int32_t(firstRow);
     edge.endRow = std::int32_t(endRow);
     edges.push_back(edge);
@@ -98,29 +103,73 @@ void CollectEdges(const TPoint *points, int pointCount, const std::int32_t *coun
     }
 }
 
-// Insertion sort: a row holds a handful of crossings, mostly in order already.
-void SortSmall(std::vector<std::int32_t> &values)
+// Orders edge indices by first row: a counting sort over the rows when they
+// are few (the usual small picture), a comparison sort otherwise.
+void OrderByFirstRow(const std::vector<Edge> &edges, Scratch &scratch)
 {
-    for (std::size_t i = 1; i < values.size(); ++i) {
-        const std::int32_t value = values[i];
-        std::size_t j = i;
-        for (; j > 0 && values[j - 1] > value; --j)
-            values[j] = values[j - 1];
-        values[j] = value;
+    std::vector<std::uint32_t> &order = scratch.order;
+    order.resize(edges.size());
+    std::int32_t lowest = INT32_MAX;
+    std::int32_t highest = INT32_MIN;
+    for (const Edge &edge : edges) {
+        lowest = std::min(lowest, edge.firstRow);
+        highest = std::max(highest, edge.firstRow);
+    }
+    const std::int64_t rows = std::int64_t(highest) - lowest + 1;
+    if (rows > std::int64_t(edges.size()) * 4 + 256) {
+        for (std::uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&edges](std::uint32_t a, std::uint32_t b) {
+            return edges[a].firstRow < edges[b].firstRow;
+        });
+        return;
+    }
+    std::vector<std::uint32_t> &starts = scratch.rowStarts;
+    starts.assign(std::size_t(rows) + 1, 0);
+    for (const Edge &edge : edges)
+        ++starts[std::size_t(edge.firstRow - lowest) + 1];
+    for (std::size_t row = 1; row < starts.size(); ++row)
+        starts[row] += starts[row - 1];
+    for (std::uint32_t i = 0; i < edges.size(); ++i)
+        order[starts[std::size_t(edges[i].firstRow - lowest)]++] = i;
+}
+
+// Insertion sort by x: from one row to the next the order barely changes.
+void SortByX(const std::vector<Edge> &edges, std::uint32_t *first, std::uint32_t *last)
+{
+    // Many edges (thousands of cells piled up) may reorder a lot: there the
+    // quadratic worst case of the insertion sort would hang the render.
+    if (last - first > 256) {
+        std::sort(first, last, [&edges](std::uint32_t a, std::uint32_t b) {
+            return edges[a].x < edges[b].x;
+        });
+        return;
+    }
+    for (std::uint32_t *i = first; i != last; ++i) {
+        const std::uint32_t index = *i;
+        const std::int64_t x = edges[index].x;
+        std::uint32_t *j = i;
+        for (; j != first && edges[*(j - 1)].x > x; --j)
+            *j = *(j - 1);
+        *j = index;
     }
 }
 
-void EmitRow(std::int32_t y, const std::vector<std::int32_t> &crossings, std::vector<Span> &out)
+void EmitRow(std::int32_t y, const std::vector<Edge> &edges,
+             const std::vector<std::uint32_t> &active, std::int32_t clipWidth,
+             std::vector<Span> &out)
 {
-    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-        const std::int32_t x0 = crossings[i];
-        const std::int32_t x1 = crossings[i + 1];
+    for (std::size_t i = 0; i + 1 < active.size(); i += 2) {
+        // Clamping keeps the order, so each pair is its span cut to the clip.
+        const auto x0 = std::int32_t(std::clamp<std::int64_t>(edges[active[i]].x, 0, clipWidth));
+        const auto x1
+            = std::int32_t(std::clamp<std::int64_t>(edges[active[i + 1]].x, 0, clipWidth));
         if (x0 == x1)
             continue;
         if (!out.empty() && out.back().y == y && out.back().x1 == x0)
             out.back().x1 = x1;
         else
-            out.push_back(Span{y, x0, x1});
+            out.push_back(Span {y, x0, x1});
     }
 }
 
@@ -135,42 +184,52 @@ void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *coun
 
     Scratch &scratch = ScratchForThisThread();
     std::vector<Edge> &edges = scratch.edges;
-    std::vector<std::size_t> &active = scratch.active;
-    std::vector<std::int32_t> &crossings = scratch.crossings;
+    std::vector<std::uint32_t> &active = scratch.active;
+    std::vector<std::uint32_t> &starting = scratch.starting;
+    std::vector<std::uint32_t> &merged = scratch.merged;
     edges.clear();
     active.clear();
 
     // The XOR of even-odd polygons is the even-odd fill of all their edges
     // together: a pixel's crossing counts simply add up.
     CollectEdges(points, pointCount, counts, polygonCount, clipHeight, edges);
-    std::sort(edges.begin(), edges.end(),
-              [](const Edge &a, const Edge &b) { return a.firstRow < b.firstRow; });
+    if (edges.empty())
+        return;
+    OrderByFirstRow(edges, scratch);
+    const std::vector<std::uint32_t> &order = scratch.order;
 
     std::size_t next = 0;
     std::int32_t y = 0;
-    while (next < edges.size() || !active.empty()) {
+    while (next < order.size() || !active.empty()) {
         if (active.empty())
-            y = edges[next].firstRow; // skip rows no edge reaches
-        for (; next < edges.size() && edges[next].firstRow == y; ++next)
-            active.push_back(next);
-
-        crossings.clear();
-        for (std::size_t index : active) {
-            // Clamping keeps the order, so each pair is its span cut to the clip.
-            crossings.push_back(std::int32_t(std::clamp<std::int64_t>(edges[index].x, 0, clipWidth)));
+            y = edges[order[next]].firstRow; // skip rows no edge reaches
+        const std::size_t batch = next;
+        while (next < order.size() && edges[order[next]].firstRow == y)
+            ++next;
+        if (next > batch) {
+            // Sort the edges entering here and merge them into the active ones.
+            starting.assign(order.begin() + std::ptrdiff_t(batch),
+                            order.begin() + std::ptrdiff_t(next));
+            SortByX(edges, starting.data(), starting.data() + starting.size());
+            merged.resize(active.size() + starting.size());
+            std::merge(
+                active.begin(), active.end(), starting.begin(), starting.end(), merged.begin(),
+                [&edges](std::uint32_t a, std::uint32_t b) { return edges[a].x < edges[b].x; });
+            active.swap(merged);
         }
-        SortSmall(crossings);
-        EmitRow(y, crossings, out);
+
+        EmitRow(y, edges, active, clipWidth, out);
 
         ++y;
         std::size_t kept = 0;
-        for (std::size_t index : active) {
+        for (std::uint32_t index : active) {
             if (edges[index].endRow > y) {
                 edges[index].step();
                 active[kept++] = index;
             }
         }
         active.resize(kept);
+        SortByX(edges, active.data(), active.data() + active.size());
     }
 }
 

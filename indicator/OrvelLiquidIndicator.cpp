@@ -109,6 +109,7 @@ QRegion regionFromSpans(std::vector<Span> &spans)
 } // namespace
 
 struct TOrvelLiquidIndicator::RenderCache {
+    SignShapeSet shapes;
     PolygonList cellLit;
     PolygonList cellUnlit;
     std::vector<Span> spans;
@@ -488,18 +489,22 @@ void TOrvelLiquidIndicator::PrepareMaterials()
 void TOrvelLiquidIndicator::paintSpans(TColor colour, const QImage &layer)
 {
     const std::vector<Span> &spans = FCache->spans;
+    uchar *bits = FBuffer.bits();
+    const qsizetype stride = FBuffer.bytesPerLine();
     if (layer.isNull()) {
         const QRgb pixel = toPixel(colour);
         for (const Span &s : spans) {
-            auto *line = reinterpret_cast<QRgb *>(FBuffer.scanLine(s.y));
+            auto *line = reinterpret_cast<QRgb *>(bits + s.y * stride);
             std::fill(line + s.x0, line + s.x1, pixel);
         }
         return;
     }
+    const uchar *source = layer.constBits();
+    const qsizetype sourceStride = layer.bytesPerLine();
     for (const Span &s : spans) {
-        auto *line = reinterpret_cast<QRgb *>(FBuffer.scanLine(s.y));
-        const auto *source = reinterpret_cast<const QRgb *>(layer.constScanLine(s.y));
-        std::memcpy(line + s.x0, source + s.x0, sizeof(QRgb) * size_t(s.x1 - s.x0));
+        std::memcpy(bits + s.y * stride + s.x0 * qsizetype(sizeof(QRgb)),
+                    source + s.y * sourceStride + s.x0 * qsizetype(sizeof(QRgb)),
+                    sizeof(QRgb) * size_t(s.x1 - s.x0));
     }
 }
 
@@ -547,8 +552,9 @@ void TOrvelLiquidIndicator::RenderIndicator()
     for (size_t k = 0; k < cells.size(); ++k) {
         const TRect signRect{clampToInt32(qint64(k) * frame.cellWidth), 0,
                              clampToInt32(qint64(k + 1) * frame.cellWidth), frame.cellHeight};
-        BuildSignPolygons(shape, signRect, cells[k].SignChar, cells[k].DecimalPoint,
-                          cache.cellLit, cache.cellUnlit);
+        cache.shapes.prepare(shape, signRect);
+        cache.shapes.build(signRect, cells[k].SignChar, cells[k].DecimalPoint, cache.cellLit,
+                           cache.cellUnlit);
         AppendPolygonList(FLit.points, cache.cellLit.points, FLit.counts, cache.cellLit.counts,
                           FLit.number, cache.cellLit.number);
         AppendPolygonList(FUnlit.points, cache.cellUnlit.points, FUnlit.counts,

@@ -76,22 +76,6 @@ bool isColonDot(TOVIndicatorKind kind, int segment)
     return kind == ik9segment && (segment == 8 || segment == 9);
 }
 
-// Moves the polygon from cell coordinates to the cell's place (saturating).
-void moveBy(Tpoints &polygon, std::int32_t dx, std::int32_t dy)
-{
-    for (TPoint &point : polygon) {
-        point.x = saturateToInt32(double(point.x) + dx);
-        point.y = saturateToInt32(double(point.y) + dy);
-    }
-}
-
-void sortInto(PolygonList &lit, PolygonList &unlit, char state, const Tpoints &polygon)
-{
-    PolygonList &list = state == '1' ? lit : unlit;
-    AppendPolygon(list.points, list.counts, polygon);
-    ++list.number;
-}
-
 } // namespace
 
 double StrokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered)
@@ -215,28 +199,60 @@ void AppendPolygon(Tpoints &Points, Tintegers &Counts, const Tpoints &Polygon)
 void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsigned char SignChar,
                        bool DecimalPoint, PolygonList &lit, PolygonList &unlit)
 {
+    SignShapeSet shapes;
+    shapes.prepare(shape, SignRect);
+    shapes.build(SignRect, SignChar, DecimalPoint, lit, unlit);
+}
+
+void SignShapeSet::prepare(const SignShapeStyle &shape, const TRect &SignRect)
+{
+    const std::int64_t w = std::int64_t(SignRect.Right) - SignRect.Left;
+    const std::int64_t h = std::int64_t(SignRect.Bottom) - SignRect.Top;
+    if (!FPolygons.empty() && w == FWidth && h == FHeight && shape.kind == FShape.kind
+        && shape.style == FShape.style && shape.hoveredWidths == FShape.hoveredWidths)
+        return;
+    FShape = shape;
+    FWidth = w;
+    FHeight = h;
+    // The shapes depend on the cell's size only, not on where it lies.
+    if (shape.kind == ik5x7matrix) {
+        FPolygons.resize(35);
+        for (int row = 1; row <= 7; ++row)
+            for (int column = 1; column <= 5; ++column)
+                GetMatrixDotPolygon(shape, SignRect, row, column,
+                                    FPolygons[size_t((row - 1) * 5 + column - 1)]);
+    } else {
+        FPolygons.resize(shape.kind == ik9segment ? 10 : 8);
+        for (int position = 1; position <= int(FPolygons.size()); ++position)
+            GetSegmentPolygon(shape, SignRect, position, FPolygons[size_t(position - 1)]);
+    }
+}
+
+void SignShapeSet::build(const TRect &SignRect, unsigned char SignChar, bool DecimalPoint,
+                         PolygonList &lit, PolygonList &unlit) const
+{
     lit.clear();
     unlit.clear();
-    Tpoints polygon;
-
-    if (shape.kind == ik5x7matrix) {
-        const MatrixGlyph &rows = MatrixRows(SignChar);
-        for (int row = 1; row <= 7; ++row) {
-            for (int column = 1; column <= 5; ++column) {
-                GetMatrixDotPolygon(shape, SignRect, row, column, polygon);
-                moveBy(polygon, SignRect.Left, SignRect.Top);
-                sortInto(lit, unlit, rows[row - 1][column - 1], polygon);
-            }
+    const auto place = [&](char state, const Tpoints &polygon) {
+        PolygonList &list = state == '1' ? lit : unlit;
+        const size_t first = list.points.size();
+        AppendPolygon(list.points, list.counts, polygon);
+        ++list.number;
+        for (size_t i = first; i < list.points.size(); ++i) {
+            TPoint &point = list.points[i];
+            point.x = saturateToInt32(double(point.x) + SignRect.Left);
+            point.y = saturateToInt32(double(point.y) + SignRect.Top);
         }
+    };
+    if (FShape.kind == ik5x7matrix) {
+        const MatrixGlyph &rows = MatrixRows(SignChar);
+        for (size_t dot = 0; dot < FPolygons.size(); ++dot)
+            place(rows[dot / 5][dot % 5], FPolygons[dot]);
         return;
     }
-
-    const std::string pattern = SegmentPattern(shape.kind, SignChar, DecimalPoint);
-    for (int position = 1; position <= int(pattern.size()); ++position) {
-        GetSegmentPolygon(shape, SignRect, position, polygon);
-        moveBy(polygon, SignRect.Left, SignRect.Top);
-        sortInto(lit, unlit, pattern[position - 1], polygon);
-    }
+    const std::string pattern = SegmentPattern(FShape.kind, SignChar, DecimalPoint);
+    for (size_t position = 0; position < FPolygons.size() && position < pattern.size(); ++position)
+        place(pattern[position], FPolygons[position]);
 }
 
 } // namespace orvel

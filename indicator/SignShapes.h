@@ -3,6 +3,8 @@
 
 #include "IndicatorTypes.h"
 
+#include <vector>
+
 namespace orvel {
 
 // What, besides the cell rectangle, decides a cell's shapes.
@@ -29,5 +31,24 @@ void AppendPolygon(Tpoints &Points, Tintegers &Counts, const Tpoints &Polygon);
 // Replaces lit and unlit with the cell's polygons, moved to SignRect's corner.
 void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsigned char SignChar,
                        bool DecimalPoint, PolygonList &lit, PolygonList &unlit);
+
+// The shapes of every position of a cell, made once for a size and style
+// and moved to each cell: all cells of a display share their size, so a
+// render shapes one cell instead of every one.
+class SignShapeSet
+{
+public:
+    // Shapes the positions for cells of SignRect's size, unless they already are.
+    void prepare(const SignShapeStyle &shape, const TRect &SignRect);
+    // What BuildSignPolygons gives for a cell of the prepared size.
+    void build(const TRect &SignRect, unsigned char SignChar, bool DecimalPoint, PolygonList &lit,
+               PolygonList &unlit) const;
+
+private:
+    SignShapeStyle FShape;
+    std::int64_t FWidth = -1;
+    std::int64_t FHeight = -1;
+    std::vector<Tpoints> FPolygons; // by position; dots row by row
+};
 
 } // namespace orvel

@@ -62,11 +62,17 @@ TColorBox::TColorBox(QWidget *parent) : QComboBox(parent), FColorDialog(&platfor
 void TColorBox::setSelectedColor(TColor color)
 {
     color &= 0x00FFFFFF;
-    int index = findData(QVariant::fromValue(color));
-    if (index <= kCustomIndex) {
-        setCustomColor(color);
-        index = kCustomIndex;
+    // Only the standard entries are searched: the custom entry may hold any
+    // colour, a standard one included.
+    int index = kCustomIndex;
+    for (int row = kCustomIndex + 1; row < count(); ++row) {
+        if (itemData(row).value<TColor>() == color) {
+            index = row;
+            break;
+        }
     }
+    if (index == kCustomIndex)
+        setCustomColor(color);
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
     FPreviousIndex = index;

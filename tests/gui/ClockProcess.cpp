@@ -4,6 +4,8 @@
 #include "Polling.h"
 #include "XSession.h"
 
+#include <QFile>
+
 namespace {
 
 // A tray icon is a few dozen pixels at most; the clock's menus are larger.
@@ -15,7 +17,9 @@ ClockProcess::ClockProcess(const XSession &session, const QString &program, cons
     : FSession(session), FWindows(session), FProgram(program), FHome(home)
 {
     bindToParentLife(FProcess);
+    // To a file: a pipe nobody reads while waiting could stall the clock.
     FProcess.setProcessChannelMode(QProcess::MergedChannels);
+    FProcess.setStandardOutputFile(logFile(), QIODevice::Append);
 }
 
 ClockProcess::~ClockProcess()
@@ -54,7 +58,7 @@ std::optional<WindowId> ClockProcess::waitForMainWindow(int timeoutMs)
         [&] {
             for (WindowId window : viewableWindows()) {
                 const auto state = FWindows.state(window);
-                if (state && state->viewable && state->geometry.width() == kWidth) {
+                if (state.viewable && state.geometry.width() == kWidth) {
                     found = window;
                     return true;
                 }
@@ -72,8 +76,8 @@ std::optional<WindowId> ClockProcess::waitForTrayIcon(int timeoutMs)
         [&] {
             for (WindowId window : viewableWindows()) {
                 const auto state = FWindows.state(window);
-                if (state && state->viewable && state->geometry.width() <= kLargestIcon
-                    && state->geometry.height() <= kLargestIcon) {
+                if (state.viewable && state.geometry.width() <= kLargestIcon
+                    && state.geometry.height() <= kLargestIcon) {
                     found = window;
                     return true;
                 }
@@ -117,8 +121,13 @@ QString ClockProcess::exitDescription()
     return QStringLiteral("exit code %1").arg(FProcess.exitCode());
 }
 
-QByteArray ClockProcess::output()
+QString ClockProcess::logFile() const
 {
-    FOutput += FProcess.readAll();
-    return FOutput;
+    return FHome + QLatin1String("/clock.log");
+}
+
+QByteArray ClockProcess::output() const
+{
+    QFile file(logFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -38,13 +38,15 @@ public:
     // True when the program ended by itself, normally, with exit code 0.
     bool waitForCleanExit(int timeoutMs);
     QString exitDescription();
-    QByteArray output();
+    // What the clock wrote to its standard output and error.
+    QByteArray output() const;
 
 private:
+    QString logFile() const;
+
     const XSession &FSession;
     XWindows FWindows;
     QString FProgram;
     QString FHome;
     QProcess FProcess;
-    QByteArray FOutput;
 };

@@ -6,8 +6,7 @@
 
 DisplayReader::DisplayReader(QString renderProgram, QStringList settings)
     : FRenderProgram(std::move(renderProgram)), FSettings(std::move(settings))
-{
-}
+{}
 
 QImage DisplayReader::render(const QString &text)
 {
@@ -35,9 +34,9 @@ QImage DisplayReader::render(const QString &text)
     if (!renderer.waitForFinished(10000) || renderer.exitStatus() != QProcess::NormalExit
         || renderer.exitCode() != 0) {
         stopChild(renderer);
-        FLastError = QStringLiteral("%1 failed for \"%2\": %3")
-                         .arg(FRenderProgram, text,
-                              QString::fromLocal8Bit(renderer.readAllStandardError()));
+        FLastError =
+            QStringLiteral("%1 failed for \"%2\": %3")
+                .arg(FRenderProgram, text, QString::fromLocal8Bit(renderer.readAllStandardError()));
         return {};
     }
     const QImage picture = QImage(file).convertToFormat(QImage::Format_ARGB32);
@@ -61,7 +60,7 @@ std::optional<QString> DisplayReader::matchingText(const QImage &window, const Q
         bool same = true;
         int compared = 0;
         // Pixels the render leaves transparent are not the display's.
-        for (int y = 0; same && y < shown.height(); ++y) {
+        for (int y = kCoveredRows; same && y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb want = expected.pixel(x, y);
                 if (qAlpha(want) != 255)

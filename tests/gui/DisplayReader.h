@@ -17,6 +17,8 @@ class DisplayReader
 public:
     // Where the display lies in the clock window.
     static constexpr QRect kDisplayArea{5, 39, 153, 29};
+    // The panel of the web-address label lies over the display's top rows.
+    static constexpr int kCoveredRows = 2;
 
     // settings: NAME=VALUE assignments of the clock's display, in order; the
     // text is assigned last.

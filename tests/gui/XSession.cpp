@@ -3,6 +3,7 @@
 #include "ChildProcess.h"
 #include "Polling.h"
 
+#include <QFile>
 
 namespace {
 
@@ -28,26 +29,34 @@ bool XSession::start(QString *error)
         return false;
     }
     if (FOptions.windowManager) {
-        if (!startHelper(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, error)
+        // openbox sets its check property before it can manage windows; a
+        // window mapped in between is never managed. Its startup command runs
+        // once it is ready.
+        const QStringList arguments = {
+            QStringLiteral("--sm-disable"),
+            QStringLiteral("--startup"),
+            QStringLiteral("touch '%1'").arg(readyFile()),
+        };
+        if (!startHelper(QStringLiteral("openbox"), arguments, error)
             || !waitUntil([this] { return windowManagerReady(); }, kReadyTimeoutMs)) {
             if (error->isEmpty())
-                *error = QStringLiteral("openbox did not come up on %1").arg(FDisplay);
+                *error = helperFailure(QStringLiteral("openbox"));
             stop();
             return false;
         }
     }
     if (FOptions.trayHost) {
         const QStringList arguments = {
-            QStringLiteral("--edge"),      QStringLiteral("bottom"),
-            QStringLiteral("--align"),     QStringLiteral("left"),
-            QStringLiteral("--widthtype"), QStringLiteral("request"),
-            QStringLiteral("--height"),    QStringLiteral("24"),
+            QStringLiteral("--edge"),        QStringLiteral("bottom"),
+            QStringLiteral("--align"),       QStringLiteral("left"),
+            QStringLiteral("--widthtype"),   QStringLiteral("request"),
+            QStringLiteral("--height"),      QStringLiteral("24"),
             QStringLiteral("--transparent"), QStringLiteral("false"),
         };
         if (!startHelper(QStringLiteral("trayer"), arguments, error)
             || !waitUntil([this] { return trayHostReady(); }, kReadyTimeoutMs)) {
             if (error->isEmpty())
-                *error = QStringLiteral("trayer did not come up on %1").arg(FDisplay);
+                *error = helperFailure(QStringLiteral("trayer"));
             stop();
             return false;
         }
@@ -61,12 +70,16 @@ bool XSession::startServer(QString *error)
     // number to our pipe once it accepts connections; no race for a number.
     FServer = std::make_unique<QProcess>();
     bindToParentLife(*FServer);
-    FServer->setProcessChannelMode(QProcess::SeparateChannels);
+    // Its warnings go to a file: a full pipe nobody reads would stall the server.
+    FServer->setStandardErrorFile(logFile(QStringLiteral("Xvfb")));
     FServer->start(QStringLiteral("Xvfb"),
                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                     QStringLiteral("0"),
                     QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    // No reset when the last client leaves: the short-lived
+                    // X tools come and go between the programs under test.
+                    QStringLiteral("-noreset")});
     if (!FServer->waitForStarted(5000)) {
         *error = QStringLiteral("cannot start Xvfb: %1").arg(FServer->errorString());
         return false;
@@ -82,12 +95,16 @@ bool XSession::startServer(QString *error)
     bool numberOk = false;
     const int number = output.trimmed().toInt(&numberOk);
     if (!announced || !numberOk) {
-        *error = QStringLiteral("Xvfb gave no display number: %1")
-                     .arg(QString::fromLocal8Bit(FServer->readAllStandardError()));
+        *error = QStringLiteral("Xvfb gave no display number: %1").arg(log(QStringLiteral("Xvfb")));
         return false;
     }
     FDisplay = QStringLiteral(":%1").arg(number);
-    return true;
+    const bool answers = waitUntil(
+        [this] { return run(QStringLiteral("xprop"), {QStringLiteral("-root")}).has_value(); },
+        kReadyTimeoutMs);
+    if (!answers)
+        *error = QStringLiteral("Xvfb on %1 does not answer").arg(FDisplay);
+    return answers;
 }
 
 bool XSession::startHelper(const QString &program, const QStringList &arguments, QString *error)
@@ -99,8 +116,8 @@ bool XSession::startHelper(const QString &program, const QStringList &arguments,
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral("cache")));
     helper->setProcessEnvironment(environment);
-    helper->setStandardOutputFile(QProcess::nullDevice());
-    helper->setStandardErrorFile(QProcess::nullDevice());
+    helper->setProcessChannelMode(QProcess::MergedChannels);
+    helper->setStandardOutputFile(logFile(program));
     helper->start(program, arguments);
     if (!helper->waitForStarted(5000)) {
         *error = QStringLiteral("cannot start %1: %2").arg(program, helper->errorString());
@@ -108,6 +125,28 @@ bool XSession::startHelper(const QString &program, const QStringList &arguments,
     }
     FHelpers.push_back(std::move(helper));
     return true;
+}
+
+QString XSession::logFile(const QString &program) const
+{
+    return FHome.filePath(program + QLatin1String(".log"));
+}
+
+QString XSession::log(const QString &program) const
+{
+    QFile file(logFile(program));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+QString XSession::helperFailure(const QString &program) const
+{
+    QProcess &helper = *FHelpers.back();
+    helper.waitForFinished(0);
+    const QString state = helper.state() == QProcess::NotRunning
+        ? QStringLiteral("ended with %1").arg(helper.exitCode())
+        : QStringLiteral("still running");
+    return QStringLiteral("%1 did not come up on %2 (%3): %4")
+        .arg(program, FDisplay, state, log(program));
 }
 
 void XSession::stop()
@@ -127,8 +166,9 @@ QProcessEnvironment XSession::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), FDisplay);
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                       QStringLiteral("unix:path=%1").arg(FHome.filePath(QStringLiteral("no-bus"))));
+    environment.insert(
+        QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+        QStringLiteral("unix:path=%1").arg(FHome.filePath(QStringLiteral("no-bus"))));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("XAUTHORITY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -151,11 +191,14 @@ std::optional<QByteArray> XSession::run(const QString &program, const QStringLis
     return tool.readAllStandardOutput();
 }
 
+QString XSession::readyFile() const
+{
+    return FHome.filePath(QStringLiteral("openbox-ready"));
+}
+
 bool XSession::windowManagerReady() const
 {
-    const auto answer =
-        run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return answer && answer->contains("window id");
+    return QFile::exists(readyFile());
 }
 
 bool XSession::trayHostReady() const

@@ -46,8 +46,13 @@ public:
 private:
     bool startServer(QString *error);
     bool startHelper(const QString &program, const QStringList &arguments, QString *error);
+    QString readyFile() const;
     bool windowManagerReady() const;
     bool trayHostReady() const;
+    QString logFile(const QString &program) const;
+    QString log(const QString &program) const;
+    // Why the last helper started is not ready: whether it ended, and what it said.
+    QString helperFailure(const QString &program) const;
 
     Options FOptions;
     QTemporaryDir FHome;

@@ -43,17 +43,18 @@ QList<WindowId> XWindows::ofProcess(qint64 pid, bool viewableOnly) const
     return windows;
 }
 
-std::optional<WindowState> XWindows::state(WindowId window) const
+WindowState XWindows::state(WindowId window) const
 {
-    const auto answer = FSession.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), number(window)});
+    const auto answer =
+        FSession.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), number(window)});
     if (!answer)
-        return std::nullopt;
+        return {};
     const auto x = field(*answer, "Absolute upper-left X:");
     const auto y = field(*answer, "Absolute upper-left Y:");
     const auto width = field(*answer, "Width:");
     const auto height = field(*answer, "Height:");
     if (!x || !y || !width || !height)
-        return std::nullopt;
+        return {};
     return WindowState{QRect(*x, *y, *width, *height), answer->contains("Map State: IsViewable")};
 }
 
@@ -65,8 +66,9 @@ QList<WindowId> XWindows::ancestors(WindowId window) const
     WindowId current = window;
     // X trees are shallow; the bound only guards against a tool gone wrong.
     for (int depth = 0; depth < 16; ++depth) {
-        const auto answer = FSession.run(QStringLiteral("xwininfo"),
-                                         {QStringLiteral("-tree"), QStringLiteral("-id"), number(current)});
+        const auto answer =
+            FSession.run(QStringLiteral("xwininfo"),
+                         {QStringLiteral("-tree"), QStringLiteral("-id"), number(current)});
         if (!answer)
             break;
         const QString text = QString::fromLatin1(*answer);
@@ -116,11 +118,16 @@ bool XWindows::click(WindowId window, QPoint at, int button) const
 bool XWindows::drag(WindowId window, QPoint from, QPoint offset) const
 {
     constexpr int kSteps = 10;
-    QStringList arguments = {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                             QStringLiteral("--window"),  number(window),
-                             number(from.x()),            number(from.y()),
-                             QStringLiteral("mousedown"), QStringLiteral("1"),
-                             QStringLiteral("sleep"),     QStringLiteral("0.2")};
+    QStringList arguments = {QStringLiteral("mousemove"),
+                             QStringLiteral("--sync"),
+                             QStringLiteral("--window"),
+                             number(window),
+                             number(from.x()),
+                             number(from.y()),
+                             QStringLiteral("mousedown"),
+                             QStringLiteral("1"),
+                             QStringLiteral("sleep"),
+                             QStringLiteral("0.2")};
     QPoint moved;
     for (int step = 1; step <= kSteps; ++step) {
         const QPoint target = offset * step / kSteps;
@@ -139,14 +146,16 @@ bool XWindows::keys(const QStringList &names) const
 {
     return FSession
         .run(QStringLiteral("xdotool"),
-             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + names)
+             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")}
+                 + names)
         .has_value();
 }
 
 bool XWindows::movePointer(QPoint screenPoint) const
 {
     return FSession
-        .run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                                         number(screenPoint.x()), number(screenPoint.y())})
+        .run(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), number(screenPoint.x()),
+              number(screenPoint.y())})
         .has_value();
 }

@@ -16,7 +16,7 @@ class XSession;
 using WindowId = quint32;
 
 struct WindowState {
-    QRect geometry; // screen coordinates of the window's inside
+    QRect geometry; // screen coordinates of the window's inside; null if unknown
     bool viewable = false;
 };
 
@@ -27,7 +27,8 @@ public:
 
     // The windows of a process (_NET_WM_PID), optionally only the mapped ones.
     QList<WindowId> ofProcess(qint64 pid, bool viewableOnly) const;
-    std::optional<WindowState> state(WindowId window) const;
+    // A window that cannot be asked about reads as unknown and not viewable.
+    WindowState state(WindowId window) const;
     // The parents of a window, nearest first, up to the root.
     QList<WindowId> ancestors(WindowId window) const;
     // xprop's text for one property; empty when the tool failed.

@@ -29,13 +29,16 @@ constexpr QPoint kMenuButton(158 + 5, 39 + 14);
 constexpr QPoint kColorList(85, 83);
 // The window's margin, where only the window's colour shows.
 constexpr QPoint kMargin(0, 0);
+// The window's height while the colour list is on screen.
+constexpr int kColorPickerHeight = 95;
 
 // The popup menu's items as the Down key reaches them from an unselected
 // menu (separators are skipped).
 constexpr int kFormBackColorItem = 12;
 constexpr int kTransparencyItem = 13;
-// "75%" in the Transparency submenu, below "Visible", "10%" ... "50%".
-constexpr int kSeventyFivePercentItem = 6;
+// "75%" in the Transparency submenu: Right opens it with "Visible" selected,
+// then "10%", "20%", "25%", "50%", "75%".
+constexpr int kSeventyFivePercentItem = 5;
 // "Red" in the colour list: after the custom entry and nine standard colours.
 constexpr int kRedEntry = 10;
 
@@ -89,11 +92,13 @@ private slots:
 
 private:
     ClockProcess &startClock(const XSession &session);
-    XSession &bareSession();
+    // An X server without window manager or tray, started at first use.
+    XSession *bareSession(QString *error);
     QString settingsFile() const;
     // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
     QString storedValue(const QString &name) const;
-    static QString storedPosition(const QPoint &place, const char *axis);
+    // A number as the settings file writes a DWORD.
+    static QString dword(int value);
     // Opens the popup menu from the small button and returns the menu.
     std::optional<WindowId> openPopupMenu(ClockProcess &clock, const XWindows &windows,
                                           WindowId window);
@@ -109,7 +114,8 @@ private:
 void tst_GuiClock::initTestCase()
 {
     QStringList missing;
-    for (const char *tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"}) {
+    for (const char *tool :
+         {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             missing << QString::fromLatin1(tool);
     }
@@ -157,15 +163,15 @@ ClockProcess &tst_GuiClock::startClock(const XSession &session)
     return clock;
 }
 
-XSession &tst_GuiClock::bareSession()
+XSession *tst_GuiClock::bareSession(QString *error)
 {
     if (!m_bare) {
-        m_bare = std::make_unique<XSession>(XSession::Options{false, false});
-        QString error;
-        if (!m_bare->start(&error))
-            qWarning("%s", qPrintable(error));
+        auto session = std::make_unique<XSession>(XSession::Options{false, false});
+        if (!session->start(error))
+            return nullptr;
+        m_bare = std::move(session);
     }
-    return *m_bare;
+    return m_bare.get();
 }
 
 QString tst_GuiClock::settingsFile() const
@@ -179,15 +185,14 @@ QString tst_GuiClock::storedValue(const QString &name) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromUtf8(file.readAll());
-    const QRegularExpression line(QStringLiteral("^\"%1\"=(.*)$")
-                                      .arg(QRegularExpression::escape(name)),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral("^\"%1\"=(.*)$").arg(QRegularExpression::escape(name)),
+        QRegularExpression::MultilineOption);
     return line.match(text).captured(1).trimmed();
 }
 
-QString tst_GuiClock::storedPosition(const QPoint &place, const char *axis)
+QString tst_GuiClock::dword(int value)
 {
-    const int value = qstrcmp(axis, "left") == 0 ? place.x() : place.y();
     return QStringLiteral("dword:%1").arg(quint32(value), 8, 16, QLatin1Char('0'));
 }
 
@@ -202,11 +207,11 @@ std::optional<WindowId> tst_GuiClock::openPopupMenu(ClockProcess &clock, const X
 
 bool tst_GuiClock::keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys)
 {
-    const auto state = windows.state(menu);
-    if (!state)
+    const QRect area = windows.state(menu).geometry;
+    if (area.isNull())
         return false;
     // A corner of the screen that the menu does not cover.
-    const QPoint away = state->geometry.contains(QPoint(XSession::kScreenWidth - 1, 0))
+    const QPoint away = area.contains(QPoint(XSession::kScreenWidth - 1, 0))
         ? QPoint(0, XSession::kScreenHeight - 1)
         : QPoint(XSession::kScreenWidth - 1, 0);
     return windows.movePointer(away) && windows.keys(keys);
@@ -219,16 +224,17 @@ void tst_GuiClock::startsBorderlessWithoutTaskbarButton()
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
 
-    const auto state = windows.state(*window);
-    QVERIFY(state);
-    QCOMPARE(state->geometry.size(), QSize(ClockProcess::kWidth, ClockProcess::kHeight));
+    QCOMPARE(windows.state(*window).geometry.size(),
+             QSize(ClockProcess::kWidth, ClockProcess::kHeight));
     // The window manager draws no frame around it.
-    QVERIFY2(windows.property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).contains("= 0, 0, 0, 0"),
-             windows.property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).constData());
+    QVERIFY2(
+        windows.property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).contains("= 0, 0, 0, 0"),
+        windows.property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).constData());
     const QByteArray wmState = windows.property(*window, QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(wmState.contains("_NET_WM_STATE_SKIP_TASKBAR"), wmState.constData());
     // First start, nothing stored: fully opaque, so no opacity is asked for.
-    QVERIFY(windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains("not found"));
+    QVERIFY(
+        windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains("not found"));
 }
 
 void tst_GuiClock::showsTheTimeOfDay()
@@ -244,20 +250,20 @@ void tst_GuiClock::showsTheTimeOfDay()
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
 
     // Within two seconds of the window showing, the display shows the time of
-    // day, and a later picture shows a later second: the clock ticks.
-    QStringList seen;
-    const bool ticked = waitUntil(
-        [&] {
-            const QImage picture = windows.grab(*window);
-            const QTime taken = QTime::currentTime();
-            const auto shown = reader.matchingText(picture, DisplayReader::clockTextsAround(taken));
-            if (shown && !seen.contains(*shown))
-                seen << *shown;
-            return seen.size() >= 2;
-        },
-        3000);
-    QVERIFY2(!seen.isEmpty(), "the display never showed the time of day");
-    QVERIFY2(ticked, qPrintable(QStringLiteral("the display stayed at ") + seen.join(u',')));
+    // day; a later picture shows another second: the clock ticks. readClock
+    // gives the text shown, or nothing when no time near now matches.
+    const auto readClock = [&] {
+        const QImage picture = windows.grab(*window);
+        const QTime taken = QTime::currentTime();
+        return reader.matchingText(picture, DisplayReader::clockTextsAround(taken))
+            .value_or(QString());
+    };
+    QString first;
+    QVERIFY2(waitUntil([&] { return !(first = readClock()).isEmpty(); }, 2000),
+             "the display did not show the time of day within two seconds");
+    QString later;
+    QVERIFY2(waitUntil([&] { return !(later = readClock()).isEmpty() && later != first; }, 2000),
+             qPrintable(QStringLiteral("the display stayed at ") + first));
 }
 
 void tst_GuiClock::secondCopyEndsAtOnce()
@@ -271,8 +277,7 @@ void tst_GuiClock::secondCopyEndsAtOnce()
     QVERIFY2(second.waitForCleanExit(1000), qPrintable(second.exitDescription()));
 
     QVERIFY(first.isRunning());
-    const auto state = windows.state(*window);
-    QVERIFY(state && state->viewable);
+    QVERIFY(windows.state(*window).viewable);
 }
 
 void tst_GuiClock::draggingTheDisplayMovesTheWindow_data()
@@ -285,20 +290,24 @@ void tst_GuiClock::draggingTheDisplayMovesTheWindow_data()
 void tst_GuiClock::draggingTheDisplayMovesTheWindow()
 {
     QFETCH(bool, windowManager);
-    const XSession &session = windowManager ? *m_desktop : bareSession();
-    QVERIFY(!session.display().isEmpty());
+    QString error;
+    const XSession *chosen = windowManager ? m_desktop.get() : bareSession(&error);
+    QVERIFY2(chosen, qPrintable(error));
+    const XSession &session = *chosen;
     const XWindows windows(session);
     ClockProcess &clock = startClock(session);
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    const QPoint before = windows.state(*window)->geometry.topLeft();
+    const QRect start = windows.state(*window).geometry;
+    QVERIFY(!start.isNull());
+    const QPoint before = start.topLeft();
 
     const QPoint offset(90, 70);
     QVERIFY(windows.drag(*window, kOnDisplay, offset));
     QPoint after;
     waitUntil(
         [&] {
-            after = windows.state(*window)->geometry.topLeft();
+            after = windows.state(*window).geometry.topLeft();
             return after == before + offset;
         },
         kActionTimeoutMs);
@@ -311,14 +320,14 @@ void tst_GuiClock::crossButtonEndsTheProgram()
     ClockProcess &clock = startClock(*m_desktop);
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    const QPoint place = windows.state(*window)->geometry.topLeft();
+    const QPoint place = windows.state(*window).geometry.topLeft();
     QVERIFY(!QFile::exists(settingsFile()));
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     // Closing is the way out that saves.
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), storedPosition(place, "left"));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), storedPosition(place, "top"));
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
 }
 
 void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
@@ -330,52 +339,60 @@ void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
 
     // A place of the user's, away from where the window manager puts it.
     const QPoint offset(-150, -120);
-    const QPoint place = windows.state(*window)->geometry.topLeft() + offset;
+    const QPoint place = windows.state(*window).geometry.topLeft() + offset;
     QVERIFY(windows.drag(*window, kOnDisplay, offset));
-    QVERIFY(waitUntil([&] { return windows.state(*window)->geometry.topLeft() == place; },
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == place; },
                       kActionTimeoutMs));
 
+    QVERIFY(windows.grab(*window).pixelColor(kMargin) != QColor(Qt::red));
     // "Form BackColor" opens the colour list below the display.
     auto menu = openPopupMenu(clock, windows, *window);
     QVERIFY2(menu, "the popup menu did not open");
     QVERIFY(keysToMenu(windows, *menu,
-                       repeated(QStringLiteral("Down"), kFormBackColorItem) << QStringLiteral("Return")));
-    QVERIFY(waitUntil([&] { return windows.state(*window)->geometry.height() == 95; },
-                      kActionTimeoutMs));
+                       repeated(QStringLiteral("Down"), kFormBackColorItem)
+                           << QStringLiteral("Return")));
+    QVERIFY(
+        waitUntil([&] { return windows.state(*window).geometry.height() == kColorPickerHeight; },
+                  kActionTimeoutMs));
     const QList<WindowId> beforeList = clock.viewableWindows();
     QVERIFY(windows.click(*window, kColorList));
     const auto list = clock.waitForNewWindow(beforeList, kActionTimeoutMs);
     QVERIFY2(list, "the colour list did not open");
     QVERIFY(keysToMenu(windows, *list,
                        repeated(QStringLiteral("Down"), kRedEntry) << QStringLiteral("Return")));
-    QVERIFY(waitUntil([&] { return windows.state(*window)->geometry.height() == 73; },
-                      kActionTimeoutMs));
+    QVERIFY(
+        waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
+                  kActionTimeoutMs));
     QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
 
     // Transparency 75%. Without a compositor the screen shows no blending;
     // what the window asks of the desktop is its opacity property.
     menu = openPopupMenu(clock, windows, *window);
     QVERIFY2(menu, "the popup menu did not open");
-    QVERIFY(keysToMenu(windows, *menu,
-                       repeated(QStringLiteral("Down"), kTransparencyItem) << QStringLiteral("Right")));
+    QVERIFY(
+        keysToMenu(windows, *menu,
+                   repeated(QStringLiteral("Down"), kTransparencyItem) << QStringLiteral("Right")));
     const QByteArray opacity = QByteArray::number(kOpacity63);
     QVERIFY(windows.keys(repeated(QStringLiteral("Down"), kSeventyFivePercentItem)
                          << QStringLiteral("Return")));
     QVERIFY(waitUntil(
-        [&] { return windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains(opacity); },
+        [&] {
+            return windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                .contains(opacity);
+        },
         kActionTimeoutMs));
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     QCOMPARE(storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
     QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), storedPosition(place, "left"));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), storedPosition(place, "top"));
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
 
     ClockProcess &again = startClock(*m_desktop);
     window = again.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
-    QCOMPARE(windows.state(*window)->geometry.topLeft(), place);
+    QCOMPARE(windows.state(*window).geometry.topLeft(), place);
     QVERIFY(windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")).contains(opacity));
     QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
 }
@@ -386,14 +403,15 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     ClockProcess &clock = startClock(*m_desktop);
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    const QPoint place = windows.state(*window)->geometry.topLeft();
+    const QPoint place = windows.state(*window).geometry.topLeft();
 
     const auto icon = clock.waitForTrayIcon(kStartTimeoutMs);
     QVERIFY2(icon, "no tray icon appeared");
-    const QByteArray trayHost = m_desktop->run(QStringLiteral("xdotool"),
-                                               {QStringLiteral("search"), QStringLiteral("--class"),
-                                                QStringLiteral("trayer")})
-                                    .value_or(QByteArray());
+    const QByteArray trayHost =
+        m_desktop
+            ->run(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")})
+            .value_or(QByteArray());
     bool embedded = false;
     for (WindowId ancestor : windows.ancestors(*icon))
         embedded = embedded || trayHost.split('\n').contains(QByteArray::number(ancestor));
@@ -401,11 +419,11 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
 
     // Hidden by the hide button; the icon stays and still reaches the menu.
     QVERIFY(windows.click(*window, kHideButton));
-    QVERIFY(waitUntil([&] { return !windows.state(*window)->viewable; }, kActionTimeoutMs));
+    QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
     QVERIFY(!QFile::exists(settingsFile()));
 
     const QList<WindowId> before = clock.viewableWindows();
-    const QRect iconArea = windows.state(*icon)->geometry;
+    const QRect iconArea = windows.state(*icon).geometry;
     QVERIFY(windows.click(*icon, QPoint(iconArea.width() / 2, iconArea.height() / 2), 3));
     const auto menu = clock.waitForNewWindow(before, kActionTimeoutMs);
     QVERIFY2(menu, "the tray icon's menu did not open");
@@ -413,8 +431,8 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     QVERIFY(keysToMenu(windows, *menu, {QStringLiteral("Up"), QStringLiteral("Return")}));
 
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), storedPosition(place, "left"));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), storedPosition(place, "top"));
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
     QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N100\""));
 }
 

@@ -44,9 +44,8 @@ std::vector<Span> Scan(const PolygonSet &set, int width, int height)
 // Sorted, with touching or overlapping pieces of a row joined.
 std::vector<Span> Normalized(std::vector<Span> spans)
 {
-    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
+    std::sort(spans.begin(), spans.end(),
+              [](const Span &a, const Span &b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
     std::vector<Span> joined;
     for (const Span &span : spans) {
         if (!joined.empty() && joined.back().y == span.y && joined.back().x1 >= span.x0)
@@ -62,7 +61,7 @@ std::vector<Span> SpansOfRegion(const QRegion &region)
     std::vector<Span> spans;
     for (const QRect &rect : region) {
         for (int y = rect.top(); y <= rect.bottom(); ++y)
-            spans.push_back(Span{y, rect.left(), rect.right() + 1});
+            spans.push_back(Span {y, rect.left(), rect.right() + 1});
     }
     return Normalized(spans);
 }
@@ -115,7 +114,7 @@ std::vector<Span> ModelSpans(const PolygonSet &set, int width, int height)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (CoveredByModel(set, x, y))
-                spans.push_back(Span{y, x, x + 1});
+                spans.push_back(Span {y, x, x + 1});
         }
     }
     return Normalized(spans);
@@ -136,7 +135,9 @@ QString Describe(const PolygonSet &set)
     for (std::int32_t count : set.counts) {
         QStringList vertices;
         for (std::int32_t i = 0; i < count; ++i)
-            vertices << QStringLiteral("(%1,%2)").arg(set.points[first + i].x).arg(set.points[first + i].y);
+            vertices << QStringLiteral("(%1,%2)")
+                            .arg(set.points[first + i].x)
+                            .arg(set.points[first + i].y);
         first += count;
         parts << vertices.join(QLatin1Char(' '));
     }
@@ -145,15 +146,15 @@ QString Describe(const PolygonSet &set)
 
 // Shapes like the widget's: segments drawn as long hexagons and bevel sides
 // as quadrilaterals, turned by any angle and rounded to whole pixels.
-std::vector<TPoint> Turned(const std::vector<std::pair<double, double>> &shape, double cx, double cy,
-                           double angle)
+std::vector<TPoint> Turned(const std::vector<std::pair<double, double>> &shape, double cx,
+                           double cy, double angle)
 {
     std::vector<TPoint> points;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     for (const auto &[x, y] : shape) {
-        points.push_back(TPoint{std::int32_t(std::lround(cx + x * c - y * s)),
-                                std::int32_t(std::lround(cy + x * s + y * c))});
+        points.push_back(TPoint {std::int32_t(std::lround(cx + x * c - y * s)),
+                                 std::int32_t(std::lround(cy + x * s + y * c))});
     }
     return points;
 }
@@ -163,7 +164,8 @@ std::vector<TPoint> Hexagon(std::mt19937 &rng, double cx, double cy)
     std::uniform_real_distribution<double> length(2, 30), width(1, 8), angle(0, 6.2832);
     const double l = length(rng) / 2;
     const double w = width(rng) / 2;
-    return Turned({{-l - w, 0}, {-l, -w}, {l, -w}, {l + w, 0}, {l, w}, {-l, w}}, cx, cy, angle(rng));
+    return Turned({{-l - w, 0}, {-l, -w}, {l, -w}, {l + w, 0}, {l, w}, {-l, w}}, cx, cy,
+                  angle(rng));
 }
 
 std::vector<TPoint> Rectangle(std::mt19937 &rng, double cx, double cy, double maxSide)
@@ -180,7 +182,7 @@ std::vector<TPoint> RandomPolygon(std::mt19937 &rng, std::int64_t low, std::int6
     std::uniform_int_distribution<int> size(0, 8);
     std::vector<TPoint> points(std::size_t(size(rng)));
     for (TPoint &point : points)
-        point = TPoint{std::int32_t(coordinate(rng)), std::int32_t(coordinate(rng))};
+        point = TPoint {std::int32_t(coordinate(rng)), std::int32_t(coordinate(rng))};
     // Repeated vertices and back-tracking edges are what real rounding produces.
     if (points.size() > 2 && rng() % 4 == 0)
         points[1] = points[0];
@@ -246,10 +248,10 @@ PolygonSet HugeSet(std::mt19937 &rng)
     for (int i = 0; i < number; ++i) {
         std::vector<TPoint> polygon(std::size_t(size(rng)));
         for (TPoint &point : polygon)
-            point = TPoint{std::int32_t(anywhere(rng)), std::int32_t(anywhere(rng))};
-        polygon[0] = TPoint{std::int32_t(near(rng)), std::int32_t(near(rng))};
+            point = TPoint {std::int32_t(anywhere(rng)), std::int32_t(anywhere(rng))};
+        polygon[0] = TPoint {std::int32_t(near(rng)), std::int32_t(near(rng))};
         if (rng() % 3 == 0)
-            polygon[1] = TPoint{INT_MAX * (rng() % 2 ? 1 : -1), INT_MIN};
+            polygon[1] = TPoint {INT_MAX * (rng() % 2 ? 1 : -1), INT_MIN};
         set.add(polygon);
     }
     return set;
@@ -257,7 +259,7 @@ PolygonSet HugeSet(std::mt19937 &rng)
 
 TPoint P(std::int32_t x, std::int32_t y)
 {
-    return TPoint{x, y};
+    return TPoint {x, y};
 }
 
 } // namespace
@@ -265,8 +267,7 @@ TPoint P(std::int32_t x, std::int32_t y)
 Q_DECLARE_METATYPE(PolygonSet)
 Q_DECLARE_METATYPE(std::vector<Span>)
 
-class TestEvenOddSpans : public QObject
-{
+class TestEvenOddSpans : public QObject {
     Q_OBJECT
 
 private slots:
@@ -292,50 +293,50 @@ void TestEvenOddSpans::handMadeCases_data()
     PolygonSet rectangle;
     rectangle.add({P(1, 1), P(4, 1), P(4, 3), P(1, 3)});
     QTest::newRow("rectangle keeps left and top, drops right and bottom")
-        << rectangle << 10 << 10 << std::vector<Span>{{1, 1, 4}, {2, 1, 4}};
+        << rectangle << 10 << 10 << std::vector<Span> {{1, 1, 4}, {2, 1, 4}};
 
     PolygonSet triangle;
     triangle.add({P(0, 0), P(4, 4), P(0, 4)});
     QTest::newRow("sloped right edge rounds up")
-        << triangle << 10 << 10 << std::vector<Span>{{1, 0, 1}, {2, 0, 2}, {3, 0, 3}};
+        << triangle << 10 << 10 << std::vector<Span> {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}};
 
     PolygonSet thirds;
     thirds.add({P(0, 0), P(1, 0), P(3, 3), P(0, 3)});
     QTest::newRow("fractional crossings round up")
-        << thirds << 10 << 10 << std::vector<Span>{{0, 0, 1}, {1, 0, 2}, {2, 0, 3}};
+        << thirds << 10 << 10 << std::vector<Span> {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}};
 
     PolygonSet overlap;
     overlap.add({P(0, 0), P(4, 0), P(4, 2), P(0, 2)});
     overlap.add({P(2, 0), P(6, 0), P(6, 2), P(2, 2)});
     QTest::newRow("overlap cancelled by even-odd")
-        << overlap << 10 << 10 << std::vector<Span>{{0, 0, 2}, {0, 4, 6}, {1, 0, 2}, {1, 4, 6}};
+        << overlap << 10 << 10 << std::vector<Span> {{0, 0, 2}, {0, 4, 6}, {1, 0, 2}, {1, 4, 6}};
 
     PolygonSet twice;
     twice.add({P(0, 0), P(5, 1), P(3, 6)});
     twice.add({P(0, 0), P(5, 1), P(3, 6)});
-    QTest::newRow("same polygon twice cancels") << twice << 10 << 10 << std::vector<Span>{};
+    QTest::newRow("same polygon twice cancels") << twice << 10 << 10 << std::vector<Span> {};
 
     PolygonSet touching;
     touching.add({P(0, 0), P(2, 0), P(2, 1), P(0, 1)});
     touching.add({P(2, 0), P(4, 0), P(4, 1), P(2, 1)});
-    QTest::newRow("touching spans join") << touching << 10 << 10 << std::vector<Span>{{0, 0, 4}};
+    QTest::newRow("touching spans join") << touching << 10 << 10 << std::vector<Span> {{0, 0, 4}};
 
     PolygonSet bowTie;
     bowTie.add({P(0, 0), P(4, 4), P(4, 0), P(0, 4)});
     QTest::newRow("self-intersecting bow tie")
         << bowTie << 10 << 10
-        << std::vector<Span>{{1, 0, 1}, {1, 3, 4}, {2, 0, 4}, {3, 0, 1}, {3, 3, 4}};
+        << std::vector<Span> {{1, 0, 1}, {1, 3, 4}, {2, 0, 4}, {3, 0, 1}, {3, 3, 4}};
 
     PolygonSet edge;
     edge.add({P(-3, -2), P(5, -2), P(5, 3), P(-3, 3)});
     QTest::newRow("clipped at the picture edge")
-        << edge << 4 << 2 << std::vector<Span>{{0, 0, 4}, {1, 0, 4}};
+        << edge << 4 << 2 << std::vector<Span> {{0, 0, 4}, {1, 0, 4}};
 
     PolygonSet huge;
     huge.add({P(-(1 << 30), -(1 << 30)), P((1 << 30) - 1, -(1 << 30)),
               P((1 << 30) - 1, (1 << 30) - 1), P(-(1 << 30), (1 << 30) - 1)});
     QTest::newRow("huge rectangle covers the picture")
-        << huge << 3 << 2 << std::vector<Span>{{0, 0, 3}, {1, 0, 3}};
+        << huge << 3 << 2 << std::vector<Span> {{0, 0, 3}, {1, 0, 3}};
 
     PolygonSet degenerate;
     degenerate.add({P(1, 1), P(8, 5)});
@@ -344,7 +345,7 @@ void TestEvenOddSpans::handMadeCases_data()
     degenerate.add({P(2, 0), P(2, 0), P(7, 0), P(7, 0)});
     degenerate.add({P(1, 2), P(1, 9), P(1, 9), P(1, 2)});
     QTest::newRow("degenerate polygons cover nothing")
-        << degenerate << 10 << 10 << std::vector<Span>{};
+        << degenerate << 10 << 10 << std::vector<Span> {};
 }
 
 void TestEvenOddSpans::handMadeCases()
@@ -391,7 +392,9 @@ void TestEvenOddSpans::matchesQRegionForRandomLists()
         const std::vector<Span> expected = ReferenceSpans(set, w, h);
         if (actual != expected) {
             QFAIL(qPrintable(QStringLiteral("list %1 in %2x%3: %4\n   got: %5\n  want: %6")
-                                 .arg(list).arg(w).arg(h)
+                                 .arg(list)
+                                 .arg(w)
+                                 .arg(h)
                                  .arg(Describe(set), Describe(actual), Describe(expected))));
         }
     }
@@ -423,14 +426,15 @@ void TestEvenOddSpans::hugeCoordinatesMatchModel()
     }
 
     PolygonSet extreme;
-    extreme.add({P(INT_MIN, INT_MIN), P(INT_MAX, INT_MIN), P(INT_MAX, INT_MAX), P(INT_MIN, INT_MAX)});
-    QCOMPARE(Describe(Scan(extreme, 3, 2)), Describe(std::vector<Span>{{0, 0, 3}, {1, 0, 3}}));
+    extreme.add(
+        {P(INT_MIN, INT_MIN), P(INT_MAX, INT_MIN), P(INT_MAX, INT_MAX), P(INT_MIN, INT_MAX)});
+    QCOMPARE(Describe(Scan(extreme, 3, 2)), Describe(std::vector<Span> {{0, 0, 3}, {1, 0, 3}}));
 
     // A clip as tall as the coordinate range: only rows with edges cost time.
     PolygonSet sliver;
     sliver.add({P(0, INT_MAX - 2), P(2, INT_MAX - 2), P(2, INT_MAX), P(0, INT_MAX)});
     QCOMPARE(Describe(Scan(sliver, INT_MAX, INT_MAX)),
-             Describe(std::vector<Span>{{INT_MAX - 2, 0, 2}, {INT_MAX - 1, 0, 2}}));
+             Describe(std::vector<Span> {{INT_MAX - 2, 0, 2}, {INT_MAX - 1, 0, 2}}));
 }
 
 void TestEvenOddSpans::emptyClipGivesNothing_data()
@@ -455,7 +459,7 @@ void TestEvenOddSpans::countsBeyondPointsAreCut()
 {
     // Two triangles' worth of points, but counts claim more: the first
     // polygon takes what exists, later ones get nothing, nothing is read past.
-    const std::vector<TPoint> points{P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)};
+    const std::vector<TPoint> points {P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)};
     PolygonSet whole;
     whole.add({P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)});
 
@@ -484,9 +488,9 @@ void TestEvenOddSpans::reusedOutputIsReplaced()
 {
     PolygonSet set;
     set.add({P(1, 1), P(3, 1), P(3, 2), P(1, 2)});
-    std::vector<Span> spans{{7, 7, 9}, {8, 0, 1}};
+    std::vector<Span> spans {{7, 7, 9}, {8, 0, 1}};
     EvenOddSpans(set.points.data(), int(set.points.size()), set.counts.data(), 1, 5, 5, spans);
-    QCOMPARE(Describe(spans), Describe(std::vector<Span>{{1, 1, 3}}));
+    QCOMPARE(Describe(spans), Describe(std::vector<Span> {{1, 1, 3}}));
 }
 
 QTEST_APPLESS_MAIN(TestEvenOddSpans)

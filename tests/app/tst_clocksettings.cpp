@@ -1,0 +1,448 @@
+#include "ClockWindow.h"
+#include "OrvelLiquidIndicator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";
+const QByteArray kSection = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]";
+
+// One value of every kind the clock keeps, each unlike the window as built.
+const QByteArrayList kStoredValues{
+    R"("BackGroundColor"=dword:00123456)",
+    R"("IndicatorBackGroundColor"=dword:00654321)",
+    R"("NumberBackGroundColor"=dword:00abcdef)",
+    R"("NumberForeColor"=dword:00fedcba)",
+    R"("IndicatorStyle"=dword:00000003)",
+    R"("Transparency"="N25")",
+    R"("AutoRun"="YES")",
+    R"("PosLeft"=dword:0000007b)",
+    R"("PosTop"=dword:0000002d)",
+};
+
+// The settings file holding kStoredValues with some lines replaced: value
+// number n (1 to 9) becomes Changes[n], or goes when that is empty.
+QByteArray settingsText(const QMap<int, QByteArray> &changes = {})
+{
+    QByteArray text = kHeader + kSection + '\n';
+    for (int number = 1; number <= kStoredValues.size(); ++number) {
+        const QByteArray line = changes.value(number, kStoredValues[number - 1]);
+        if (!line.isEmpty())
+            text += line + '\n';
+    }
+    return text;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The value lines of the clock's key, in file order.
+QByteArrayList settingsLines(const QByteArray &text)
+{
+    QByteArrayList lines;
+    bool inSection = false;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith('['))
+            inSection = line == kSection;
+        else if (inSection && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// Everything the store restores, as one comparable record.
+struct Settings {
+    QColor window;
+    TColor bevel, back, numberBack, numberFore;
+    TOVIndicatorStyle style;
+    QStringList styleMarks, transparencyMarks;
+    int opacity;
+    bool autoRun;
+    QPoint position;
+
+    static Settings of(const ClockWindow &clock)
+    {
+        const TOrvelLiquidIndicator *display = clock.form.display();
+        return {clock.windowColor(),
+                display->bevelColor(),
+                display->backColor(),
+                display->numberBackColor(),
+                display->numberForeColor(),
+                display->indicatorStyle(),
+                clock.checked(styleItems),
+                clock.checked(transparencyItems),
+                qRound(clock.form.windowOpacity() * 255),
+                clock.item("AutoRun1")->isChecked(),
+                clock.form.pos()};
+    }
+};
+
+// Compares field by field, so that a failure names the setting.
+void compareSettings(const Settings &actual, const Settings &expected)
+{
+    QCOMPARE(actual.window, expected.window);
+    QCOMPARE(actual.bevel, expected.bevel);
+    QCOMPARE(actual.back, expected.back);
+    QCOMPARE(actual.numberBack, expected.numberBack);
+    QCOMPARE(actual.numberFore, expected.numberFore);
+    QCOMPARE(actual.style, expected.style);
+    QCOMPARE(actual.styleMarks, expected.styleMarks);
+    QCOMPARE(actual.transparencyMarks, expected.transparencyMarks);
+    QCOMPARE(actual.opacity, expected.opacity);
+    QCOMPARE(actual.autoRun, expected.autoRun);
+    QCOMPARE(actual.position, expected.position);
+}
+
+} // namespace
+
+class TestClockSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void saveThenLoadRestoresEverything();
+    void loadAppliesUpToTheFirstFailedRead_data();
+    void loadAppliesUpToTheFirstFailedRead();
+    void loadedStyleAddsItsMark_data();
+    void loadedStyleAddsItsMark();
+    void saveWritesTheValuesInOrder();
+    void saveIntoAnUnusableFolder();
+    void failedAutostartEndsTheSave();
+    void unknownContentSurvivesASave();
+    void autostartEntryFollowsTheCheck();
+
+private:
+    QString settingsFile() const { return configHome->path() + "/horvane/registry.reg"; }
+    QString autostartFile() const { return configHome->path() + "/autostart/Sandrix.desktop"; }
+
+    std::unique_ptr<QTemporaryDir> configHome;
+};
+
+void TestClockSettings::initTestCase()
+{
+    // The tests load and save by hand; a first show must not load for them.
+    Unit1::FirstShow = false;
+}
+
+void TestClockSettings::init()
+{
+    configHome = std::make_unique<QTemporaryDir>();
+    QVERIFY(configHome->isValid());
+    qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
+}
+
+void TestClockSettings::saveThenLoadRestoresEverything()
+{
+    ClockWindow saved;
+    saved.item("Color1")->trigger();
+    saved.pickCustom(QColor(0x12, 0x34, 0x56));
+    saved.item("IndicatorBackColor1")->trigger();
+    saved.pickFromList(QStringLiteral("Teal"));
+    saved.item("NumberBackColor1")->trigger();
+    saved.pickCustom(QColor(0x01, 0x02, 0x03));
+    saved.item("Number1")->trigger();
+    saved.pickCustom(QColor(0xfe, 0xdc, 0xba));
+    saved.item("N11")->trigger();
+    saved.item("N75")->trigger();
+    saved.item("AutoRun1")->trigger();
+    saved.form.move(-40, 700);
+    QVERIFY(saved.form.SaveSettings());
+
+    ClockWindow loaded;
+    QVERIFY(loaded.form.LoadSettings());
+    const Settings expected{QColor(0x12, 0x34, 0x56),
+                            0x563412,
+                            0x808000,
+                            0x030201,
+                            0xbadcfe,
+                            isNormal,
+                            {"N11"},
+                            {"N75"},
+                            191,
+                            true,
+                            QPoint(-40, 700)};
+    compareSettings(Settings::of(saved), expected);
+    if (QTest::currentTestFailed())
+        return;
+    compareSettings(Settings::of(loaded), expected);
+}
+
+void TestClockSettings::loadAppliesUpToTheFirstFailedRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QList<int>>("applied"); // numbers of the values in force
+
+    const QList<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const auto allBut = [&all](int number) {
+        QList<int> numbers = all;
+        numbers.removeOne(number);
+        return numbers;
+    };
+
+    QTest::newRow("every value") << settingsText() << true << all;
+    QTest::newRow("no settings key") << kHeader << false << QList<int>{};
+    QTest::newRow("values 1 to 3 only")
+            << settingsText({{4, {}}, {5, {}}, {6, {}}, {7, {}}, {8, {}}, {9, {}}}) << false
+            << QList<int>{1, 2, 3};
+    QTest::newRow("window colour unreadable")
+            << settingsText({{1, R"("BackGroundColor"=dword:0012zz56)"}}) << false
+            << QList<int>{};
+    QTest::newRow("lit segment colour as a string")
+            << settingsText({{4, R"("NumberForeColor"="00fedcba")"}}) << false
+            << QList<int>{1, 2, 3};
+    QTest::newRow("style 7")
+            << settingsText({{5, R"("IndicatorStyle"=dword:00000007)"}}) << true << allBut(5);
+    QTest::newRow("style 0")
+            << settingsText({{5, R"("IndicatorStyle"=dword:00000000)"}}) << true << allBut(5);
+    QTest::newRow("style missing") << settingsText({{5, {}}}) << false
+                                   << QList<int>{1, 2, 3, 4};
+    QTest::newRow("transparency naming no item")
+            << settingsText({{6, R"("Transparency"="N33")"}}) << true << allBut(6);
+    QTest::newRow("transparency in lower case")
+            << settingsText({{6, R"("Transparency"="n25")"}}) << true << allBut(6);
+    QTest::newRow("transparency missing") << settingsText({{6, {}}}) << true << allBut(6);
+    QTest::newRow("transparency as a number")
+            << settingsText({{6, R"("Transparency"=dword:00000019)"}}) << false
+            << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("autorun in lower case")
+            << settingsText({{7, R"("AutoRun"="yes")"}}) << true << allBut(7);
+    QTest::newRow("autorun missing") << settingsText({{7, {}}}) << true << allBut(7);
+    QTest::newRow("top missing") << settingsText({{9, {}}}) << false
+                                 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+void TestClockSettings::loadAppliesUpToTheFirstFailedRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, loaded);
+    QFETCH(QList<int>, applied);
+    QVERIFY(writeFile(settingsFile(), file));
+
+    ClockWindow clock;
+    clock.form.move(7, 9);
+    Settings expected = Settings::of(clock);
+    if (applied.contains(1)) {
+        expected.window = QColor(0x56, 0x34, 0x12);
+        expected.bevel = 0x123456;
+    }
+    if (applied.contains(2))
+        expected.back = 0x654321;
+    if (applied.contains(3))
+        expected.numberBack = 0xabcdef;
+    if (applied.contains(4))
+        expected.numberFore = 0xfedcba;
+    if (applied.contains(5)) {
+        expected.style = isThick;
+        expected.styleMarks = QStringList{"N21"};
+    }
+    if (applied.contains(6)) {
+        expected.transparencyMarks = QStringList{"N25"};
+        expected.opacity = 63;
+    }
+    if (applied.contains(7))
+        expected.autoRun = true;
+    if (applied.contains(8))
+        expected.position.setX(123);
+    if (applied.contains(9))
+        expected.position.setY(45);
+
+    QCOMPARE(clock.form.LoadSettings(), loaded);
+    compareSettings(Settings::of(clock), expected);
+    if (QTest::currentTestFailed())
+        return;
+    // Loading never writes.
+    QCOMPARE(contentsOf(settingsFile()), file);
+}
+
+void TestClockSettings::loadedStyleAddsItsMark_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QString>("before"); // a style chosen before the load
+    QTest::addColumn<TOVIndicatorStyle>("style");
+    QTest::addColumn<QStringList>("marks");
+
+    QTest::newRow("1") << QByteArray("00000001") << QString() << isThin << QStringList{"N31"};
+    QTest::newRow("2") << QByteArray("00000002") << QString() << isNormal << QStringList{"N11"};
+    QTest::newRow("3") << QByteArray("00000003") << QString() << isThick << QStringList{"N21"};
+    QTest::newRow("3 over Normal")
+            << QByteArray("00000003") << "N11" << isThick << QStringList{"N11", "N21"};
+    QTest::newRow("-1 over Normal")
+            << QByteArray("ffffffff") << "N11" << isNormal << QStringList{"N11"};
+}
+
+void TestClockSettings::loadedStyleAddsItsMark()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(QString, before);
+    QFETCH(TOVIndicatorStyle, style);
+    QFETCH(QStringList, marks);
+    QVERIFY(writeFile(settingsFile(),
+                      settingsText({{5, R"("IndicatorStyle"=dword:)" + number}})));
+
+    ClockWindow clock;
+    if (!before.isEmpty())
+        clock.item(before.toLatin1())->trigger();
+    QVERIFY(clock.form.LoadSettings());
+    QCOMPARE(clock.form.display()->indicatorStyle(), style);
+    QCOMPARE(clock.checked(styleItems), marks);
+}
+
+void TestClockSettings::saveWritesTheValuesInOrder()
+{
+    // The window's colour as built is the palette's highlight.
+    const QPalette original = QApplication::palette();
+    QPalette highlighted = original;
+    highlighted.setColor(QPalette::Highlight, QColor(0x11, 0x22, 0x33));
+    QApplication::setPalette(highlighted);
+
+    auto clock = std::make_unique<ClockWindow>();
+    clock->item("N25")->trigger();
+    clock->form.move(-5, 40);
+    const bool saved = clock->form.SaveSettings();
+    QApplication::setPalette(original);
+    QVERIFY(saved);
+
+    const QByteArray text = contentsOf(settingsFile());
+    QVERIFY(text.startsWith(kHeader));
+    QCOMPARE(settingsLines(text),
+             QByteArrayList({
+                     R"("BackGroundColor"=dword:00332211)",
+                     R"("IndicatorBackGroundColor"=dword:0048bfff)",
+                     R"("NumberBackGroundColor"=dword:0057a3f7)",
+                     R"("NumberForeColor"=dword:00000000)",
+                     R"("IndicatorStyle"=dword:00000001)",
+                     R"("Transparency"="N25")",
+                     R"("AutoRun"="NO")",
+                     R"("PosLeft"=dword:fffffffb)",
+                     R"("PosTop"=dword:00000028)",
+             }));
+
+    // The next start gets the plain colour, whatever the palette says then.
+    clock = std::make_unique<ClockWindow>();
+    QVERIFY(clock->form.LoadSettings());
+    QCOMPARE(clock->windowColor(), QColor(0x11, 0x22, 0x33));
+    QCOMPARE(clock->form.display()->bevelColor(), TColor(0x332211));
+}
+
+void TestClockSettings::saveIntoAnUnusableFolder()
+{
+    // A file where the settings folder should be; root cannot write there either.
+    const QString blocker = configHome->path() + "/horvane";
+    const QByteArray kept = "not a folder\n";
+    QVERIFY(writeFile(blocker, kept));
+
+    ClockWindow clock;
+    clock.item("AutoRun1")->trigger();
+    QVERIFY(!clock.form.SaveSettings());
+    QVERIFY(QFileInfo(blocker).isFile());
+    QCOMPARE(contentsOf(blocker), kept);
+    // The save ended before the autostart entry.
+    QVERIFY(!QFileInfo::exists(autostartFile()));
+}
+
+void TestClockSettings::failedAutostartEndsTheSave()
+{
+    QVERIFY(writeFile(settingsFile(), settingsText()));
+    // A file where the autostart folder should be.
+    QVERIFY(writeFile(configHome->path() + "/autostart", "not a folder\n"));
+
+    ClockWindow clock;
+    clock.item("Restoredefaultsettings1")->trigger();
+    clock.item("N50")->trigger();
+    clock.item("AutoRun1")->trigger();
+    clock.form.move(300, 200);
+    QVERIFY(!clock.form.SaveSettings());
+
+    // What was written before the failure stays; the position is the old one.
+    QCOMPARE(settingsLines(contentsOf(settingsFile())),
+             QByteArrayList({
+                     R"("BackGroundColor"=dword:00800000)",
+                     R"("IndicatorBackGroundColor"=dword:0048bfff)",
+                     R"("NumberBackGroundColor"=dword:0057a3f7)",
+                     R"("NumberForeColor"=dword:00000000)",
+                     R"("IndicatorStyle"=dword:00000001)",
+                     R"("Transparency"="N50")",
+                     R"("AutoRun"="YES")",
+                     R"("PosLeft"=dword:0000007b)",
+                     R"("PosTop"=dword:0000002d)",
+             }));
+}
+
+void TestClockSettings::unknownContentSurvivesASave()
+{
+    const QByteArrayList foreign{
+            "; a comment",
+            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
+            R"("Keep"="me")",
+            R"("OnTop"="YES")",
+            R"("Blob"=hex:01,02,03)",
+            R"("Broken line)",
+    };
+    const QByteArray file = kHeader + foreign[0] + '\n' + foreign[1] + '\n' + foreign[2]
+            + "\n\n" + kSection + '\n' + foreign[3] + '\n' + kStoredValues[0] + '\n' + foreign[4]
+            + '\n' + foreign[5] + '\n';
+    QVERIFY(writeFile(settingsFile(), file));
+
+    ClockWindow clock;
+    clock.item("Restoredefaultsettings1")->trigger();
+    QVERIFY(clock.form.SaveSettings());
+
+    const QByteArray text = contentsOf(settingsFile());
+    const QByteArrayList lines = text.split('\n');
+    for (const QByteArray &line : foreign)
+        QVERIFY2(lines.contains(line), line.constData());
+    QCOMPARE(lines.count(R"("BackGroundColor"=dword:00800000)"), 1);
+    QVERIFY(!text.contains(kStoredValues[0]));
+    QCOMPARE(settingsLines(text).size(), 9 + 3);
+}
+
+void TestClockSettings::autostartEntryFollowsTheCheck()
+{
+    ClockWindow clock;
+    clock.item("AutoRun1")->trigger();
+    // The command itself leaves the entry alone.
+    QVERIFY(!QFileInfo::exists(autostartFile()));
+
+    QVERIFY(clock.form.SaveSettings());
+    const QByteArray entry = contentsOf(autostartFile());
+    QVERIFY(entry.contains("Type=Application\n"));
+    QVERIFY(entry.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\""));
+    QVERIFY(settingsLines(contentsOf(settingsFile())).contains(R"("AutoRun"="YES")"));
+
+    clock.item("AutoRun1")->trigger();
+    QVERIFY(QFileInfo::exists(autostartFile()));
+    QVERIFY(clock.form.SaveSettings());
+    QVERIFY(!QFileInfo::exists(autostartFile()));
+
+    // With no entry to remove, the save still goes on to the position.
+    clock.form.move(61, 62);
+    QVERIFY(clock.form.SaveSettings());
+    const QByteArrayList lines = settingsLines(contentsOf(settingsFile()));
+    QVERIFY(lines.contains(R"("AutoRun"="NO")"));
+    QVERIFY(lines.contains(R"("PosLeft"=dword:0000003d)"));
+    QVERIFY(lines.contains(R"("PosTop"=dword:0000003e)"));
+}
+
+QTEST_MAIN(TestClockSettings)
+#include "tst_clocksettings.moc"
