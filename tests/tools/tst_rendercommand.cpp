@@ -1,0 +1,196 @@
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run render(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(HORVANE_RENDER), arguments);
+    Run run;
+    if (!process.waitForFinished(30000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// The command's own message, without whatever Qt prints on its own.
+QByteArrayList ownMessages(const QByteArray &err)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : err.split('\n')) {
+        if (line.startsWith("horvane-render:"))
+            lines << line;
+    }
+    return lines;
+}
+
+QStringList sets(std::initializer_list<const char *> assignments)
+{
+    QStringList arguments;
+    for (const char *assignment : assignments)
+        arguments << QStringLiteral("--set") << QString::fromUtf8(assignment);
+    return arguments;
+}
+
+} // namespace
+
+class TestRenderCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+    void writesTheTurnedDisplayWithItsOutline();
+    void transparentModesLeaveTheBackgroundOut();
+    void hoverUsesTheHoverColour();
+    void materialsComeFromImageFiles();
+    void badInputWritesNothing_data();
+    void badInputWritesNothing();
+    void helpListsEveryProperty();
+
+private:
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+    QTemporaryDir dir;
+};
+
+void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
+{
+    const Run run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
+                                 "IndicatorAngle=300"})
+                           << "--dump" << path("turned.json") << "-o" << path("turned.png"));
+    QCOMPARE(run.exitCode, 0);
+    const QImage picture(path("turned.png"));
+    QCOMPARE(picture.size(), QSize(167, 117));
+    QVERIFY(picture.hasAlphaChannel());
+    // Outside the turned outline nothing is drawn; inside, all is opaque.
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(166, 116)), 0);
+    QCOMPARE(qAlpha(picture.pixel(83, 58)), 255);
+
+    QFile file(path("turned.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject dump = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(dump.value("width").toInt(), 167);
+    QCOMPARE(dump.value("height").toInt(), 117);
+    QCOMPARE(dump.value("outline").toArray(),
+             QJsonArray({QJsonArray{1, 85}, QJsonArray{150, -1}, QJsonArray{168, 30},
+                         QJsonArray{19, 116}}));
+    // Ten cells of ten positions each, six vertices to a polygon.
+    int polygons = 0;
+    for (const char *list : {"lit", "unlit"}) {
+        const QJsonObject object = dump.value(QLatin1String(list)).toObject();
+        int vertices = 0;
+        for (const QJsonValue &count : object.value("counts").toArray()) {
+            QCOMPARE(count.toInt(), 6);
+            vertices += count.toInt();
+            ++polygons;
+        }
+        QCOMPARE(object.value("points").toArray().size(), vertices);
+    }
+    QCOMPARE(polygons, 100);
+    // 1, 2, the colon, 3 and 4 light 2 + 5 + 2 + 5 + 4 positions.
+    QCOMPARE(dump.value("lit").toObject().value("counts").toArray().size(), 18);
+}
+
+void TestRenderCommand::transparentModesLeaveTheBackgroundOut()
+{
+    const QStringList common = sets({"Indicatorstring=8", "BackColor=0x00FF00"});
+    QCOMPARE(render(QStringList(common) << "-o" << path("none.png")).exitCode, 0);
+    QCOMPARE(render(common + sets({"TransparentMode=tmAll"}) << "-o" << path("all.png")).exitCode,
+             0);
+    const QImage none(path("none.png"));
+    const QImage all(path("all.png"));
+    const QPoint gap(86, 4);
+    QCOMPARE(none.pixel(gap), qRgb(0, 255, 0));
+    QCOMPARE(qAlpha(all.pixel(gap)), 0);
+    // The bevels and the lit segments stay.
+    QCOMPARE(all.pixel(86, 0), none.pixel(86, 0));
+    QCOMPARE(all.pixel(6 + 9 * 16 + 8, 18), qRgb(0x36, 0x36, 0x36));
+}
+
+void TestRenderCommand::hoverUsesTheHoverColour()
+{
+    const QStringList common = sets({"Indicatorstring=8", "MouseAction=maColor",
+                                     "NumberForeColor1=0x0000FF"});
+    QCOMPARE(render(QStringList(common) << "--hover" << "-o" << path("hover.png")).exitCode, 0);
+    QCOMPARE(render(QStringList(common) << "-o" << path("still.png")).exitCode, 0);
+    const QPoint middleBar(6 + 9 * 16 + 8, 18);
+    QCOMPARE(QImage(path("hover.png")).pixel(middleBar), qRgb(255, 0, 0));
+    QCOMPARE(QImage(path("still.png")).pixel(middleBar), qRgb(0x36, 0x36, 0x36));
+}
+
+void TestRenderCommand::materialsComeFromImageFiles()
+{
+    QImage texture(4, 4, QImage::Format_RGB32);
+    texture.fill(qRgb(10, 120, 200));
+    QVERIFY(texture.save(path("texture.bmp")));
+    const Run run = render(QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o",
+                                       path("material.png")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage(path("material.png")).pixel(86, 4), qRgb(10, 120, 200));
+}
+
+void TestRenderCommand::badInputWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown property") << sets({"Bogus=1"}) << "Bogus";
+    QTest::newRow("not a widget property") << sets({"enabled=1"}) << "enabled";
+    QTest::newRow("bad enumeration") << sets({"IndicatorKind=ik10segment"}) << "IndicatorKind";
+    QTest::newRow("enumeration out of range") << sets({"IndicatorStyle=3"}) << "IndicatorStyle";
+    QTest::newRow("not a number") << sets({"SignNumber=12x"}) << "SignNumber";
+    QTest::newRow("too large") << sets({"IndicatorGap=2147483648"}) << "IndicatorGap";
+    QTest::newRow("negative colour") << sets({"BackColor=-1"}) << "BackColor";
+    QTest::newRow("unreadable image") << sets({"ForeMaterial=/nonexistent/texture.png"})
+                                      << "ForeMaterial";
+    QTest::newRow("no equals sign") << sets({"SignNumber"}) << "SignNumber";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "frobnicate";
+}
+
+void TestRenderCommand::badInputWritesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const QString output = path("bad.png");
+    QFile::remove(output);
+    const Run run = render(arguments << "-o" << output);
+    QCOMPARE(run.exitCode, 2);
+    const QByteArrayList messages = ownMessages(run.err);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(named.toUtf8()), messages.first().constData());
+    QVERIFY(!QFile::exists(output));
+}
+
+void TestRenderCommand::helpListsEveryProperty()
+{
+    const Run run = render({"--help"});
+    QCOMPARE(run.exitCode, 0);
+    for (const char *name :
+         {"ColorScheme", "SignNumber", "IndicatorWidth", "IndicatorHeight", "IndicatorAngle",
+          "IndicatorGap", "Indicatorstring", "IndicatorKind", "InnerBevel", "OuterBevel",
+          "InnerBevelWidth", "OuterBevelWidth", "BevelColor", "BackColor", "NumberForeColor",
+          "NumberForeColor1", "NumberBackColor", "IndicatorStyle", "MouseAction",
+          "TransparentMode", "BackMaterial", "ForeMaterial", "MaterialShadowMode", "MaterialMode",
+          "ForeMaterialMode"})
+        QVERIFY2(run.out.contains(name), name);
+    QVERIFY(run.out.contains("csZENTA"));
+    QVERIFY(run.out.contains("ik5x7matrix"));
+}
+
+QTEST_GUILESS_MAIN(TestRenderCommand)
+#include "tst_rendercommand.moc"
