@@ -3,10 +3,10 @@
 #include "ColorBox.h"
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
-#include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
 #include "TaskbarHiding.h"
 #include "TrayHost.h"
+#include "WebAddressLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -121,19 +121,9 @@ void TForm1::buildLayout()
 
     Panel4 = makePanel(this, QRect(5, 25, 153, 16), nullptr);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    Label3 = new QLabel(makerHost(), Panel4);
+    Label3 = new WebAddressLabel(Qt::white, Panel4);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(0, 0, 153, 13);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setCursor(Qt::PointingHandCursor);
-    QFont labelFont = Label3->font();
-    labelFont.setPointSize(8);
-    labelFont.setUnderline(true);
-    Label3->setFont(labelFont);
-    QPalette labelPalette = Label3->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::white);
-    Label3->setPalette(labelPalette);
-    Label3->installEventFilter(this);
 
     Panel1 = makePanel(this, QRect(123, 4, 44, 16), &kWhite);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -177,6 +167,7 @@ void TForm1::buildLayout()
     RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Label3, &WebAddressLabel::clicked, this, &TForm1::Label3Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
@@ -325,14 +316,6 @@ void TForm1::closeEvent(QCloseEvent *e)
     QWidget::closeEvent(e);
     // The main window's close is the program's end, also when it was hidden.
     QCoreApplication::quit();
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == Label3 && e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
-        Label3Click();
-    return QWidget::eventFilter(watched, e);
 }
 
 void TForm1::Exit1Click()

@@ -22,6 +22,7 @@ class QToolButton;
 class TColorBox;
 class TForm2;
 class TOrvelLiquidIndicator;
+class WebAddressLabel;
 
 // State the main window's handlers share, one set per process.
 namespace Unit1 {
@@ -116,7 +117,6 @@ public slots:
     void Restoredefaultsettings1Click();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -146,7 +146,7 @@ private:
     QWidget *Panel2 = nullptr;
     QWidget *Panel3 = nullptr;
     QWidget *Panel4 = nullptr;
-    QLabel *Label3 = nullptr;
+    WebAddressLabel *Label3 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *SpeedButton2 = nullptr;
     QToolButton *SpeedButton3 = nullptr;

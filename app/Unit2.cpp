@@ -2,11 +2,10 @@
 
 #include "GlyphIcon.h"
 #include "MakerPage.h"
+#include "WebAddressLabel.h"
 
 #include <QDesktopServices>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 TForm2::TForm2(QWidget *mainWindow)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -27,19 +26,10 @@ TForm2::TForm2(QWidget *mainWindow)
     Image1->setGeometry(0, 0, 185, 97);
     Image1->setPixmap(transparentPixmap(QStringLiteral(":/horvane/about.png")));
 
-    Label3 = new QLabel(makerHost(), this);
+    Label3 = new WebAddressLabel(Qt::blue, this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(44, 78, 104, 13);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setCursor(Qt::PointingHandCursor);
-    QFont labelFont = Label3->font();
-    labelFont.setPointSize(8);
-    labelFont.setUnderline(true);
-    Label3->setFont(labelFont);
-    QPalette labelPalette = Label3->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::blue);
-    Label3->setPalette(labelPalette);
-    Label3->installEventFilter(this);
+    connect(Label3, &WebAddressLabel::clicked, this, &TForm2::Label3Click);
 
     // However the window closes (its close button, Escape), the main
     // window comes back.
@@ -63,10 +53,3 @@ void TForm2::Label3Click()
     QDesktopServices::openUrl(makerPageUrl());
 }
 
-bool TForm2::eventFilter(QObject *watched, QEvent *e)
-{
-    if (watched == Label3 && e->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
-        Label3Click();
-    return QDialog::eventFilter(watched, e);
-}

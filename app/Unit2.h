@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class WebAddressLabel;
 
 class TForm2 : public QDialog
 {
@@ -20,13 +21,10 @@ public:
 public slots:
     void Label3Click();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override;
-
 private:
     void FormClose();
 
     QWidget *FMainWindow;
     QLabel *Image1 = nullptr;
-    QLabel *Label3 = nullptr;
+    WebAddressLabel *Label3 = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -69,6 +71,7 @@ private slots:
     void hidingAndShowingAgain();
     void aboutWhileHiddenBringsTheWindowBack();
     void restoreDefaultSettings();
+    void webLabelsOpenTheMakersPage();
 
 private:
     QTemporaryDir configHome;
@@ -466,6 +469,35 @@ void TestClockAppearance::restoreDefaultSettings()
     QCOMPARE(opacityOf(clock.form), 127);
     QVERIFY(clock.item("AutoRun1")->isChecked());
     QCOMPARE(clock.form.pos(), QPoint(40, 50));
+}
+
+// Receives the addresses the labels ask the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+void TestClockAppearance::webLabelsOpenTheMakersPage()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    ClockWindow clock;
+    TForm2 about(&clock.form);
+    for (QWidget *window : {static_cast<QWidget *>(&clock.form), static_cast<QWidget *>(&about)}) {
+        QLabel *label = window->findChild<QLabel *>(QStringLiteral("Label3"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral(HORVANE_WEB_HOST));
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    const QUrl page(QStringLiteral("https://" HORVANE_WEB_HOST "/sandrix/sandrix.asp"));
+    QCOMPARE(catcher.opened, QList<QUrl>({page, page}));
 }
 
 QTEST_MAIN(TestClockAppearance)

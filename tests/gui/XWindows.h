@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QStringList>
 
-#include <optional>
 
 class XSession;
 

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# The clock's footprint against a minimal Qt clock (reference_clock).
+#
+# Usage: bench/footprint.sh BUILD_DIR
+#
+# BUILD_DIR is a configured build tree; the targets horvane, reference_clock
+# and first_frame are built in it first (-j2) when out of date. Needs Xvfb,
+# openbox, trayer and xdotool. Runs on a private X server (a free display,
+# openbox as window manager, trayer as tray host, no session bus) with a
+# temporary HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR, so that no user
+# settings, lock or desktop service take part. Measures, for each program:
+#   start-up  time from process start to the first frame that shows the
+#             display (the clock: its display background RGB(255,191,72)
+#             over 30% of the display area; the reference: its segment
+#             colour RGB(0,0,128) over 5% of the LCD); the median of 5 runs,
+#             after one unmeasured run each to warm the caches;
+#   memory    VmRSS (and its anonymous / file parts) 10 s after the start;
+#   CPU       utime+stime from /proc/PID/stat over the 60 s that follow
+#             (10 ms ticks), and the same from the threads' schedstat (ns).
+# Both programs run their 70 s side by side. Takes about 2 minutes.
+# Prints a table and the ratios clock / reference against the targets
+# RSS <= reference, CPU <= reference, start-up <= 1.5 x reference.
+set -euo pipefail
+
+if [[ $# -ne 1 || ! -d $1 ]]; then
+    sed -n '2,4p' "$0" | sed 's/^# \{0,1\}//' >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+cmake --build "$build" --target horvane reference_clock first_frame -j2 >/dev/null
+
+clock_program=$build/app/horvane
+reference_program=$build/bench/reference_clock
+probe=$build/bench/first_frame
+for tool in Xvfb openbox trayer xdotool; do
+    command -v "$tool" >/dev/null || { echo "footprint.sh: $tool is missing" >&2; exit 1; }
+done
+
+readonly runs=5
+readonly settle_seconds=10
+readonly cpu_seconds=60
+readonly window_size=171x73
+# The display's place in both windows.
+readonly display_area=5,39,153,29
+
+work=$(mktemp -d)
+started=()
+cleanup() {
+    local pid
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        pid=${started[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for() { # SECONDS COMMAND...: polls the command until it succeeds
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# --- The private desktop ---
+# -displayfd: the server picks a free display and names it once it listens.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/Xvfb.log" &
+started+=($!)
+wait_for 10 grep -q . "$work/display" || { echo "Xvfb did not start" >&2; cat "$work/Xvfb.log" >&2; exit 1; }
+
+home=$work/home
+mkdir -p "$home/config" "$home/cache" "$home/runtime"
+chmod 700 "$home/runtime"
+export DISPLAY=:$(head -n1 "$work/display")
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
+export XDG_RUNTIME_DIR=$home/runtime
+# No session bus: nothing is auto-started and Qt's tray icon uses XEmbed.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
+
+openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
+started+=($!)
+wait_for 10 test -e "$work/openbox-ready" || { echo "openbox did not start" >&2; exit 1; }
+trayer --edge bottom --align left --widthtype request --height 24 --transparent false \
+    >"$work/trayer.log" 2>&1 &
+started+=($!)
+tray_visible() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
+wait_for 10 tray_visible || { echo "trayer did not start" >&2; exit 1; }
+
+# --- Start-up ---
+first_frame() { # clock|reference: milliseconds to the first frame
+    if [[ $1 == clock ]]; then
+        "$probe" --size $window_size --area $display_area --colour ffbf48 --share 30 \
+            --timeout 15000 -- "$clock_program"
+    else
+        "$probe" --size $window_size --area $display_area --colour 000080 --share 5 \
+            --timeout 15000 -- "$reference_program"
+    fi
+}
+median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
+
+echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+first_frame clock >/dev/null
+first_frame reference >/dev/null
+clock_starts=()
+reference_starts=()
+for ((run = 0; run < runs; run++)); do
+    # Alternated, so that a burst of load elsewhere hits both alike.
+    clock_starts+=("$(first_frame clock)")
+    reference_starts+=("$(first_frame reference)")
+done
+clock_start=$(printf '%s\n' "${clock_starts[@]}" | median)
+reference_start=$(printf '%s\n' "${reference_starts[@]}" | median)
+
+# --- Memory and CPU, side by side ---
+ticks_per_second=$(getconf CLK_TCK)
+status_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+cpu_ticks() { # utime + stime; the fields after the command name, which may hold blanks
+    sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+
+"$clock_program" >"$work/clock.log" 2>&1 &
+clock_pid=$!
+started+=($clock_pid)
+"$reference_program" >"$work/reference.log" 2>&1 &
+reference_pid=$!
+started+=($reference_pid)
+sleep "$settle_seconds"
+for who in clock reference; do
+    pid_var=${who}_pid
+    pid=${!pid_var}
+    [[ -d /proc/$pid ]] || { echo "$who ended early: $(cat "$work/$who.log")" >&2; exit 1; }
+    declare "${who}_rss=$(status_kb "$pid" VmRSS)"
+    declare "${who}_anon=$(status_kb "$pid" RssAnon)"
+    declare "${who}_file=$(status_kb "$pid" RssFile)"
+    declare "${who}_ticks0=$(cpu_ticks "$pid")"
+    declare "${who}_ns0=$(cpu_ns "$pid")"
+done
+sleep "$cpu_seconds"
+for who in clock reference; do
+    pid_var=${who}_pid
+    pid=${!pid_var}
+    ticks0_var=${who}_ticks0
+    ns0_var=${who}_ns0
+    declare "${who}_cpu_ms=$((($(cpu_ticks "$pid") - ${!ticks0_var}) * 1000 / ticks_per_second))"
+    declare "${who}_sched_ms=$(awk -v a="${!ns0_var}" -v b="$(cpu_ns "$pid")" \
+        'BEGIN { printf "%.1f", (b - a) / 1e6 }')"
+    declare "${who}_threads=$(ls /proc/"$pid"/task | wc -l)"
+done
+echo "Load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# --- Report ---
+echo
+echo "Start-up runs (ms): clock ${clock_starts[*]}; reference ${reference_starts[*]}"
+echo
+printf '%-34s %12s %12s %8s  %s\n' "" horvane reference ratio target
+row() { # LABEL CLOCK REFERENCE LIMIT: LIMIT is the largest ratio that meets the target
+    awk -v label="$1" -v c="$2" -v r="$3" -v limit="$4" 'BEGIN {
+        ratio = r > 0 ? c / r : 0
+        verdict = r > 0 ? (ratio <= limit ? "met" : "MISSED") : "n/a"
+        printf "%-34s %12s %12s %8.2f  <= %.1f x: %s\n", label, c, r, ratio, limit, verdict
+    }'
+}
+row "start-up, median of $runs (ms)" "$clock_start" "$reference_start" 1.5
+row "VmRSS after ${settle_seconds} s (kB)" "$clock_rss" "$reference_rss" 1.0
+row "CPU over ${cpu_seconds} s, stat (ms)" "$clock_cpu_ms" "$reference_cpu_ms" 1.0
+printf '%-34s %12s %12s\n' "  RssAnon (kB)" "$clock_anon" "$reference_anon"
+printf '%-34s %12s %12s\n' "  RssFile (kB)" "$clock_file" "$reference_file"
+printf '%-34s %12s %12s\n' "  CPU, schedstat (ms)" "$clock_sched_ms" "$reference_sched_ms"
+printf '%-34s %12s %12s\n' "  threads" "$clock_threads" "$reference_threads"
