@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,15 +121,17 @@ public:
         FPid = atom(connection, "_NET_WM_PID");
     }
 
+    bool windowFound() const { return FWindow != XCB_NONE; }
+
     // True once the program's window shows the colour over the share asked for.
     bool showsColour()
     {
-        if (!FWindow)
+        if (FWindow == XCB_NONE)
             FWindow = findWindow();
-        if (!FWindow)
+        if (FWindow == XCB_NONE)
             return false;
         const auto place = own(xcb_translate_coordinates_reply(
-            FConnection, xcb_translate_coordinates(FConnection, *FWindow, FRoot, 0, 0), nullptr));
+            FConnection, xcb_translate_coordinates(FConnection, FWindow, FRoot, 0, 0), nullptr));
         if (!place)
             return false;
         const auto image = own(xcb_get_image_reply(
@@ -156,7 +157,8 @@ public:
     }
 
 private:
-    std::optional<xcb_window_t> findWindow()
+    // The program's window, or XCB_NONE while it is not mapped.
+    xcb_window_t findWindow()
     {
         for (xcb_window_t client : windowList(FConnection, FRoot, FClientList, XCB_ATOM_WINDOW)) {
             const auto pid = windowList(FConnection, client, FPid, XCB_ATOM_CARDINAL);
@@ -171,7 +173,7 @@ private:
                 && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
                 return client;
         }
-        return std::nullopt;
+        return XCB_NONE;
     }
 
     xcb_connection_t *FConnection;
@@ -180,7 +182,7 @@ private:
     xcb_window_t FRoot = XCB_NONE;
     xcb_atom_t FClientList = XCB_ATOM_NONE;
     xcb_atom_t FPid = XCB_ATOM_NONE;
-    std::optional<xcb_window_t> FWindow;
+    xcb_window_t FWindow = XCB_NONE;
 };
 
 void endProgram(pid_t program)
@@ -237,7 +239,10 @@ int main(int argc, char **argv)
         nanosleep(&pause, nullptr);
     }
     if (result != 0)
-        std::fprintf(stderr, "first_frame: no such picture within %d ms\n", options.timeoutMs);
+        std::fprintf(stderr, "first_frame: %s within %d ms\n",
+                     screen.windowFound() ? "the window never showed the colour"
+                                          : "no window of that size was mapped",
+                     options.timeoutMs);
     endProgram(program);
     xcb_disconnect(connection);
     return result;

@@ -12,8 +12,9 @@
 #   start-up  time from process start to the first frame that shows the
 #             display (the clock: its display background RGB(255,191,72)
 #             over 30% of the display area; the reference: its segment
-#             colour RGB(0,0,128) over 5% of the LCD); the median of 5 runs,
-#             after one unmeasured run each to warm the caches;
+#             colour RGB(0,0,128) over 1% of the LCD: its thin segments
+#             cover only 2 to 4% of it); the median of 5 runs, after one
+#             unmeasured run each to warm the caches;
 #   memory    VmRSS (and its anonymous / file parts) 10 s after the start;
 #   CPU       utime+stime from /proc/PID/stat over the 60 s that follow
 #             (10 ms ticks), and the same from the threads' schedstat (ns).
@@ -98,7 +99,7 @@ first_frame() { # clock|reference: milliseconds to the first frame
         "$probe" --size $window_size --area $display_area --colour ffbf48 --share 30 \
             --timeout 15000 -- "$clock_program"
     else
-        "$probe" --size $window_size --area $display_area --colour 000080 --share 5 \
+        "$probe" --size $window_size --area $display_area --colour 000080 --share 1 \
             --timeout 15000 -- "$reference_program"
     fi
 }

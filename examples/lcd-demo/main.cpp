@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     display.Loaded();
 
     const auto showTime = [&display] {
-        display.setIndicatorstring(QTime::currentTime().toString(QStringLiteral("h:mm:ss")).toLatin1());
+        const QString now = QTime::currentTime().toString(QStringLiteral("h:mm:ss"));
+        display.setIndicatorstring(now.toLatin1());
     };
     showTime();
     QTimer ticker;

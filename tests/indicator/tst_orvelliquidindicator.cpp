@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -423,7 +424,9 @@ void TestOrvelLiquidIndicator::absurdValuesNeverCrash()
     for (TOVIndicatorKind kind : {ik7segment, ik9segment, ik5x7matrix}) {
         f.indicator->setIndicatorKind(kind);
         QVERIFY(f.indicator->setProperty(property, value));
-        f.indicator->setIndicatorAngle(f.indicator->indicatorAngle() + 450);
+        // Turn it further, away from the highest angle rather than past it.
+        const int angle = f.indicator->indicatorAngle();
+        f.indicator->setIndicatorAngle(angle <= INT_MAX - 450 ? angle + 450 : angle - 450);
         QCoreApplication::sendPostedEvents();
         // Either a picture of the control's size or none at all.
         const QImage &picture = f.indicator->buffer();

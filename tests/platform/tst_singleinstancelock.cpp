@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <sys/stat.h>
@@ -36,6 +37,7 @@ int exitCodeOf(Result result)
 // The test binary started again as another process:
 //   try   take the lock and exit with its result
 //   hold  take the lock, print its result, keep it until stdin closes
+//   race  print "ready", wait for a line on stdin, then as hold
 //   sleep keep running (and any inherited descriptors open) until stdin closes
 int runHelper(const QString &mode)
 {
@@ -44,6 +46,13 @@ int runHelper(const QString &mode)
         while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
         }
         return 0;
+    }
+    if (mode == QLatin1String("race")) {
+        std::puts("ready");
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 1;
     }
     const SingleInstanceLock lock(lockName);
     if (mode == QLatin1String("try"))
@@ -72,6 +81,7 @@ private slots:
     void secondObjectInTheSameProcess();
     void releasedWhenTheHolderEnds_data();
     void releasedWhenTheHolderEnds();
+    void onlyOneOfManyStartedAtOnceWins();
     void notInheritedByChildProcesses();
     void unguardedWhenTheFileCannotBeCreated();
     void symlinkIsNotFollowed_data();
@@ -181,7 +191,53 @@ void tst_SingleInstanceLock::releasedWhenTheHolderEnds()
 
     // The file stays behind; it holds no state, so the next run takes it.
     QVERIFY(QFileInfo::exists(lockPath()));
+    QCOMPARE(tryInOtherProcess(), exitCodeOf(Result::Acquired));
     QCOMPARE(SingleInstanceLock(lockName).result(), Result::Acquired);
+}
+
+void tst_SingleInstanceLock::onlyOneOfManyStartedAtOnceWins()
+{
+    // Twenty copies started together; each tries once and keeps what it got
+    // until every one has answered, so none can take the lock another left.
+    std::array<QProcess, 20> racers;
+    for (QProcess &racer : racers) {
+        racer.start(QCoreApplication::applicationFilePath(), {helperFlag, "race"});
+        QVERIFY(racer.waitForStarted(10000));
+    }
+    for (QProcess &racer : racers) {
+        QVERIFY(racer.waitForReadyRead(10000));
+        QCOMPARE(racer.readLine().trimmed(), QByteArray("ready"));
+    }
+    for (QProcess &racer : racers) {
+        racer.write("go\n");
+        QVERIFY(racer.waitForBytesWritten(10000));
+    }
+    QProcess *winner = nullptr;
+    int losers = 0;
+    for (QProcess &racer : racers) {
+        QVERIFY(racer.canReadLine() || racer.waitForReadyRead(10000));
+        const int answer = racer.readLine().trimmed().toInt();
+        if (answer == exitCodeOf(Result::Acquired)) {
+            QVERIFY2(!winner, "two processes acquired the lock");
+            winner = &racer;
+        } else {
+            QCOMPARE(answer, exitCodeOf(Result::HeldElsewhere));
+            ++losers;
+        }
+    }
+    QVERIFY(winner);
+    QCOMPARE(losers, 19);
+
+    // The winner dies without cleaning up: with the losers still running, a
+    // new process takes the lock straight away.
+    winner->kill();
+    QVERIFY(winner->waitForFinished(10000));
+    QCOMPARE(tryInOtherProcess(), exitCodeOf(Result::Acquired));
+
+    for (QProcess &racer : racers) {
+        racer.closeWriteChannel();
+        QVERIFY(racer.state() == QProcess::NotRunning || racer.waitForFinished(10000));
+    }
 }
 
 void tst_SingleInstanceLock::notInheritedByChildProcesses()

@@ -66,7 +66,10 @@ int main(int argc, char *argv[])
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        QString help = parser.helpText();
+        if (!help.endsWith(QLatin1Char('\n')))
+            help += QLatin1Char('\n');
+        std::fputs(qPrintable(help), stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Installs a built tree into a scratch prefix, checks what landed there, then
+# builds and runs the lcd-demo example against that prefix alone, as a
+# program outside this project would.
+#
+# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER
+set -euo pipefail
+
+build_dir=$1
+source_dir=$2
+cmake=$3
+generator=$4
+cxx=$5
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/horvane-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+export QT_QPA_PLATFORM=offscreen
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+expect_file() {
+    [[ -f $prefix/$1 ]] || fail "not installed: $1"
+}
+
+"$cmake" --install "$build_dir" --prefix "$prefix" >"$work/install.log" ||
+    { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+
+# Programs: present, and they run from the prefix without the build tree.
+for program in horvane horvane-render; do
+    [[ -x $prefix/bin/$program ]] || fail "not installed as an executable: bin/$program"
+done
+"$prefix/bin/horvane-render" --set Indicatorstring=12:34 -o "$work/render.png" 2>/dev/null ||
+    fail "the installed horvane-render cannot render"
+[[ -s $work/render.png ]] || fail "the installed horvane-render wrote no picture"
+
+# Headers: exactly what a user of the widget includes, nothing internal.
+headers=$(cd "$prefix/include/orvelindicator" 2>/dev/null && ls | sort | tr '\n' ' ')
+[[ $headers == "ColorConversion.h IndicatorTypes.h OrvelLiquidIndicator.h " ]] ||
+    fail "include/orvelindicator holds '$headers'"
+
+# The CMake package: present, and free of paths into the source or build tree.
+config=$(find "$prefix" -name OrvelIndicatorConfig.cmake -path '*/cmake/OrvelIndicator/*')
+[[ -n $config ]] || fail "OrvelIndicatorConfig.cmake not installed"
+for file in OrvelIndicatorConfigVersion.cmake OrvelIndicatorTargets.cmake; do
+    [[ -n $config && -f $(dirname "$config")/$file ]] || fail "$file not installed"
+done
+if grep -rqF -e "$source_dir" -e "$build_dir" "$prefix"/lib*/ --include='*.cmake'; then
+    fail "the installed package refers to the source or build tree"
+fi
+
+# The launcher names a program and an icon that are installed.
+desktop=share/applications/horvane.desktop
+expect_file "$desktop"
+if [[ -f $prefix/$desktop ]]; then
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
+    icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
+    [[ -x $prefix/bin/$exec_name ]] || fail "the launcher runs '$exec_name', which is not installed"
+    for size in 16 32 48 128 256; do
+        icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+        expect_file "$icon"
+        if [[ -f $prefix/$icon ]] && command -v file >/dev/null; then
+            file "$prefix/$icon" | grep -q "PNG image data, $size x $size" ||
+                fail "$icon is not a $size x $size PNG"
+        fi
+    done
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$prefix/$desktop" || fail "$desktop does not validate"
+    fi
+fi
+
+# Manual pages: well-formed, and the render command's page lists every
+# property and value its --help lists.
+for page in horvane.1 horvane-render.1; do
+    expect_file "share/man/man1/$page"
+    if [[ -f $prefix/share/man/man1/$page ]] && command -v groff >/dev/null; then
+        warnings=$(groff -man -ww -z "$prefix/share/man/man1/$page" 2>&1)
+        [[ -z $warnings ]] || fail "$page: $warnings"
+    fi
+done
+render_page=$prefix/share/man/man1/horvane-render.1
+properties=$("$prefix/bin/horvane-render" --help 2>/dev/null |
+    sed -n 's/^  \([A-Za-z0-9]*\) *= \(.*\)$/\1=\2/p')
+[[ -n $properties ]] || fail "horvane-render --help lists no properties"
+if [[ -f $render_page ]]; then
+    while IFS='=' read -r name values; do
+        grep -qx "\.B $name" "$render_page" || fail "horvane-render.1 lacks the property $name"
+        if [[ $values == *" | "* ]]; then
+            for value in ${values//|/ }; do
+                grep -qw -- "$value" "$render_page" ||
+                    fail "horvane-render.1 lacks the value $value of $name"
+            done
+        else
+            grep -qF -- "$values" "$render_page" ||
+                fail "horvane-render.1 lacks '$values' for $name"
+        fi
+    done <<<"$properties"
+fi
+
+# The example, configured against the prefix only.
+demo_build=$work/lcd-demo
+if ! { "$cmake" -S "$source_dir/examples/lcd-demo" -B "$demo_build" -G "$generator" \
+        -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF &&
+       "$cmake" --build "$demo_build"; } >"$work/demo.log" 2>&1; then
+    cat "$work/demo.log" >&2
+    fail "the example does not build against the installed package"
+elif ! timeout 60 "$demo_build/lcd-demo" --once 2>"$work/demo-run.log"; then
+    cat "$work/demo-run.log" >&2
+    fail "the example did not draw its display"
+fi
+
+if ((failures > 0)); then
+    echo "$failures install check(s) failed" >&2
+    exit 1
+fi
+echo "install checks passed"

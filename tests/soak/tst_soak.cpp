@@ -1,0 +1,349 @@
+// Long runs that look for crashes, sanitizer findings and memory that grows
+// with use: an indicator fed random property values, and the clock ticking
+// through a whole day in each of its modes.
+#include "OrvelLiquidIndicator.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMetaProperty>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+constexpr quint32 kSeed = 20260314;
+constexpr int kSecondsPerDay = 86400;
+
+// A warmed-up process may still grow a little: glibc keeps freed blocks in
+// its arenas, Qt fills font and glyph caches lazily, and fragmentation moves
+// the high-water mark by a few megabytes. A leak of even a hundred bytes per
+// step is over 8 MB across these runs, and a leaked picture or material per
+// render is far more, so 20 MB separates the two with room to spare.
+constexpr qint64 kAllowedGrowthKiB = 20 * 1024;
+
+// Slower builds (the sanitizers) divide the step counts by this.
+int stepDivisor()
+{
+    const int divisor = qEnvironmentVariableIntValue("HORVANE_SOAK_DIVISOR");
+    return divisor > 0 ? divisor : 1;
+}
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+QByteArray growthMessage(qint64 before, qint64 after)
+{
+    return QByteArray("resident memory grew from ") + QByteArray::number(before) + " KiB to "
+           + QByteArray::number(after) + " KiB";
+}
+
+// The number of named values of each of the indicator's enumerations.
+int enumValueCount(const QByteArray &typeName)
+{
+    static const QHash<QByteArray, int> counts = {
+        {"TOVIndicatorKind", 3}, {"TOVBevelKind", 3},          {"TOVIndicatorStyle", 3},
+        {"TOVMouseAction", 4},   {"TOVTransparentMode", 3},    {"TOVColorScheme", 7},
+        {"TOVMaterialMode", 2},  {"TOVMaterialShadowMode", 3},
+    };
+    return counts.value(typeName, 0);
+}
+
+// Random values for the indicator's properties, mostly ordinary ones with
+// the extremes mixed in.
+class ValueSource
+{
+public:
+    explicit ValueSource(quint32 seed) : m_random(seed) {}
+
+    QVariant valueFor(const QMetaProperty &property)
+    {
+        const QMetaType type = property.metaType();
+        if (const int count = enumValueCount(property.typeName())) {
+            const quint8 value = quint8(m_random.bounded(count));
+            return QVariant(type, &value);
+        }
+        if (type == QMetaType::fromType<QByteArray>())
+            return text();
+        if (type == QMetaType::fromType<QImage>())
+            return material();
+        if (type == QMetaType::fromType<TColor>())
+            return colour();
+        if (type == QMetaType::fromType<int>())
+            return integer(qstrcmp(property.name(), "IndicatorAngle") == 0);
+        return {};
+    }
+
+private:
+    bool oneIn(int n) { return m_random.bounded(n) == 0; }
+
+    int integer(bool angle)
+    {
+        static const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, INT_MAX - 1, INT_MAX};
+        if (oneIn(10))
+            return extremes[m_random.bounded(int(std::size(extremes)))];
+        if (oneIn(10))
+            return -m_random.bounded(1, 100000);
+        // Sizes, cell counts, gaps and bevels are small; angles go round more than once.
+        return angle ? m_random.bounded(-1080, 1081) : m_random.bounded(1, 240);
+    }
+
+    TColor colour()
+    {
+        if (oneIn(8))
+            return 0x80000000u + quint32(m_random.bounded(40)); // system colours, some unknown
+        return m_random.generate();
+    }
+
+    QByteArray text()
+    {
+        static const char digits[] = "0123456789:.- ABCDEFabcdef";
+        const int length = oneIn(50) ? m_random.bounded(1000, 100000) : m_random.bounded(0, 16);
+        QByteArray result(length, Qt::Uninitialized);
+        const bool anyByte = oneIn(3);
+        for (char &c : result)
+            c = anyByte ? char(m_random.bounded(256)) : digits[m_random.bounded(26)];
+        return result;
+    }
+
+    QImage material()
+    {
+        if (oneIn(5))
+            return QImage();
+        static const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                                 QImage::Format_Indexed8, QImage::Format_Mono,
+                                                 QImage::Format_RGB16};
+        QImage image(m_random.bounded(1, 24), m_random.bounded(1, 24),
+                     formats[m_random.bounded(int(std::size(formats)))]);
+        if (image.format() == QImage::Format_Indexed8 || image.format() == QImage::Format_Mono) {
+            QList<QRgb> table(image.format() == QImage::Format_Mono ? 2 : 256);
+            for (QRgb &entry : table)
+                entry = m_random.generate();
+            image.setColorTable(table);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (qsizetype i = 0; i < image.bytesPerLine(); ++i)
+                line[i] = uchar(m_random.bounded(256));
+        }
+        return image;
+    }
+
+    QRandomGenerator m_random;
+};
+
+// A main window with its real timer stopped: the test ticks it, against a
+// clock it sets.
+struct Clock {
+    TForm1 form;
+    QDateTime time;
+
+    explicit Clock(const QDateTime &start) : time(start)
+    {
+        form.setTimeSource([this] { return time; });
+        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    }
+    void choose(const char *item) { form.findChild<QAction *>(QLatin1String(item))->trigger(); }
+    QByteArray tick()
+    {
+        form.Timer1Timer();
+        return form.display()->indicatorstring();
+    }
+};
+
+QString stopWatchText(int seconds)
+{
+    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("H:mm:ss"));
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void indicatorTakesRandomPropertyValues();
+    void clockRunsADay();
+    void countdownsRunADay();
+    void stopWatchRunsADay();
+    void newYearCountRunsADay();
+
+private:
+    QTemporaryDir configHome;
+};
+
+void TestSoak::initTestCase()
+{
+    QVERIFY(configHome.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+}
+
+void TestSoak::indicatorTakesRandomPropertyValues()
+{
+    const int steps = 40000 / stepDivisor();
+    const int warmUp = steps / 10;
+
+    QWidget host;
+    host.resize(400, 400);
+    auto *indicator = new TOrvelLiquidIndicator(&host);
+    indicator->Loaded();
+    QCoreApplication::sendPostedEvents();
+
+    const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
+    std::vector<QMetaProperty> properties;
+    std::vector<QVariant> defaults;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        properties.push_back(meta.property(i));
+        defaults.push_back(properties.back().read(indicator));
+    }
+    QCOMPARE(int(properties.size()), 25);
+
+    // Memory is compared with the indicator in the same state each time,
+    // so that only what the steps left behind counts.
+    const auto restoreDefaults = [&] {
+        for (size_t i = 0; i < properties.size(); ++i)
+            properties[i].write(indicator, defaults[i]);
+        QCoreApplication::sendPostedEvents();
+    };
+
+    ValueSource values(kSeed);
+    QRandomGenerator pace(kSeed + 1);
+    qint64 afterWarmUp = 0;
+    for (int step = 1; step <= steps; ++step) {
+        const QMetaProperty &property = properties[pace.bounded(int(properties.size()))];
+        const QVariant value = values.valueFor(property);
+        QVERIFY2(value.isValid(), property.typeName());
+        QVERIFY2(property.write(indicator, value), property.name());
+        if (pace.bounded(4) == 0) {
+            QCoreApplication::sendPostedEvents();
+            const QImage &picture = indicator->buffer();
+            QVERIFY2(picture.isNull() || picture.size() == indicator->size(),
+                     qPrintable(QStringLiteral("step %1, after %2").arg(step).arg(property.name())));
+        }
+        if (step == warmUp) {
+            restoreDefaults();
+            afterWarmUp = residentKiB();
+            QVERIFY(afterWarmUp > 0);
+        }
+    }
+    restoreDefaults();
+    const qint64 atEnd = residentKiB();
+    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+}
+
+void TestSoak::clockRunsADay()
+{
+    const int ticks = kSecondsPerDay / stepDivisor();
+    Clock clock(QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    clock.choose("Clock1");
+    qint64 afterWarmUp = 0;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        const QString expected = clock.time.time().toString(QStringLiteral("H:mm:ss"));
+        QCOMPARE(QString::fromLatin1(clock.tick()), expected);
+        clock.time = clock.time.addSecs(1);
+        if (tick == ticks / 10)
+            afterWarmUp = residentKiB();
+    }
+    const qint64 atEnd = residentKiB();
+    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+}
+
+void TestSoak::countdownsRunADay()
+{
+    // Each countdown runs to its end, whose message box is closed from
+    // inside its own loop; then the next length starts.
+    static const struct {
+        const char *item;
+        int seconds;
+    } countdowns[] = {{"N5min1", 300},   {"N10min1", 600}, {"N15min1", 900},
+                      {"N30min1", 1800}, {"N1hour1", 3600}, {"N2hour1", 7200}};
+    const int ticks = kSecondsPerDay / stepDivisor();
+    Clock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
+    int next = 0;
+    int left = 0;
+    int boxesClosed = 0;
+    qint64 afterWarmUp = 0;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        if (left == 0) {
+            clock.choose(countdowns[next].item);
+            left = countdowns[next].seconds + 1;
+            next = (next + 1) % int(std::size(countdowns));
+        }
+        const bool last = --left == 0;
+        if (last) {
+            QTimer::singleShot(0, [&boxesClosed] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    box->accept();
+                    ++boxesClosed;
+                }
+            });
+        }
+        const QByteArray shown = clock.tick();
+        if (last) {
+            QCOMPARE(Unit1::ClockMode, int(Unit1::mdClock));
+        } else {
+            QCOMPARE(Unit1::ClockMode, int(Unit1::mdCountDown));
+            QCOMPARE(QString::fromLatin1(shown), stopWatchText(left));
+        }
+        if (tick == ticks / 10)
+            afterWarmUp = residentKiB();
+    }
+    QVERIFY(boxesClosed > 0);
+    const qint64 atEnd = residentKiB();
+    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+}
+
+void TestSoak::stopWatchRunsADay()
+{
+    const int ticks = kSecondsPerDay / stepDivisor();
+    Clock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
+    clock.choose("Sekundomer1");
+    qint64 afterWarmUp = 0;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        // 0:00:01 up to 10:00:00, then round again from 0:00:01.
+        QCOMPARE(QString::fromLatin1(clock.tick()), stopWatchText((tick - 1) % 36000 + 1));
+        if (tick == ticks / 10)
+            afterWarmUp = residentKiB();
+    }
+    const qint64 atEnd = residentKiB();
+    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+}
+
+void TestSoak::newYearCountRunsADay()
+{
+    // Half a day before the New Year: the count passes zero half-way.
+    const int ticks = kSecondsPerDay / stepDivisor();
+    Clock clock(QDateTime(QDate(2026, 12, 31), QTime(12, 0)));
+    clock.choose("SekunddoNY1");
+    const int start = Unit1::DisplayText.toInt();
+    QVERIFY(start > 0);
+    qint64 afterWarmUp = 0;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        QCOMPARE(clock.tick(), QByteArray::number(start - (tick - 1)));
+        if (tick == ticks / 10)
+            afterWarmUp = residentKiB();
+    }
+    const qint64 atEnd = residentKiB();
+    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
