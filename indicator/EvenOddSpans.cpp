@@ -155,6 +155,16 @@ void SortByX(const std::vector<Edge> &edges, std::uint32_t *first, std::uint32_t
     }
 }
 
+// Writes the fields in place: a Span built on the stack from three 32-bit
+// stores and copied as a whole stalls the store forwarding of the copy.
+void AppendSpan(std::vector<Span> &out, std::int32_t y, std::int32_t x0, std::int32_t x1)
+{
+    Span &span = out.emplace_back();
+    span.y = y;
+    span.x0 = x0;
+    span.x1 = x1;
+}
+
 void EmitRow(std::int32_t y, const std::vector<Edge> &edges,
              const std::vector<std::uint32_t> &active, std::int32_t clipWidth,
              std::vector<Span> &out)
@@ -169,7 +179,7 @@ void EmitRow(std::int32_t y, const std::vector<Edge> &edges,
         if (!out.empty() && out.back().y == y && out.back().x1 == x0)
             out.back().x1 = x1;
         else
-            out.push_back(Span {y, x0, x1});
+            AppendSpan(out, y, x0, x1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "EvenOddSpans.h"
 #include "MaterialLayer.h"
 #include "Rotation.h"
+#include "Saturating.h"
 #include "Shades.h"
 #include "SignShapes.h"
 
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 using namespace orvel;
 
@@ -57,12 +57,6 @@ QRgb toPixel(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
     return qRgb(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
-}
-
-std::int32_t clampToInt32(qint64 value)
-{
-    return std::int32_t(std::clamp<qint64>(value, std::numeric_limits<std::int32_t>::min(),
-                                           std::numeric_limits<std::int32_t>::max()));
 }
 
 // The region of the pixels the spans cover, in the banded form that
@@ -550,8 +544,8 @@ void TOrvelLiquidIndicator::RenderIndicator()
         std::string(FIndicatorstring.constData(), size_t(FIndicatorstring.size())), FSignNumber,
         FIndicatorKind);
     for (size_t k = 0; k < cells.size(); ++k) {
-        const TRect signRect{clampToInt32(qint64(k) * frame.cellWidth), 0,
-                             clampToInt32(qint64(k + 1) * frame.cellWidth), frame.cellHeight};
+        const TRect signRect{SaturateToInt32(qint64(k) * frame.cellWidth), 0,
+                             SaturateToInt32(qint64(k + 1) * frame.cellWidth), frame.cellHeight};
         cache.shapes.prepare(shape, signRect);
         cache.shapes.build(signRect, cells[k].SignChar, cells[k].DecimalPoint, cache.cellLit,
                            cache.cellUnlit);

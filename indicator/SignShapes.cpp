@@ -1,6 +1,7 @@
 #include "SignShapes.h"
 
 #include "GlyphTables.h"
+#include "Saturating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,8 +241,8 @@ void SignShapeSet::build(const TRect &SignRect, unsigned char SignChar, bool Dec
         ++list.number;
         for (size_t i = first; i < list.points.size(); ++i) {
             TPoint &point = list.points[i];
-            point.x = saturateToInt32(double(point.x) + SignRect.Left);
-            point.y = saturateToInt32(double(point.y) + SignRect.Top);
+            point.x = SaturatingAdd(point.x, SignRect.Left);
+            point.y = SaturatingAdd(point.y, SignRect.Top);
         }
     };
     if (FShape.kind == ik5x7matrix) {

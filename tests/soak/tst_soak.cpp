@@ -17,6 +17,14 @@
 #include <climits>
 #include <vector>
 
+#ifndef __SANITIZE_ADDRESS__
+#include <malloc.h>
+#else
+// From the sanitizer runtime's public interface, whose header is not always installed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_print_memory_profile(size_t, size_t);
+#endif
+
 namespace {
 
 constexpr quint32 kSeed = 20260314;
@@ -36,8 +44,16 @@ int stepDivisor()
     return divisor > 0 ? divisor : 1;
 }
 
-qint64 residentKiB()
+// Memory in use, in KiB. Under AddressSanitizer the resident size mostly
+// shows its quarantine of freed blocks and its shadow memory, so the live
+// heap its allocator reports is measured there instead.
+qint64 memoryInUseKiB()
 {
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    // Pages glibc keeps from freed blocks are no use to anyone: give them back first.
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -46,12 +62,15 @@ qint64 residentKiB()
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+#endif
 }
 
-QByteArray growthMessage(qint64 before, qint64 after)
+// Logs the memory in use and tells whether it stayed within the bound.
+bool stayedFlat(qint64 afterWarmUp)
 {
-    return QByteArray("resident memory grew from ") + QByteArray::number(before) + " KiB to "
-           + QByteArray::number(after) + " KiB";
+    const qint64 atEnd = memoryInUseKiB();
+    qInfo("memory in use: %lld KiB after the warm-up, %lld KiB at the end", afterWarmUp, atEnd);
+    return afterWarmUp > 0 && atEnd - afterWarmUp <= kAllowedGrowthKiB;
 }
 
 // The number of named values of each of the indicator's enumerations.
@@ -224,6 +243,22 @@ void TestSoak::indicatorTakesRandomPropertyValues()
         QCoreApplication::sendPostedEvents();
     };
 
+    // The widget and its scan conversion keep their scratch lists at the
+    // largest size they have needed, so the warm-up begins with the largest:
+    // as many cells as are ever laid out, of every kind and stroke, unlit and lit.
+    indicator->setSignNumber(INT_MAX);
+    for (TOVIndicatorKind kind : {ik7segment, ik5x7matrix, ik9segment}) {
+        for (TOVIndicatorStyle style : {isThin, isNormal, isThick}) {
+            for (const QByteArray &text : {QByteArray(), QByteArray(5000, '8')}) {
+                indicator->setIndicatorKind(kind);
+                indicator->setIndicatorStyle(style);
+                indicator->setIndicatorstring(text);
+                QCoreApplication::sendPostedEvents();
+            }
+        }
+    }
+    restoreDefaults();
+
     ValueSource values(kSeed);
     QRandomGenerator pace(kSeed + 1);
     qint64 afterWarmUp = 0;
@@ -240,13 +275,13 @@ void TestSoak::indicatorTakesRandomPropertyValues()
         }
         if (step == warmUp) {
             restoreDefaults();
-            afterWarmUp = residentKiB();
-            QVERIFY(afterWarmUp > 0);
+            afterWarmUp = memoryInUseKiB();
+    __sanitizer_print_memory_profile(95, 10);
         }
     }
     restoreDefaults();
-    const qint64 atEnd = residentKiB();
-    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+    __sanitizer_print_memory_profile(95, 10);
+    QVERIFY(stayedFlat(afterWarmUp));
 }
 
 void TestSoak::clockRunsADay()
@@ -260,10 +295,9 @@ void TestSoak::clockRunsADay()
         QCOMPARE(QString::fromLatin1(clock.tick()), expected);
         clock.time = clock.time.addSecs(1);
         if (tick == ticks / 10)
-            afterWarmUp = residentKiB();
+            afterWarmUp = memoryInUseKiB();
     }
-    const qint64 atEnd = residentKiB();
-    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+    QVERIFY(stayedFlat(afterWarmUp));
 }
 
 void TestSoak::countdownsRunADay()
@@ -304,11 +338,10 @@ void TestSoak::countdownsRunADay()
             QCOMPARE(QString::fromLatin1(shown), stopWatchText(left));
         }
         if (tick == ticks / 10)
-            afterWarmUp = residentKiB();
+            afterWarmUp = memoryInUseKiB();
     }
     QVERIFY(boxesClosed > 0);
-    const qint64 atEnd = residentKiB();
-    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+    QVERIFY(stayedFlat(afterWarmUp));
 }
 
 void TestSoak::stopWatchRunsADay()
@@ -321,10 +354,9 @@ void TestSoak::stopWatchRunsADay()
         // 0:00:01 up to 10:00:00, then round again from 0:00:01.
         QCOMPARE(QString::fromLatin1(clock.tick()), stopWatchText((tick - 1) % 36000 + 1));
         if (tick == ticks / 10)
-            afterWarmUp = residentKiB();
+            afterWarmUp = memoryInUseKiB();
     }
-    const qint64 atEnd = residentKiB();
-    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+    QVERIFY(stayedFlat(afterWarmUp));
 }
 
 void TestSoak::newYearCountRunsADay()
@@ -339,10 +371,9 @@ void TestSoak::newYearCountRunsADay()
     for (int tick = 1; tick <= ticks; ++tick) {
         QCOMPARE(clock.tick(), QByteArray::number(start - (tick - 1)));
         if (tick == ticks / 10)
-            afterWarmUp = residentKiB();
+            afterWarmUp = memoryInUseKiB();
     }
-    const qint64 atEnd = residentKiB();
-    QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowthKiB, growthMessage(afterWarmUp, atEnd));
+    QVERIFY(stayedFlat(afterWarmUp));
 }
 
 QTEST_MAIN(TestSoak)
