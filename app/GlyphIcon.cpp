@@ -2,6 +2,7 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QImageReader>
 
 namespace {
 
@@ -22,14 +23,26 @@ void registerClockPictures()
     Q_INIT_RESOURCE(resources);
 }
 
+QImage loadPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+QIcon pictureIcon(const QString &path)
+{
+    return QIcon(QPixmap::fromImage(loadPicture(path)));
+}
+
 QPixmap transparentPixmap(const QString &path)
 {
-    return keyedPixmap(QImage(path));
+    return keyedPixmap(loadPicture(path));
 }
 
 QIcon glyphStripIcon(const QString &path)
 {
-    const QImage strip(path);
+    const QImage strip = loadPicture(path);
     const int side = strip.height();
     QIcon icon;
     if (side == 0 || strip.width() < 4 * side)

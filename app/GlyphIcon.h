@@ -9,6 +9,12 @@
 // The clock's pictures live in a static library: register them before use.
 void registerClockPictures();
 
+// The PNG at Path, read without asking every image plugin whether it
+// knows the file (which loads them all).
+QImage loadPicture(const QString &path);
+
+QIcon pictureIcon(const QString &path);
+
 QPixmap transparentPixmap(const QString &path);
 
 // A button icon from a strip of four square images: normal, disabled,

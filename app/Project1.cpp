@@ -1,7 +1,6 @@
 // The clock's entry point: one copy at a time, the two windows, the loop.
 #include "SingleInstanceLock.h"
 #include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 
@@ -18,8 +17,6 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     TForm1 Form1;
-    TForm2 Form2(&Form1);
-    Form1.setAboutWindow(&Form2);
     Form1.show();
     QApplication::exec();
     return 0;

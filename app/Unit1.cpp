@@ -6,6 +6,7 @@
 #include "OrvelLiquidIndicator.h"
 #include "TaskbarHiding.h"
 #include "TrayHost.h"
+#include "Unit2.h"
 #include "WebAddressLabel.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ TForm1::TForm1(QWidget *parent)
     registerClockPictures();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Horvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/horvane/icon-32.png")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setAutoFillBackground(true);
     setFormColor(clHighlight);
     setFixedWidth(kClientWidth);
@@ -91,7 +92,7 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() = default; // here, where TForm2 is complete
 
 void TForm1::buildLayout()
 {
@@ -283,7 +284,7 @@ void TForm1::FormCreate()
     OrvelLiquidIndicator1->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
     OrvelLiquidIndicator1->setEnabled(false);
-    RxTrayIcon1->setIcon(QIcon(QStringLiteral(":/horvane/icon-16.png")));
+    RxTrayIcon1->setIcon(pictureIcon(QStringLiteral(":/horvane/icon-16.png")));
     RxTrayIcon1->setContextMenu(PopupMenu1);
     RxTrayIcon1->show();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -57,8 +58,6 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The About window, shown modally by the About command.
-    void setAboutWindow(TForm2 *about) { Form2 = about; }
     // Where Clock and New Year modes read the local date and time.
     void setTimeSource(std::function<QDateTime()> source) { FTimeSource = std::move(source); }
 
@@ -192,7 +191,8 @@ private:
     QAction *HideProgram1 = nullptr;
     QAction *Exit1 = nullptr;
 
-    TForm2 *Form2 = nullptr;
+    // Made when first asked for: most runs never show it.
+    std::unique_ptr<TForm2> Form2;
     std::function<QDateTime()> FTimeSource;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> FDragStart;

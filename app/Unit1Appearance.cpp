@@ -159,8 +159,9 @@ void TForm1::RxTrayIcon1DblClick()
 void TForm1::About2Click()
 {
     hide();
-    if (Form2)
-        Form2->showModallyOver(this);
+    if (!Form2)
+        Form2 = std::make_unique<TForm2>(this);
+    Form2->showModallyOver(this);
 }
 
 void TForm1::Label3Click()

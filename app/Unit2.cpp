@@ -14,7 +14,7 @@ TForm2::TForm2(QWidget *mainWindow)
     registerClockPictures();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("About"));
-    setWindowIcon(QIcon(QStringLiteral(":/horvane/icon-32.png")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setFixedSize(185, 97);
     QPalette framePalette = palette();
     framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Button));

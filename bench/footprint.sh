@@ -70,13 +70,14 @@ wait_for() { # SECONDS COMMAND...: polls the command until it succeeds
 # -displayfd: the server picks a free display and names it once it listens.
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/Xvfb.log" &
-started+=($!)
+started+=("$!")
 wait_for 10 grep -q . "$work/display" || { echo "Xvfb did not start" >&2; cat "$work/Xvfb.log" >&2; exit 1; }
 
 home=$work/home
 mkdir -p "$home/config" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
-export DISPLAY=:$(head -n1 "$work/display")
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
 export XDG_RUNTIME_DIR=$home/runtime
 # No session bus: nothing is auto-started and Qt's tray icon uses XEmbed.
@@ -85,11 +86,11 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
 
 openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
-started+=($!)
+started+=("$!")
 wait_for 10 test -e "$work/openbox-ready" || { echo "openbox did not start" >&2; exit 1; }
 trayer --edge bottom --align left --widthtype request --height 24 --transparent false \
     >"$work/trayer.log" 2>&1 &
-started+=($!)
+started+=("$!")
 tray_visible() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
 wait_for 10 tray_visible || { echo "trayer did not start" >&2; exit 1; }
 
@@ -126,33 +127,30 @@ cpu_ticks() { # utime + stime; the fields after the command name, which may hold
 }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
 
+declare -A pid rss anon file ticks0 ns0 cpu_ms sched_ms threads
 "$clock_program" >"$work/clock.log" 2>&1 &
-clock_pid=$!
-started+=($clock_pid)
+pid[clock]=$!
+started+=("${pid[clock]}")
 "$reference_program" >"$work/reference.log" 2>&1 &
-reference_pid=$!
-started+=($reference_pid)
+pid[reference]=$!
+started+=("${pid[reference]}")
 sleep "$settle_seconds"
 for who in clock reference; do
-    pid_var=${who}_pid
-    pid=${!pid_var}
-    [[ -d /proc/$pid ]] || { echo "$who ended early: $(cat "$work/$who.log")" >&2; exit 1; }
-    declare "${who}_rss=$(status_kb "$pid" VmRSS)"
-    declare "${who}_anon=$(status_kb "$pid" RssAnon)"
-    declare "${who}_file=$(status_kb "$pid" RssFile)"
-    declare "${who}_ticks0=$(cpu_ticks "$pid")"
-    declare "${who}_ns0=$(cpu_ns "$pid")"
+    p=${pid[$who]}
+    [[ -d /proc/$p ]] || { echo "$who ended early: $(cat "$work/$who.log")" >&2; exit 1; }
+    rss[$who]=$(status_kb "$p" VmRSS)
+    anon[$who]=$(status_kb "$p" RssAnon)
+    file[$who]=$(status_kb "$p" RssFile)
+    ticks0[$who]=$(cpu_ticks "$p")
+    ns0[$who]=$(cpu_ns "$p")
 done
 sleep "$cpu_seconds"
 for who in clock reference; do
-    pid_var=${who}_pid
-    pid=${!pid_var}
-    ticks0_var=${who}_ticks0
-    ns0_var=${who}_ns0
-    declare "${who}_cpu_ms=$((($(cpu_ticks "$pid") - ${!ticks0_var}) * 1000 / ticks_per_second))"
-    declare "${who}_sched_ms=$(awk -v a="${!ns0_var}" -v b="$(cpu_ns "$pid")" \
-        'BEGIN { printf "%.1f", (b - a) / 1e6 }')"
-    declare "${who}_threads=$(ls /proc/"$pid"/task | wc -l)"
+    p=${pid[$who]}
+    cpu_ms[$who]=$((($(cpu_ticks "$p") - ticks0[$who]) * 1000 / ticks_per_second))
+    sched_ms[$who]=$(awk -v a="${ns0[$who]}" -v b="$(cpu_ns "$p")" \
+        'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+    threads[$who]=$(find "/proc/$p/task" -mindepth 1 -maxdepth 1 | wc -l)
 done
 echo "Load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -169,9 +167,10 @@ row() { # LABEL CLOCK REFERENCE LIMIT: LIMIT is the largest ratio that meets the
     }'
 }
 row "start-up, median of $runs (ms)" "$clock_start" "$reference_start" 1.5
-row "VmRSS after ${settle_seconds} s (kB)" "$clock_rss" "$reference_rss" 1.0
-row "CPU over ${cpu_seconds} s, stat (ms)" "$clock_cpu_ms" "$reference_cpu_ms" 1.0
-printf '%-34s %12s %12s\n' "  RssAnon (kB)" "$clock_anon" "$reference_anon"
-printf '%-34s %12s %12s\n' "  RssFile (kB)" "$clock_file" "$reference_file"
-printf '%-34s %12s %12s\n' "  CPU, schedstat (ms)" "$clock_sched_ms" "$reference_sched_ms"
-printf '%-34s %12s %12s\n' "  threads" "$clock_threads" "$reference_threads"
+row "VmRSS after ${settle_seconds} s (kB)" "${rss[clock]}" "${rss[reference]}" 1.0
+row "CPU over ${cpu_seconds} s, stat (ms)" "${cpu_ms[clock]}" "${cpu_ms[reference]}" 1.0
+detail() { printf '%-34s %12s %12s\n' "$@"; }
+detail "  RssAnon (kB)" "${anon[clock]}" "${anon[reference]}"
+detail "  RssFile (kB)" "${file[clock]}" "${file[reference]}"
+detail "  CPU, schedstat (ms)" "${sched_ms[clock]}" "${sched_ms[reference]}"
+detail "  threads" "${threads[clock]}" "${threads[reference]}"

@@ -6,3 +6,9 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 600
+
+# The unit and soak suites again under AddressSanitizer and UBSan.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHORVANE_SANITIZE=ON -DHORVANE_BUILD_BENCHMARKS=OFF
+cmake --build build-asan
+ctest --test-dir build-asan -L 'unit|soak' --output-on-failure --timeout 600

@@ -400,8 +400,7 @@ void TestClockAppearance::hidingAndShowingAgain()
 void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()
 {
     ClockWindow clock;
-    TForm2 about(&clock.form);
-    clock.form.setAboutWindow(&about);
+    TForm2 *about = nullptr;
     clock.form.move(300, 250);
     clock.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.form));
@@ -414,21 +413,24 @@ void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()
     QSize aboutFrame;
     QTimer::singleShot(0, [&] {
         modal = QApplication::activeModalWidget();
+        about = qobject_cast<TForm2 *>(modal);
+        QVERIFY(about);
         mainShownMeanwhile = clock.form.isVisible();
-        aboutCentre = about.geometry().center();
-        aboutFrame = about.frameGeometry().size() - about.size();
-        about.close();
+        aboutCentre = about->geometry().center();
+        aboutFrame = about->frameGeometry().size() - about->size();
+        about->close();
     });
     clock.item("About2")->trigger();
 
-    QCOMPARE(modal, &about);
+    QVERIFY(about);
+    QCOMPARE(modal, about);
     QVERIFY(!mainShownMeanwhile);
-    QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
     // Centred on the main window, give or take the About window's frame.
     const QPoint offset = aboutCentre - clock.form.geometry().center();
     QVERIFY2(qAbs(offset.x()) <= aboutFrame.width() && qAbs(offset.y()) <= aboutFrame.height(),
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
-    QVERIFY(!about.isVisible());
+    QVERIFY(!about->isVisible());
     QVERIFY(clock.form.isVisible());
     QVERIFY(Unit1::HiddenToTray);
     QCOMPARE(clock.item("HideProgram1")->text(), QStringLiteral("Show Program"));

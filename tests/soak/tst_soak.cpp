@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QRandomGenerator>
@@ -22,7 +23,6 @@
 #else
 // From the sanitizer runtime's public interface, whose header is not always installed.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
-extern "C" void __sanitizer_print_memory_profile(size_t, size_t);
 #endif
 
 namespace {
@@ -30,11 +30,11 @@ namespace {
 constexpr quint32 kSeed = 20260314;
 constexpr int kSecondsPerDay = 86400;
 
-// A warmed-up process may still grow a little: glibc keeps freed blocks in
-// its arenas, Qt fills font and glyph caches lazily, and fragmentation moves
-// the high-water mark by a few megabytes. A leak of even a hundred bytes per
-// step is over 8 MB across these runs, and a leaked picture or material per
-// render is far more, so 20 MB separates the two with room to spare.
+// Once warmed up, memory still moves a little (glibc's arenas, Qt's lazily
+// filled caches, fragmentation); these runs stay within 2 MB. 20 MB is well
+// above that and well below what leaking a picture or a polygon list (some
+// kilobytes) per step adds over tens of thousands of steps. Smaller leaks of
+// unreachable blocks are for LeakSanitizer in the sanitizer build.
 constexpr qint64 kAllowedGrowthKiB = 20 * 1024;
 
 // Slower builds (the sanitizers) divide the step counts by this.
@@ -132,12 +132,14 @@ private:
 
     QByteArray text()
     {
-        static const char digits[] = "0123456789:.- ABCDEFabcdef";
+        static const char shown[] = "0123456789:.- ABCDEFabcdef";
         const int length = oneIn(50) ? m_random.bounded(1000, 100000) : m_random.bounded(0, 16);
         QByteArray result(length, Qt::Uninitialized);
         const bool anyByte = oneIn(3);
-        for (char &c : result)
-            c = anyByte ? char(m_random.bounded(256)) : digits[m_random.bounded(26)];
+        for (char &c : result) {
+            c = anyByte ? char(m_random.bounded(256))
+                        : shown[m_random.bounded(int(sizeof shown) - 1)];
+        }
         return result;
     }
 
@@ -186,7 +188,7 @@ struct Clock {
     }
 };
 
-QString stopWatchText(int seconds)
+QString timeText(int seconds)
 {
     return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("H:mm:ss"));
 }
@@ -245,8 +247,10 @@ void TestSoak::indicatorTakesRandomPropertyValues()
 
     // The widget and its scan conversion keep their scratch lists at the
     // largest size they have needed, so the warm-up begins with the largest:
-    // as many cells as are ever laid out, of every kind and stroke, unlit and lit.
+    // as many cells as are ever laid out, of every kind and stroke, unlit and
+    // lit, turned off the axes so that no edge is level and every one counts.
     indicator->setSignNumber(INT_MAX);
+    indicator->setIndicatorAngle(450);
     for (TOVIndicatorKind kind : {ik7segment, ik5x7matrix, ik9segment}) {
         for (TOVIndicatorStyle style : {isThin, isNormal, isThick}) {
             for (const QByteArray &text : {QByteArray(), QByteArray(5000, '8')}) {
@@ -270,17 +274,15 @@ void TestSoak::indicatorTakesRandomPropertyValues()
         if (pace.bounded(4) == 0) {
             QCoreApplication::sendPostedEvents();
             const QImage &picture = indicator->buffer();
-            QVERIFY2(picture.isNull() || picture.size() == indicator->size(),
-                     qPrintable(QStringLiteral("step %1, after %2").arg(step).arg(property.name())));
+            const QByteArray where = "step " + QByteArray::number(step) + ", " + property.name();
+            QVERIFY2(picture.isNull() || picture.size() == indicator->size(), where);
         }
         if (step == warmUp) {
             restoreDefaults();
             afterWarmUp = memoryInUseKiB();
-    __sanitizer_print_memory_profile(95, 10);
         }
     }
     restoreDefaults();
-    __sanitizer_print_memory_profile(95, 10);
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
@@ -313,6 +315,7 @@ void TestSoak::countdownsRunADay()
     Clock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
     int next = 0;
     int left = 0;
+    int ended = 0;
     int boxesClosed = 0;
     qint64 afterWarmUp = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
@@ -332,15 +335,17 @@ void TestSoak::countdownsRunADay()
         }
         const QByteArray shown = clock.tick();
         if (last) {
+            ++ended;
+            QCOMPARE(boxesClosed, ended);
             QCOMPARE(Unit1::ClockMode, int(Unit1::mdClock));
         } else {
             QCOMPARE(Unit1::ClockMode, int(Unit1::mdCountDown));
-            QCOMPARE(QString::fromLatin1(shown), stopWatchText(left));
+            QCOMPARE(QString::fromLatin1(shown), timeText(left));
         }
         if (tick == ticks / 10)
             afterWarmUp = memoryInUseKiB();
     }
-    QVERIFY(boxesClosed > 0);
+    QVERIFY(ended > 0);
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
@@ -352,7 +357,7 @@ void TestSoak::stopWatchRunsADay()
     qint64 afterWarmUp = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
         // 0:00:01 up to 10:00:00, then round again from 0:00:01.
-        QCOMPARE(QString::fromLatin1(clock.tick()), stopWatchText((tick - 1) % 36000 + 1));
+        QCOMPARE(QString::fromLatin1(clock.tick()), timeText((tick - 1) % 36000 + 1));
         if (tick == ticks / 10)
             afterWarmUp = memoryInUseKiB();
     }
