@@ -130,27 +130,27 @@ template<typename T> void AppendVector(std::vector<T> &dst, const std::vector<T>
 
 } // namespace
 
-FrameMetrics ComputeFrame(const FrameSpec &spec)
+FrameMetrics ComputeFrame(const FrameParams &params)
 {
-    std::int64_t inset = spec.IndicatorGap;
-    if (spec.OuterBevel != bkNone)
-        inset += spec.OuterBevelWidth;
-    if (spec.InnerBevel != bkNone)
-        inset += spec.InnerBevelWidth;
+    std::int64_t inset = params.IndicatorGap;
+    if (params.OuterBevel != bkNone)
+        inset += params.OuterBevelWidth;
+    if (params.InnerBevel != bkNone)
+        inset += params.InnerBevelWidth;
 
     FrameMetrics metrics;
     metrics.inset = SaturateToInt32(inset);
 
-    std::int64_t cellHeight = spec.IndicatorHeight - 2 * inset;
-    if (cellHeight <= 0 || cellHeight > spec.IndicatorHeight)
-        cellHeight = spec.IndicatorHeight;
+    std::int64_t cellHeight = params.IndicatorHeight - 2 * inset;
+    if (cellHeight <= 0 || cellHeight > params.IndicatorHeight)
+        cellHeight = params.IndicatorHeight;
     metrics.cellHeight = int(cellHeight);
 
     // Without a cell to divide by there is no cell width.
-    if (spec.SignNumber < 1)
+    if (params.SignNumber < 1)
         return metrics;
-    const std::int64_t evenShare = spec.IndicatorWidth / spec.SignNumber;
-    std::int64_t cellWidth = (spec.IndicatorWidth - 2 * inset) / spec.SignNumber;
+    const std::int64_t evenShare = params.IndicatorWidth / params.SignNumber;
+    std::int64_t cellWidth = (params.IndicatorWidth - 2 * inset) / params.SignNumber;
     if (cellWidth <= 0 || cellWidth > evenShare)
         cellWidth = evenShare;
     metrics.cellWidth = int(cellWidth);

@@ -9,7 +9,7 @@
 
 namespace orvel {
 
-struct FrameSpec {
+struct FrameParams {
     int IndicatorWidth = 172;
     int IndicatorHeight = 36;
     int IndicatorGap = 2;
@@ -26,7 +26,7 @@ struct FrameMetrics {
     int cellHeight = 0;
 };
 
-FrameMetrics ComputeFrame(const FrameSpec &spec);
+FrameMetrics ComputeFrame(const FrameParams &params);
 
 // Cells beyond this many are not laid out, whatever SignNumber says: far more
 // than any display can show, and it keeps a huge count from costing memory.

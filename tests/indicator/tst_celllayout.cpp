@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <climits>
 
-using orvel::FrameSpec;
+using orvel::FrameParams;
 using orvel::SignCell;
 
-Q_DECLARE_METATYPE(orvel::FrameSpec)
+Q_DECLARE_METATYPE(orvel::FrameParams)
 Q_DECLARE_METATYPE(TOVIndicatorKind)
 
 namespace {
@@ -29,19 +29,19 @@ QString Describe(const std::vector<SignCell> &cells)
     return parts.join(QLatin1Char(' '));
 }
 
-FrameSpec Spec(int width, int height, int gap, int signs, TOVBevelKind outer, TOVBevelKind inner,
+FrameParams Params(int width, int height, int gap, int signs, TOVBevelKind outer, TOVBevelKind inner,
                int outerWidth, int innerWidth)
 {
-    FrameSpec spec;
-    spec.IndicatorWidth = width;
-    spec.IndicatorHeight = height;
-    spec.IndicatorGap = gap;
-    spec.SignNumber = signs;
-    spec.OuterBevel = outer;
-    spec.InnerBevel = inner;
-    spec.OuterBevelWidth = outerWidth;
-    spec.InnerBevelWidth = innerWidth;
-    return spec;
+    FrameParams params;
+    params.IndicatorWidth = width;
+    params.IndicatorHeight = height;
+    params.IndicatorGap = gap;
+    params.SignNumber = signs;
+    params.OuterBevel = outer;
+    params.InnerBevel = inner;
+    params.OuterBevelWidth = outerWidth;
+    params.InnerBevelWidth = innerWidth;
+    return params;
 }
 
 } // namespace
@@ -65,36 +65,36 @@ private slots:
 
 void tst_CellLayout::computeFrame_data()
 {
-    QTest::addColumn<FrameSpec>("spec");
+    QTest::addColumn<FrameParams>("params");
     QTest::addColumn<int>("inset");
     QTest::addColumn<int>("cellWidth");
     QTest::addColumn<int>("cellHeight");
 
-    QTest::newRow("defaults") << FrameSpec() << 6 << 16 << 24;
-    QTest::newRow("main display") << Spec(153, 29, 2, 8, bkUP, bkDown, 1, 1) << 4 << 18 << 21;
-    QTest::newRow("gap -10") << Spec(172, 36, -10, 10, bkUP, bkDown, 2, 2) << -6 << 17 << 36;
-    QTest::newRow("no bevels") << Spec(172, 36, 2, 10, bkNone, bkNone, 2, 2) << 2 << 16 << 32;
+    QTest::newRow("defaults") << FrameParams() << 6 << 16 << 24;
+    QTest::newRow("main display") << Params(153, 29, 2, 8, bkUP, bkDown, 1, 1) << 4 << 18 << 21;
+    QTest::newRow("gap -10") << Params(172, 36, -10, 10, bkUP, bkDown, 2, 2) << -6 << 17 << 36;
+    QTest::newRow("no bevels") << Params(172, 36, 2, 10, bkNone, bkNone, 2, 2) << 2 << 16 << 32;
     QTest::newRow("outer bevel only")
-            << Spec(172, 36, 2, 10, bkDown, bkNone, 3, 5) << 5 << 16 << 26;
+            << Params(172, 36, 2, 10, bkDown, bkNone, 3, 5) << 5 << 16 << 26;
     QTest::newRow("nothing left for cells")
-            << Spec(172, 36, 100, 10, bkUP, bkDown, 2, 2) << 104 << 17 << 36;
+            << Params(172, 36, 100, 10, bkUP, bkDown, 2, 2) << 104 << 17 << 36;
     QTest::newRow("more cells than pixels")
-            << Spec(172, 36, 2, 200, bkUP, bkDown, 2, 2) << 6 << 0 << 24;
-    QTest::newRow("largest gap") << Spec(172, 36, INT_MAX, 10, bkUP, bkUP, INT_MAX, INT_MAX)
+            << Params(172, 36, 2, 200, bkUP, bkDown, 2, 2) << 6 << 0 << 24;
+    QTest::newRow("largest gap") << Params(172, 36, INT_MAX, 10, bkUP, bkUP, INT_MAX, INT_MAX)
                                  << INT_MAX << 17 << 36;
-    QTest::newRow("lowest gap") << Spec(172, 36, INT_MIN, 10, bkUP, bkDown, 1, 1) << INT_MIN + 2
+    QTest::newRow("lowest gap") << Params(172, 36, INT_MIN, 10, bkUP, bkDown, 1, 1) << INT_MIN + 2
                                 << 17 << 36;
-    QTest::newRow("no cells") << Spec(172, 36, 2, 0, bkUP, bkDown, 2, 2) << 6 << 0 << 24;
+    QTest::newRow("no cells") << Params(172, 36, 2, 0, bkUP, bkDown, 2, 2) << 6 << 0 << 24;
 }
 
 void tst_CellLayout::computeFrame()
 {
-    QFETCH(FrameSpec, spec);
+    QFETCH(FrameParams, params);
     QFETCH(int, inset);
     QFETCH(int, cellWidth);
     QFETCH(int, cellHeight);
 
-    const orvel::FrameMetrics metrics = orvel::ComputeFrame(spec);
+    const orvel::FrameMetrics metrics = orvel::ComputeFrame(params);
     QCOMPARE(metrics.inset, inset);
     QCOMPARE(metrics.cellWidth, cellWidth);
     QCOMPARE(metrics.cellHeight, cellHeight);
