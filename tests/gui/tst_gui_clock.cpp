@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <csignal>
+
 #include <memory>
 #include <vector>
 
@@ -84,6 +87,7 @@ private slots:
     void startsBorderlessWithoutTaskbarButton();
     void showsTheTimeOfDay();
     void secondCopyEndsAtOnce();
+    void twentyClocksAtOnceLeaveOne();
     void draggingTheDisplayMovesTheWindow_data();
     void draggingTheDisplayMovesTheWindow();
     void crossButtonEndsTheProgram();
@@ -278,6 +282,33 @@ void tst_GuiClock::secondCopyEndsAtOnce()
 
     QVERIFY(first.isRunning());
     QVERIFY(windows.state(*window).viewable);
+}
+
+void tst_GuiClock::twentyClocksAtOnceLeaveOne()
+{
+    std::vector<ClockProcess *> clocks;
+    for (int i = 0; i < 20; ++i)
+        clocks.push_back(&startClock(*m_desktop));
+    const auto running = [&] {
+        return int(std::count_if(clocks.begin(), clocks.end(),
+                                 [](ClockProcess *clock) { return clock->isRunning(); }));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(running() <= 1, kStartTimeoutMs);
+    QCOMPARE(running(), 1);
+    ClockProcess *survivor = *std::find_if(clocks.begin(), clocks.end(),
+                                           [](ClockProcess *clock) { return clock->isRunning(); });
+    QVERIFY2(survivor->waitForMainWindow(kStartTimeoutMs), qPrintable(survivor->output()));
+    for (ClockProcess *clock : clocks) {
+        if (clock != survivor)
+            QVERIFY2(clock->waitForCleanExit(0), qPrintable(clock->exitDescription()));
+    }
+
+    // Killed with no chance to clean up, the survivor leaves no lock behind.
+    QCOMPARE(::kill(pid_t(survivor->pid()), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!survivor->isRunning(), 5000);
+    ClockProcess &next = startClock(*m_desktop);
+    QVERIFY2(next.waitForMainWindow(kStartTimeoutMs),
+             qPrintable(next.exitDescription() + ' ' + next.output()));
 }
 
 void tst_GuiClock::draggingTheDisplayMovesTheWindow_data()
