@@ -1,5 +1,5 @@
 #include "OrvelLiquidIndicator.h"
-#include "Unit1.h"
+#include "ClockWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,33 +16,35 @@ namespace {
 
 // A main window whose clock the test sets.
 struct Clock {
-    TForm1 form;
+    ClockWindow window;
     QDateTime time = QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0));
 
     Clock()
     {
-        form.setTimeSource([this] { return time; });
+        window.setTimeSource([this] { return time; });
     }
 
     QAction *item(const char *name) const
     {
-        return form.findChild<QAction *>(QLatin1String(name));
+        return window.findChild<QAction *>(QLatin1String(name));
     }
     QToolButton *button(const char *name) const
     {
-        return form.findChild<QToolButton *>(QLatin1String(name));
+        return window.findChild<QToolButton *>(QLatin1String(name));
     }
-    QByteArray shown() const { return form.display()->indicatorstring(); }
+    QByteArray shown() const { return window.display()->indicatorstring(); }
     QByteArray tick()
     {
-        form.Timer1Timer();
+        window.onTick();
         return shown();
     }
     QStringList checkedModeItems() const
     {
         QStringList names;
-        for (const char *name : {"Clock1", "ObrOtchet1", "Sekundomer1", "SekunddoNY1", "N5min1",
-                                 "N10min1", "N15min1", "N30min1", "N1hour1", "N2hour1"}) {
+        for (const char *name :
+             {"clockAction", "countdownMenuAction", "stopWatchAction", "newYearAction",
+              "countdown5minAction", "countdown10minAction", "countdown15minAction",
+              "countdown30minAction", "countdown1hourAction", "countdown2hourAction"}) {
             if (item(name)->isChecked())
                 names << QLatin1String(name);
         }
@@ -77,6 +79,7 @@ private slots:
     void newYearInTheLastSecondOfADay();
     void oddDisplayTextsNeverCrash_data();
     void oddDisplayTextsNeverCrash();
+    void twoWindowsKeepTheirOwnModes();
 
 private:
     QTemporaryDir configHome;
@@ -91,17 +94,17 @@ void TestClockModes::initTestCase()
 void TestClockModes::startsInClockModeWithTheSplash()
 {
     Clock clock;
-    QCOMPARE(Unit1::ClockMode, int(Unit1::mdClock));
+    QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
     QCOMPARE(clock.shown(), QByteArray(".s-DRIX."));
-    QCOMPARE(clock.form.size(), QSize(171, 73));
-    QCOMPARE(clock.form.windowTitle(), QStringLiteral("Horvane"));
-    QVERIFY(clock.form.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(!clock.form.display()->isEnabled());
-    QCOMPARE(clock.form.display()->geometry(), QRect(5, 39, 153, 29));
-    QCOMPARE(clock.form.display()->indicatorKind(), ik9segment);
-    QCOMPARE(clock.checkedModeItems(), QStringList{"Clock1"});
-    QVERIFY(clock.item("N100")->isChecked());
-    QVERIFY(!Unit1::StopWatchPaused);
+    QCOMPARE(clock.window.size(), QSize(171, 73));
+    QCOMPARE(clock.window.windowTitle(), QStringLiteral("Horvane"));
+    QVERIFY(clock.window.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!clock.window.display()->isEnabled());
+    QCOMPARE(clock.window.display()->geometry(), QRect(5, 39, 153, 29));
+    QCOMPARE(clock.window.display()->indicatorKind(), ik9segment);
+    QCOMPARE(clock.checkedModeItems(), QStringList{"clockAction"});
+    QVERIFY(clock.item("opaqueAction")->isChecked());
+    QVERIFY(!clock.window.state().stopWatchPaused);
     QCOMPARE(clock.tick(), QByteArray("12:00:00"));
 }
 
@@ -121,19 +124,19 @@ void TestClockModes::clockShowsTheTimeOfDay()
     Clock clock;
     clock.time.setTime(time);
     QCOMPARE(clock.tick(), text);
-    QCOMPARE(Unit1::DisplayText, text);
+    QCOMPARE(clock.window.state().displayText, text);
 }
 
 void TestClockModes::countdownsStartOneSecondAboveTheirLength_data()
 {
     QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QByteArray>("first");
-    QTest::newRow("5 min") << QByteArray("N5min1") << QByteArray("0:05:00");
-    QTest::newRow("10 min") << QByteArray("N10min1") << QByteArray("0:10:00");
-    QTest::newRow("15 min") << QByteArray("N15min1") << QByteArray("0:15:00");
-    QTest::newRow("30 min") << QByteArray("N30min1") << QByteArray("0:30:00");
-    QTest::newRow("1 hour") << QByteArray("N1hour1") << QByteArray("1:00:00");
-    QTest::newRow("2 hour") << QByteArray("N2hour1") << QByteArray("2:00:00");
+    QTest::newRow("5 min") << QByteArray("countdown5minAction") << QByteArray("0:05:00");
+    QTest::newRow("10 min") << QByteArray("countdown10minAction") << QByteArray("0:10:00");
+    QTest::newRow("15 min") << QByteArray("countdown15minAction") << QByteArray("0:15:00");
+    QTest::newRow("30 min") << QByteArray("countdown30minAction") << QByteArray("0:30:00");
+    QTest::newRow("1 hour") << QByteArray("countdown1hourAction") << QByteArray("1:00:00");
+    QTest::newRow("2 hour") << QByteArray("countdown2hourAction") << QByteArray("2:00:00");
 }
 
 void TestClockModes::countdownsStartOneSecondAboveTheirLength()
@@ -142,10 +145,11 @@ void TestClockModes::countdownsStartOneSecondAboveTheirLength()
     QFETCH(QByteArray, first);
     Clock clock;
     clock.tick();
-    clock.item("Sekundomer1")->trigger();
+    clock.item("stopWatchAction")->trigger();
     clock.item(item)->trigger();
-    QCOMPARE(clock.form.height(), 73);
-    QCOMPARE(clock.checkedModeItems(), QStringList({"ObrOtchet1", QString::fromLatin1(item)}));
+    QCOMPARE(clock.window.height(), 73);
+    QCOMPARE(clock.checkedModeItems(),
+             QStringList({"countdownMenuAction", QString::fromLatin1(item)}));
     // Entering the mode does not show anything before the tick.
     QCOMPARE(clock.shown(), QByteArray("12:00:00"));
     QCOMPARE(clock.tick(), first);
@@ -154,7 +158,7 @@ void TestClockModes::countdownsStartOneSecondAboveTheirLength()
 void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
 {
     Clock clock;
-    clock.item("N5min1")->trigger();
+    clock.item("countdown5minAction")->trigger();
     QCOMPARE(clock.tick(), QByteArray("0:05:00"));
     QCOMPARE(clock.tick(), QByteArray("0:04:59"));
     for (int i = 0; i < 297; ++i)
@@ -168,10 +172,11 @@ void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
         QVERIFY(box);
         sawBox = true;
         QCOMPARE(box->text(), QStringLiteral("BOOOOOOOOM"));
-        QCOMPARE(Unit1::ClockMode, int(Unit1::mdClock));
+        QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
         // 0:00:00 is never shown before the box; the marks move after it.
         QCOMPARE(clock.shown(), QByteArray("0:00:01"));
-        QCOMPARE(clock.checkedModeItems(), QStringList({"ObrOtchet1", "N5min1"}));
+        QCOMPARE(clock.checkedModeItems(),
+                 QStringList({"countdownMenuAction", "countdown5minAction"}));
         // The timer keeps firing inside the box's loop, in Clock mode.
         clock.time.setTime(QTime(12, 5, 1));
         QCOMPARE(clock.tick(), QByteArray("12:05:01"));
@@ -179,22 +184,22 @@ void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
     });
     clock.tick();
     QVERIFY(sawBox);
-    QCOMPARE(clock.checkedModeItems(), QStringList{"Clock1"});
+    QCOMPARE(clock.checkedModeItems(), QStringList{"clockAction"});
     QCOMPARE(clock.shown(), QByteArray("12:05:01"));
-    QCOMPARE(clock.form.height(), 73);
+    QCOMPARE(clock.window.height(), 73);
 }
 
 void TestClockModes::countdownBoxClosedBeforeAnyTickShowsZero()
 {
     Clock clock;
-    clock.item("N5min1")->trigger();
-    Unit1::DisplayText = "0:00:01";
+    clock.item("countdown5minAction")->trigger();
+    clock.window.setDisplayText("0:00:01");
     QTimer::singleShot(0, [] {
         if (QMessageBox *box = openBox())
             box->accept();
     });
     QCOMPARE(clock.tick(), QByteArray("0:00:00"));
-    QCOMPARE(Unit1::ClockMode, int(Unit1::mdClock));
+    QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
     QCOMPARE(clock.tick(), QByteArray("12:00:00"));
 }
 
@@ -202,60 +207,60 @@ void TestClockModes::stopWatchCountsPausesAndStops()
 {
     Clock clock;
     clock.tick();
-    clock.item("Sekundomer1")->trigger();
-    QCOMPARE(clock.form.height(), 95);
-    QCOMPARE(clock.checkedModeItems(), QStringList{"Sekundomer1"});
-    for (const char *name : {"SpeedButton9", "SpeedButton10", "SpeedButton11"})
-        QVERIFY(clock.button(name)->isVisibleTo(&clock.form));
-    QVERIFY(!clock.form.findChild<QWidget *>("ColorComboBox1")->isVisibleTo(&clock.form));
+    clock.item("stopWatchAction")->trigger();
+    QCOMPARE(clock.window.height(), 95);
+    QCOMPARE(clock.checkedModeItems(), QStringList{"stopWatchAction"});
+    for (const char *name : {"playButton", "stopButton", "pauseButton"})
+        QVERIFY(clock.button(name)->isVisibleTo(&clock.window));
+    QVERIFY(!clock.window.findChild<QWidget *>("colorList")->isVisibleTo(&clock.window));
 
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
     for (int i = 0; i < 4; ++i)
         clock.tick();
     QCOMPARE(clock.shown(), QByteArray("0:00:05"));
-    clock.button("SpeedButton11")->click(); // pause
+    clock.button("pauseButton")->click(); // pause
     QCOMPARE(clock.tick(), QByteArray("0:00:05"));
     QCOMPARE(clock.tick(), QByteArray("0:00:05"));
-    clock.button("SpeedButton11")->click(); // resume
+    clock.button("pauseButton")->click(); // resume
     QCOMPARE(clock.tick(), QByteArray("0:00:06"));
 
-    clock.button("SpeedButton9")->click(); // play while counting: nothing
-    QVERIFY(!Unit1::StopWatchPaused);
-    clock.button("SpeedButton10")->click(); // stop
+    clock.button("playButton")->click(); // play while counting: nothing
+    QVERIFY(!clock.window.state().stopWatchPaused);
+    clock.button("stopButton")->click(); // stop
     QCOMPARE(clock.shown(), QByteArray("0:00:00"));
-    QVERIFY(Unit1::StopWatchPaused);
-    clock.button("SpeedButton11")->click(); // pause at zero: nothing
-    QVERIFY(Unit1::StopWatchPaused);
+    QVERIFY(clock.window.state().stopWatchPaused);
+    clock.button("pauseButton")->click(); // pause at zero: nothing
+    QVERIFY(clock.window.state().stopWatchPaused);
     QCOMPARE(clock.tick(), QByteArray("0:00:00"));
-    clock.button("SpeedButton9")->click(); // play
+    clock.button("playButton")->click(); // play
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
 
-    clock.item("Clock1")->trigger();
-    QCOMPARE(clock.form.height(), 73);
+    clock.item("clockAction")->trigger();
+    QCOMPARE(clock.window.height(), 73);
 }
 
 void TestClockModes::stopWatchChosenAgainWhilePaused()
 {
     Clock clock;
-    clock.item("Sekundomer1")->trigger();
+    clock.item("stopWatchAction")->trigger();
     clock.tick();
     clock.tick();
-    clock.button("SpeedButton11")->click();
-    QVERIFY(Unit1::StopWatchPaused);
-    clock.item("Sekundomer1")->trigger();
-    QCOMPARE(Unit1::DisplayText, QByteArray("00:00:00"));
+    clock.button("pauseButton")->click();
+    QVERIFY(clock.window.state().stopWatchPaused);
+    clock.item("stopWatchAction")->trigger();
+    QCOMPARE(clock.window.state().displayText, QByteArray("00:00:00"));
     QCOMPARE(clock.tick(), QByteArray("0:00:02"));
-    clock.button("SpeedButton9")->click(); // not "0:00:00": nothing
-    QVERIFY(Unit1::StopWatchPaused);
-    clock.button("SpeedButton11")->click();
+    clock.button("playButton")->click(); // not "0:00:00": nothing
+    QVERIFY(clock.window.state().stopWatchPaused);
+    clock.button("pauseButton")->click();
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
 }
 
 void TestClockModes::stopWatchWrapsAfterTenHours()
 {
     Clock clock;
-    clock.item("Sekundomer1")->trigger();
-    Unit1::DisplayText = "9:59:59";
+    clock.item("stopWatchAction")->trigger();
+    clock.window.setDisplayText("9:59:59");
     QCOMPARE(clock.tick(), QByteArray("10:00:00"));
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
 }
@@ -264,12 +269,12 @@ void TestClockModes::newYearCountGoesOnBelowZero()
 {
     Clock clock;
     clock.time = QDateTime(QDate(2026, 12, 31), QTime(12, 0, 0, 300));
-    clock.item("SekunddoNY1")->trigger();
-    QCOMPARE(clock.checkedModeItems(), QStringList{"SekunddoNY1"});
-    QCOMPARE(Unit1::DisplayText, QByteArray("43199"));
+    clock.item("newYearAction")->trigger();
+    QCOMPARE(clock.checkedModeItems(), QStringList{"newYearAction"});
+    QCOMPARE(clock.window.state().displayText, QByteArray("43199"));
     QCOMPARE(clock.tick(), QByteArray("43199"));
     QCOMPARE(clock.tick(), QByteArray("43198"));
-    Unit1::DisplayText = "0";
+    clock.window.setDisplayText("0");
     QCOMPARE(clock.tick(), QByteArray("0"));
     QCOMPARE(clock.tick(), QByteArray("-1"));
     QCOMPARE(clock.tick(), QByteArray("-2"));
@@ -279,15 +284,15 @@ void TestClockModes::newYearInTheLastSecondOfADay()
 {
     Clock clock;
     clock.time = QDateTime(QDate(2026, 12, 29), QTime(23, 59, 59, 900));
-    clock.item("SekunddoNY1")->trigger();
-    QCOMPARE(Unit1::DisplayText, QByteArray::number(2 * 86400));
+    clock.item("newYearAction")->trigger();
+    QCOMPARE(clock.window.state().displayText, QByteArray::number(2 * 86400));
 }
 
 void TestClockModes::oddDisplayTextsNeverCrash_data()
 {
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<QByteArray>("text");
-    for (const char *mode : {"Sekundomer1", "N5min1", "SekunddoNY1"}) {
+    for (const char *mode : {"stopWatchAction", "countdown5minAction", "newYearAction"}) {
         QTest::addRow("%s empty", mode) << QByteArray(mode) << QByteArray();
         QTest::addRow("%s letters", mode) << QByteArray(mode) << QByteArray("BOOM");
         QTest::addRow("%s huge", mode) << QByteArray(mode) << QByteArray("99999999999:99:99");
@@ -302,7 +307,7 @@ void TestClockModes::oddDisplayTextsNeverCrash()
     QFETCH(QByteArray, text);
     Clock clock;
     clock.item(mode)->trigger();
-    Unit1::DisplayText = text;
+    clock.window.setDisplayText(text);
     QTimer::singleShot(0, [] {
         if (QMessageBox *box = openBox())
             box->accept();
@@ -310,13 +315,27 @@ void TestClockModes::oddDisplayTextsNeverCrash()
     clock.tick();
     // The counting modes always show a time; the New Year count keeps a
     // text that is no number as it is.
-    if (mode == "SekunddoNY1")
+    if (mode == "newYearAction")
         QCOMPARE(clock.shown(), text);
     else
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d$"))
                      .match(QString::fromLatin1(clock.shown()))
                      .hasMatch(),
                  clock.shown().constData());
+}
+
+void TestClockModes::twoWindowsKeepTheirOwnModes()
+{
+    Clock counting;
+    Clock telling;
+    counting.item("stopWatchAction")->trigger();
+    counting.button("pauseButton")->click();
+    QCOMPARE(telling.window.state().mode, ClockState::Mode::Clock);
+    QVERIFY(!telling.window.state().stopWatchPaused);
+    QCOMPARE(telling.tick(), QByteArray("12:00:00"));
+    counting.button("pauseButton")->click();
+    QCOMPARE(counting.tick(), QByteArray("0:00:01"));
+    QCOMPARE(telling.tick(), QByteArray("12:00:00"));
 }
 
 QTEST_MAIN(TestClockModes)

@@ -1,4 +1,4 @@
-#include "ClockWindow.h"
+#include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
 
 #include <QApplication>
@@ -77,9 +77,9 @@ struct Settings {
     bool autoRun;
     QPoint position;
 
-    static Settings of(const ClockWindow &clock)
+    static Settings of(const DrivenClock &clock)
     {
-        const TOrvelLiquidIndicator *display = clock.form.display();
+        const TOrvelLiquidIndicator *display = clock.window.display();
         return {clock.windowColor(),
                 display->bevelColor(),
                 display->backColor(),
@@ -88,9 +88,9 @@ struct Settings {
                 display->indicatorStyle(),
                 clock.checked(styleItems),
                 clock.checked(transparencyItems),
-                qRound(clock.form.windowOpacity() * 255),
-                clock.item("AutoRun1")->isChecked(),
-                clock.form.pos()};
+                qRound(clock.window.windowOpacity() * 255),
+                clock.item("autorunAction")->isChecked(),
+                clock.window.pos()};
     }
 };
 
@@ -117,7 +117,6 @@ class TestClockSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
 
     void saveThenLoadRestoresEverything();
@@ -138,12 +137,6 @@ private:
     std::unique_ptr<QTemporaryDir> configHome;
 };
 
-void TestClockSettings::initTestCase()
-{
-    // The tests load and save by hand; a first show must not load for them.
-    Unit1::FirstShow = false;
-}
-
 void TestClockSettings::init()
 {
     configHome = std::make_unique<QTemporaryDir>();
@@ -153,31 +146,31 @@ void TestClockSettings::init()
 
 void TestClockSettings::saveThenLoadRestoresEverything()
 {
-    ClockWindow saved;
-    saved.item("Color1")->trigger();
+    DrivenClock saved;
+    saved.item("windowColorAction")->trigger();
     saved.pickCustom(QColor(0x12, 0x34, 0x56));
-    saved.item("IndicatorBackColor1")->trigger();
+    saved.item("displayBackColorAction")->trigger();
     saved.pickFromList(QStringLiteral("Teal"));
-    saved.item("NumberBackColor1")->trigger();
+    saved.item("unlitSegmentColorAction")->trigger();
     saved.pickCustom(QColor(0x01, 0x02, 0x03));
-    saved.item("Number1")->trigger();
+    saved.item("litSegmentColorAction")->trigger();
     saved.pickCustom(QColor(0xfe, 0xdc, 0xba));
-    saved.item("N11")->trigger();
-    saved.item("N75")->trigger();
-    saved.item("AutoRun1")->trigger();
-    saved.form.move(-40, 700);
-    QVERIFY(saved.form.SaveSettings());
+    saved.item("normalStyleAction")->trigger();
+    saved.item("transparent25Action")->trigger();
+    saved.item("autorunAction")->trigger();
+    saved.window.move(-40, 700);
+    QVERIFY(saved.window.saveSettings());
 
-    ClockWindow loaded;
-    QVERIFY(loaded.form.LoadSettings());
+    DrivenClock loaded;
+    QVERIFY(loaded.window.loadSettings());
     const Settings expected{QColor(0x12, 0x34, 0x56),
                             0x563412,
                             0x808000,
                             0x030201,
                             0xbadcfe,
                             isNormal,
-                            {"N11"},
-                            {"N75"},
+                            {"normalStyleAction"},
+                            {"transparent25Action"},
                             191,
                             true,
                             QPoint(-40, 700)};
@@ -239,8 +232,8 @@ void TestClockSettings::loadAppliesUpToTheFirstFailedRead()
     QFETCH(QList<int>, applied);
     QVERIFY(writeFile(settingsFile(), file));
 
-    ClockWindow clock;
-    clock.form.move(7, 9);
+    DrivenClock clock;
+    clock.window.move(7, 9);
     Settings expected = Settings::of(clock);
     if (applied.contains(1)) {
         expected.window = QColor(0x56, 0x34, 0x12);
@@ -254,10 +247,10 @@ void TestClockSettings::loadAppliesUpToTheFirstFailedRead()
         expected.numberFore = 0xfedcba;
     if (applied.contains(5)) {
         expected.style = isThick;
-        expected.styleMarks = QStringList{"N21"};
+        expected.styleMarks = QStringList{"thickStyleAction"};
     }
     if (applied.contains(6)) {
-        expected.transparencyMarks = QStringList{"N25"};
+        expected.transparencyMarks = QStringList{"transparent75Action"};
         expected.opacity = 63;
     }
     if (applied.contains(7))
@@ -267,7 +260,7 @@ void TestClockSettings::loadAppliesUpToTheFirstFailedRead()
     if (applied.contains(9))
         expected.position.setY(45);
 
-    QCOMPARE(clock.form.LoadSettings(), loaded);
+    QCOMPARE(clock.window.loadSettings(), loaded);
     compareSettings(Settings::of(clock), expected);
     if (QTest::currentTestFailed())
         return;
@@ -282,13 +275,16 @@ void TestClockSettings::loadedStyleAddsItsMark_data()
     QTest::addColumn<TOVIndicatorStyle>("style");
     QTest::addColumn<QStringList>("marks");
 
-    QTest::newRow("1") << QByteArray("00000001") << QString() << isThin << QStringList{"N31"};
-    QTest::newRow("2") << QByteArray("00000002") << QString() << isNormal << QStringList{"N11"};
-    QTest::newRow("3") << QByteArray("00000003") << QString() << isThick << QStringList{"N21"};
+    const QString thin = QStringLiteral("thinStyleAction");
+    const QString normal = QStringLiteral("normalStyleAction");
+    const QString thick = QStringLiteral("thickStyleAction");
+    QTest::newRow("1") << QByteArray("00000001") << QString() << isThin << QStringList{thin};
+    QTest::newRow("2") << QByteArray("00000002") << QString() << isNormal << QStringList{normal};
+    QTest::newRow("3") << QByteArray("00000003") << QString() << isThick << QStringList{thick};
     QTest::newRow("3 over Normal")
-            << QByteArray("00000003") << "N11" << isThick << QStringList{"N11", "N21"};
+            << QByteArray("00000003") << normal << isThick << QStringList{normal, thick};
     QTest::newRow("-1 over Normal")
-            << QByteArray("ffffffff") << "N11" << isNormal << QStringList{"N11"};
+            << QByteArray("ffffffff") << normal << isNormal << QStringList{normal};
 }
 
 void TestClockSettings::loadedStyleAddsItsMark()
@@ -300,11 +296,11 @@ void TestClockSettings::loadedStyleAddsItsMark()
     QVERIFY(writeFile(settingsFile(),
                       settingsText({{5, R"("IndicatorStyle"=dword:)" + number}})));
 
-    ClockWindow clock;
+    DrivenClock clock;
     if (!before.isEmpty())
         clock.item(before.toLatin1())->trigger();
-    QVERIFY(clock.form.LoadSettings());
-    QCOMPARE(clock.form.display()->indicatorStyle(), style);
+    QVERIFY(clock.window.loadSettings());
+    QCOMPARE(clock.window.display()->indicatorStyle(), style);
     QCOMPARE(clock.checked(styleItems), marks);
 }
 
@@ -316,10 +312,10 @@ void TestClockSettings::saveWritesTheValuesInOrder()
     highlighted.setColor(QPalette::Highlight, QColor(0x11, 0x22, 0x33));
     QApplication::setPalette(highlighted);
 
-    auto clock = std::make_unique<ClockWindow>();
-    clock->item("N25")->trigger();
-    clock->form.move(-5, 40);
-    const bool saved = clock->form.SaveSettings();
+    auto clock = std::make_unique<DrivenClock>();
+    clock->item("transparent75Action")->trigger();
+    clock->window.move(-5, 40);
+    const bool saved = clock->window.saveSettings();
     QApplication::setPalette(original);
     QVERIFY(saved);
 
@@ -339,10 +335,10 @@ void TestClockSettings::saveWritesTheValuesInOrder()
              }));
 
     // The next start gets the plain colour, whatever the palette says then.
-    clock = std::make_unique<ClockWindow>();
-    QVERIFY(clock->form.LoadSettings());
+    clock = std::make_unique<DrivenClock>();
+    QVERIFY(clock->window.loadSettings());
     QCOMPARE(clock->windowColor(), QColor(0x11, 0x22, 0x33));
-    QCOMPARE(clock->form.display()->bevelColor(), TColor(0x332211));
+    QCOMPARE(clock->window.display()->bevelColor(), TColor(0x332211));
 }
 
 void TestClockSettings::saveIntoAnUnusableFolder()
@@ -352,9 +348,9 @@ void TestClockSettings::saveIntoAnUnusableFolder()
     const QByteArray kept = "not a folder\n";
     QVERIFY(writeFile(blocker, kept));
 
-    ClockWindow clock;
-    clock.item("AutoRun1")->trigger();
-    QVERIFY(!clock.form.SaveSettings());
+    DrivenClock clock;
+    clock.item("autorunAction")->trigger();
+    QVERIFY(!clock.window.saveSettings());
     QVERIFY(QFileInfo(blocker).isFile());
     QCOMPARE(contentsOf(blocker), kept);
     // The save ended before the autostart entry.
@@ -367,12 +363,12 @@ void TestClockSettings::failedAutostartEndsTheSave()
     // A file where the autostart folder should be.
     QVERIFY(writeFile(configHome->path() + "/autostart", "not a folder\n"));
 
-    ClockWindow clock;
-    clock.item("Restoredefaultsettings1")->trigger();
-    clock.item("N50")->trigger();
-    clock.item("AutoRun1")->trigger();
-    clock.form.move(300, 200);
-    QVERIFY(!clock.form.SaveSettings());
+    DrivenClock clock;
+    clock.item("restoreDefaultsAction")->trigger();
+    clock.item("transparent50Action")->trigger();
+    clock.item("autorunAction")->trigger();
+    clock.window.move(300, 200);
+    QVERIFY(!clock.window.saveSettings());
 
     // What was written before the failure stays; the position is the old one.
     QCOMPARE(settingsLines(contentsOf(settingsFile())),
@@ -404,9 +400,9 @@ void TestClockSettings::unknownContentSurvivesASave()
             + '\n' + foreign[5] + '\n';
     QVERIFY(writeFile(settingsFile(), file));
 
-    ClockWindow clock;
-    clock.item("Restoredefaultsettings1")->trigger();
-    QVERIFY(clock.form.SaveSettings());
+    DrivenClock clock;
+    clock.item("restoreDefaultsAction")->trigger();
+    QVERIFY(clock.window.saveSettings());
 
     const QByteArray text = contentsOf(settingsFile());
     const QByteArrayList lines = text.split('\n');
@@ -419,25 +415,25 @@ void TestClockSettings::unknownContentSurvivesASave()
 
 void TestClockSettings::autostartEntryFollowsTheCheck()
 {
-    ClockWindow clock;
-    clock.item("AutoRun1")->trigger();
+    DrivenClock clock;
+    clock.item("autorunAction")->trigger();
     // The command itself leaves the entry alone.
     QVERIFY(!QFileInfo::exists(autostartFile()));
 
-    QVERIFY(clock.form.SaveSettings());
+    QVERIFY(clock.window.saveSettings());
     const QByteArray entry = contentsOf(autostartFile());
     QVERIFY(entry.contains("Type=Application\n"));
     QVERIFY(entry.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\""));
     QVERIFY(settingsLines(contentsOf(settingsFile())).contains(R"("AutoRun"="YES")"));
 
-    clock.item("AutoRun1")->trigger();
+    clock.item("autorunAction")->trigger();
     QVERIFY(QFileInfo::exists(autostartFile()));
-    QVERIFY(clock.form.SaveSettings());
+    QVERIFY(clock.window.saveSettings());
     QVERIFY(!QFileInfo::exists(autostartFile()));
 
     // With no entry to remove, the save still goes on to the position.
-    clock.form.move(61, 62);
-    QVERIFY(clock.form.SaveSettings());
+    clock.window.move(61, 62);
+    QVERIFY(clock.window.saveSettings());
     const QByteArrayList lines = settingsLines(contentsOf(settingsFile()));
     QVERIFY(lines.contains(R"("AutoRun"="NO")"));
     QVERIFY(lines.contains(R"("PosLeft"=dword:0000003d)"));

@@ -2,7 +2,7 @@
 // with use: an indicator fed random property values, and the clock ticking
 // through a whole day in each of its modes.
 #include "OrvelLiquidIndicator.h"
-#include "Unit1.h"
+#include "ClockWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,19 +172,19 @@ private:
 // A main window with its real timer stopped: the test ticks it, against a
 // clock it sets.
 struct Clock {
-    TForm1 form;
+    ClockWindow window;
     QDateTime time;
 
     explicit Clock(const QDateTime &start) : time(start)
     {
-        form.setTimeSource([this] { return time; });
-        form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+        window.setTimeSource([this] { return time; });
+        window.findChild<QTimer *>(QStringLiteral("tickTimer"))->stop();
     }
-    void choose(const char *item) { form.findChild<QAction *>(QLatin1String(item))->trigger(); }
+    void choose(const char *item) { window.findChild<QAction *>(QLatin1String(item))->trigger(); }
     QByteArray tick()
     {
-        form.Timer1Timer();
-        return form.display()->indicatorstring();
+        window.onTick();
+        return window.display()->indicatorstring();
     }
 };
 
@@ -290,7 +290,7 @@ void TestSoak::clockRunsADay()
 {
     const int ticks = kSecondsPerDay / stepDivisor();
     Clock clock(QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
-    clock.choose("Clock1");
+    clock.choose("clockAction");
     qint64 afterWarmUp = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
         const QString expected = clock.time.time().toString(QStringLiteral("H:mm:ss"));
@@ -309,8 +309,9 @@ void TestSoak::countdownsRunADay()
     static const struct {
         const char *item;
         int seconds;
-    } countdowns[] = {{"N5min1", 300},   {"N10min1", 600}, {"N15min1", 900},
-                      {"N30min1", 1800}, {"N1hour1", 3600}, {"N2hour1", 7200}};
+    } countdowns[] = {{"countdown5minAction", 300},   {"countdown10minAction", 600},
+                      {"countdown15minAction", 900},  {"countdown30minAction", 1800},
+                      {"countdown1hourAction", 3600}, {"countdown2hourAction", 7200}};
     const int ticks = kSecondsPerDay / stepDivisor();
     Clock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
     int next = 0;
@@ -337,9 +338,9 @@ void TestSoak::countdownsRunADay()
         if (last) {
             ++ended;
             QCOMPARE(boxesClosed, ended);
-            QCOMPARE(Unit1::ClockMode, int(Unit1::mdClock));
+            QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
         } else {
-            QCOMPARE(Unit1::ClockMode, int(Unit1::mdCountDown));
+            QCOMPARE(clock.window.state().mode, ClockState::Mode::Countdown);
             QCOMPARE(QString::fromLatin1(shown), timeText(left));
         }
         if (tick == ticks / 10)
@@ -353,7 +354,7 @@ void TestSoak::stopWatchRunsADay()
 {
     const int ticks = kSecondsPerDay / stepDivisor();
     Clock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
-    clock.choose("Sekundomer1");
+    clock.choose("stopWatchAction");
     qint64 afterWarmUp = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
         // 0:00:01 up to 10:00:00, then round again from 0:00:01.
@@ -369,8 +370,8 @@ void TestSoak::newYearCountRunsADay()
     // Half a day before the New Year: the count passes zero half-way.
     const int ticks = kSecondsPerDay / stepDivisor();
     Clock clock(QDateTime(QDate(2026, 12, 31), QTime(12, 0)));
-    clock.choose("SekunddoNY1");
-    const int start = Unit1::DisplayText.toInt();
+    clock.choose("newYearAction");
+    const int start = clock.window.state().displayText.toInt();
     QVERIFY(start > 0);
     qint64 afterWarmUp = 0;
     for (int tick = 1; tick <= ticks; ++tick) {

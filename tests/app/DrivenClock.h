@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ColorBox.h"
-#include "Unit1.h"
+#include "ClockWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,29 +13,29 @@
 
 #include <optional>
 
-struct ClockWindow {
-    TForm1 form;
+struct DrivenClock {
+    ClockWindow window;
 
     QAction *item(const char *name) const
     {
-        return form.findChild<QAction *>(QLatin1String(name));
+        return window.findChild<QAction *>(QLatin1String(name));
     }
     QToolButton *button(const char *name) const
     {
-        return form.findChild<QToolButton *>(QLatin1String(name));
+        return window.findChild<QToolButton *>(QLatin1String(name));
     }
     TColorBox *colorList() const
     {
-        return form.findChild<TColorBox *>(QStringLiteral("ColorComboBox1"));
+        return window.findChild<TColorBox *>(QStringLiteral("colorList"));
     }
-    QColor windowColor() const { return form.palette().color(QPalette::Window); }
+    QColor windowColor() const { return window.palette().color(QPalette::Window); }
 
     // The names among Names whose items carry a check mark.
     QStringList checked(const QStringList &names) const
     {
         QStringList marked;
         for (const QString &name : names) {
-            if (form.findChild<QAction *>(name)->isChecked())
+            if (window.findChild<QAction *>(name)->isChecked())
                 marked << name;
         }
         return marked;
@@ -63,5 +63,7 @@ struct ClockWindow {
     }
 };
 
-inline const QStringList styleItems{"N31", "N11", "N21"};
-inline const QStringList transparencyItems{"N100", "N90", "N80", "N75", "N50", "N25", "N15"};
+inline const QStringList styleItems{"thinStyleAction", "normalStyleAction", "thickStyleAction"};
+inline const QStringList transparencyItems{
+        "opaqueAction",        "transparent10Action", "transparent20Action", "transparent25Action",
+        "transparent50Action", "transparent75Action", "transparent85Action"};

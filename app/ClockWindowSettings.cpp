@@ -1,6 +1,6 @@
 // The settings that survive a restart: read at the first show, written at
 // the close, in the settings key of the registry store.
-#include "Unit1.h"
+#include "ClockWindow.h"
 
 #include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
@@ -23,7 +23,7 @@ qint32 stored(TColor color)
     return qint32(ColorToRGB(color));
 }
 
-bool WriteAutoRunEntry()
+bool writeAutostartEntry()
 {
     RegistryStore store;
     const bool opened = store.openKey(kRunKey, RegistryStore::Access::Write, true);
@@ -36,7 +36,7 @@ bool WriteAutoRunEntry()
     return store.closeKey() && opened;
 }
 
-bool DeleteAutoRunEntry()
+bool deleteAutostartEntry()
 {
     RegistryStore store;
     const bool opened = store.openKey(kRunKey, RegistryStore::Access::Write, true);
@@ -48,15 +48,15 @@ bool DeleteAutoRunEntry()
 
 } // namespace
 
-bool TForm1::SaveSettings()
+bool ClockWindow::saveSettings()
 {
     RegistryStore store;
     if (!store.openKey(kSettingsKey, RegistryStore::Access::Write, true))
         return false;
     // The first write that fails ends the save; what was written stays.
     const auto save = [&]() -> bool {
-        const TOrvelLiquidIndicator &display = *OrvelLiquidIndicator1;
-        if (!store.writeInteger(QStringLiteral("BackGroundColor"), stored(formColor()))
+        const TOrvelLiquidIndicator &display = *indicator;
+        if (!store.writeInteger(QStringLiteral("BackGroundColor"), stored(windowColor()))
             || !store.writeInteger(QStringLiteral("IndicatorBackGroundColor"),
                                    stored(display.backColor()))
             || !store.writeInteger(QStringLiteral("NumberBackGroundColor"),
@@ -69,19 +69,20 @@ bool TForm1::SaveSettings()
                                                                 : 3;
         if (!store.writeInteger(QStringLiteral("IndicatorStyle"), style))
             return false;
-        for (QAction *item : {N100, N90, N80, N75, N50, N25, N15}) {
-            if (item->isChecked()
-                && !store.writeString(QStringLiteral("Transparency"), item->objectName()))
+        for (int i = 0; i < kTransparencyChoiceCount; ++i) {
+            if (opacityActions[i]->isChecked()
+                && !store.writeString(QStringLiteral("Transparency"),
+                                      QLatin1String(kTransparencyChoices[i].storedName)))
                 return false;
         }
-        if (AutoRun1->isChecked()) {
+        if (autorunAction->isChecked()) {
             if (!store.writeString(QStringLiteral("AutoRun"), QStringLiteral("YES"))
-                || !WriteAutoRunEntry())
+                || !writeAutostartEntry())
                 return false;
         } else {
             if (!store.writeString(QStringLiteral("AutoRun"), QStringLiteral("NO")))
                 return false;
-            DeleteAutoRunEntry();
+            deleteAutostartEntry();
         }
         return store.writeInteger(QStringLiteral("PosLeft"), x())
             && store.writeInteger(QStringLiteral("PosTop"), y());
@@ -90,18 +91,18 @@ bool TForm1::SaveSettings()
     return store.closeKey() && written;
 }
 
-bool TForm1::LoadSettings()
+bool ClockWindow::loadSettings()
 {
     RegistryStore store;
     if (!store.openKey(kSettingsKey, RegistryStore::Access::Read, true))
         return false;
     const auto load = [&]() -> bool {
-        TOrvelLiquidIndicator &display = *OrvelLiquidIndicator1;
+        TOrvelLiquidIndicator &display = *indicator;
         const auto back = store.readInteger(QStringLiteral("BackGroundColor"));
         if (!back)
             return false;
-        setFormColor(TColor(*back));
-        display.setBevelColor(formColor());
+        setWindowColor(TColor(*back));
+        display.setBevelColor(windowColor());
         const auto indicatorBack = store.readInteger(QStringLiteral("IndicatorBackGroundColor"));
         if (!indicatorBack)
             return false;
@@ -119,23 +120,23 @@ bool TForm1::LoadSettings()
             return false;
         // Added to the marks already there, as the commands are not run.
         switch (*style) {
-        case 1: display.setIndicatorStyle(isThin); N31->setChecked(true); break;
-        case 2: display.setIndicatorStyle(isNormal); N11->setChecked(true); break;
-        case 3: display.setIndicatorStyle(isThick); N21->setChecked(true); break;
+        case 1: display.setIndicatorStyle(isThin); thinStyleAction->setChecked(true); break;
+        case 2: display.setIndicatorStyle(isNormal); normalStyleAction->setChecked(true); break;
+        case 3: display.setIndicatorStyle(isThick); thickStyleAction->setChecked(true); break;
         default: break;
         }
         const auto transparency = store.readString(QStringLiteral("Transparency"));
         if (!transparency)
             return false;
-        for (QAction *item : {N100, N90, N80, N75, N50, N25, N15}) {
-            if (item->objectName() == *transparency)
-                item->trigger();
+        for (int i = 0; i < kTransparencyChoiceCount; ++i) {
+            if (*transparency == QLatin1String(kTransparencyChoices[i].storedName))
+                opacityActions[i]->trigger();
         }
         const auto autoRun = store.readString(QStringLiteral("AutoRun"));
         if (!autoRun)
             return false;
         if (*autoRun == QLatin1String("YES"))
-            AutoRun1->trigger();
+            autorunAction->trigger();
         const auto left = store.readInteger(QStringLiteral("PosLeft"));
         if (!left)
             return false;
@@ -151,17 +152,17 @@ bool TForm1::LoadSettings()
     return loaded;
 }
 
-void TForm1::AutoRun1Click()
+void ClockWindow::toggleAutorun()
 {
-    AutoRun1->setChecked(!AutoRun1->isChecked());
+    autorunAction->setChecked(!autorunAction->isChecked());
 }
 
-void TForm1::Restoredefaultsettings1Click()
+void ClockWindow::restoreDefaults()
 {
-    OrvelLiquidIndicator1->setBackColor(0x48BFFF);
-    OrvelLiquidIndicator1->setNumberBackColor(0x57A3F7);
-    OrvelLiquidIndicator1->setNumberForeColor(clBlack);
-    OrvelLiquidIndicator1->setIndicatorStyle(isThin);
-    setFormColor(clNavy);
-    OrvelLiquidIndicator1->setBevelColor(clNavy);
+    indicator->setBackColor(0x48BFFF);
+    indicator->setNumberBackColor(0x57A3F7);
+    indicator->setNumberForeColor(clBlack);
+    indicator->setIndicatorStyle(isThin);
+    setWindowColor(clNavy);
+    indicator->setBevelColor(clNavy);
 }

@@ -1,6 +1,6 @@
 // The clock's entry point: one copy at a time, the two windows, the loop.
+#include "ClockWindow.h"
 #include "SingleInstanceLock.h"
-#include "Unit1.h"
 
 #include <QApplication>
 
@@ -16,8 +16,8 @@ int main(int argc, char *argv[])
     // Closing the main window ends the program, whatever else is open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    TForm1 Form1;
-    Form1.show();
+    ClockWindow window;
+    window.show();
     QApplication::exec();
     return 0;
 }

@@ -7,24 +7,24 @@
 class QLabel;
 class WebAddressLabel;
 
-class TForm2 : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *mainWindow);
+    explicit AboutWindow(QWidget *mainWindow);
 
     // Centres the window on the main window and shows it modally; returns
     // when it has closed, by which time the main window is shown again.
     void showModallyOver(QWidget *mainWindow);
 
 public slots:
-    void Label3Click();
+    void openMakerPage();
 
 private:
-    void FormClose();
+    void showMainWindowAgain();
 
-    QWidget *FMainWindow;
-    QLabel *Image1 = nullptr;
-    WebAddressLabel *Label3 = nullptr;
+    QWidget *clockWindow;
+    QLabel *picture = nullptr;
+    WebAddressLabel *webAddressLabel = nullptr;
 };

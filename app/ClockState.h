@@ -1,0 +1,20 @@
+// What the clock is doing: one value per main window, read and changed by
+// its tick and its commands.
+#pragma once
+
+#include <QByteArray>
+
+struct ClockState {
+    enum class Mode { None, Clock, StopWatch, Countdown, NewYear };
+    // Which colour the colour list edits while it is open.
+    enum class ColorTarget { None, Window, DisplayBack, UnlitSegments, LitSegments };
+
+    // The text the counting modes count on from, one step per tick.
+    QByteArray displayText;
+    Mode mode = Mode::None;
+    bool stopWatchPaused = false;
+    ColorTarget colorTarget = ColorTarget::None;
+    bool hiddenToTray = false;
+    // The stored settings are read when the window is shown the first time.
+    bool firstShow = true;
+};

@@ -1,0 +1,363 @@
+#include "ClockWindow.h"
+
+#include "AboutWindow.h"
+#include "ColorBox.h"
+#include "ColorConversion.h"
+#include "GlyphIcon.h"
+#include "OrvelLiquidIndicator.h"
+#include "TaskbarHiding.h"
+#include "TrayHost.h"
+#include "WebAddressLabel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+const QColor kWhite(Qt::white);
+
+// The CountDown submenu's lengths; each starts a second above its length.
+const struct {
+    const char *actionName;
+    const char *caption;
+    const char *startText;
+} kCountdowns[] = {
+    {"countdown5minAction", "5 min", "00:05:01"},
+    {"countdown10minAction", "10 min", "00:10:01"},
+    {"countdown15minAction", "15 min", "00:15:01"},
+    {"countdown30minAction", "30 min", "00:30:01"},
+    {"countdown1hourAction", "1 hour", "01:00:01"},
+    {"countdown2hourAction", "2 hour", "02:00:01"},
+};
+
+QWidget *makePanel(QWidget *parent, const QRect &geometry, const QColor *colour)
+{
+    auto *panel = new QWidget(parent);
+    panel->setGeometry(geometry);
+    // A press on a panel is the panel's, not a drag of the window.
+    panel->setAttribute(Qt::WA_NoMousePropagation);
+    panel->setAutoFillBackground(true);
+    if (colour) {
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, *colour);
+        panel->setPalette(palette);
+    }
+    return panel;
+}
+
+QToolButton *makeFlatButton(QWidget *parent, const QString &name, const QRect &geometry,
+                            const QIcon &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(icon);
+    button->setIconSize(geometry.size() - QSize(2, 2));
+    return button;
+}
+
+QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bool checkable)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setCheckable(checkable);
+    return item;
+}
+
+} // namespace
+
+ClockWindow::ClockWindow(QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+      timeSource(&QDateTime::currentDateTime)
+{
+    registerClockPictures();
+    setObjectName(QStringLiteral("clockWindow"));
+    setWindowTitle(QStringLiteral("Horvane"));
+    setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
+    setAutoFillBackground(true);
+    setWindowColor(clHighlight);
+    setFixedWidth(kClientWidth);
+    resize(kClientWidth, 74);
+    setWindowOpacity(1.0);
+    hideFromTaskbar(this);
+    buildLayout();
+    buildMenu();
+    applyStartState();
+}
+
+ClockWindow::~ClockWindow() = default; // here, where AboutWindow is complete
+
+void ClockWindow::buildLayout()
+{
+    background = new QLabel(this);
+    background->setObjectName(QStringLiteral("background"));
+    background->setGeometry(0, 0, kClientWidth, kStripHeight);
+    background->setPixmap(transparentPixmap(QStringLiteral(":/horvane/background.png")));
+
+    indicator = new TOrvelLiquidIndicator(this);
+    indicator->setObjectName(QStringLiteral("display"));
+    indicator->setGeometry(5, 39, 153, 29);
+    indicator->setColorScheme(csInvPlasma);
+    indicator->setSignNumber(8);
+    indicator->setIndicatorWidth(153);
+    indicator->setIndicatorHeight(29);
+    indicator->setIndicatorKind(ik9segment);
+    indicator->setInnerBevelWidth(1);
+    indicator->setOuterBevelWidth(1);
+    indicator->setBevelColor(clNavy);
+    indicator->setBackColor(0x48BFFF);
+    indicator->setNumberForeColor(clBlack);
+    indicator->setNumberForeColor1(0x2747FC);
+    indicator->setNumberBackColor(0x57A3F7);
+    indicator->setIndicatorStyle(isThin);
+    indicator->setMaterialShadowMode(msmLight);
+    indicator->Loaded();
+
+    webAddressPanel = makePanel(this, QRect(5, 25, 153, 16), nullptr);
+    webAddressPanel->setObjectName(QStringLiteral("webAddressPanel"));
+    webAddressLabel = new WebAddressLabel(Qt::white, webAddressPanel);
+    webAddressLabel->setObjectName(QStringLiteral("webAddressLabel"));
+    webAddressLabel->setGeometry(0, 0, 153, 13);
+
+    const auto glyph = [](const char *name) {
+        return glyphStripIcon(QStringLiteral(":/horvane/glyph-%1.png").arg(QLatin1String(name)));
+    };
+    titleButtonsPanel = makePanel(this, QRect(123, 4, 44, 16), &kWhite);
+    titleButtonsPanel->setObjectName(QStringLiteral("titleButtonsPanel"));
+    onTopButton = makeFlatButton(titleButtonsPanel, QStringLiteral("onTopButton"),
+                                 QRect(0, 0, 16, 16), glyph("arrow"));
+    onTopButton->setCheckable(true);
+    onTopButton->setToolTip(QStringLiteral("Always on top"));
+    hideButton = makeFlatButton(titleButtonsPanel, QStringLiteral("hideButton"),
+                                QRect(14, 0, 16, 16), glyph("lowbar"));
+    closeButton = makeFlatButton(titleButtonsPanel, QStringLiteral("closeButton"),
+                                 QRect(28, 0, 16, 16), glyph("cross"));
+
+    menuButtonPanel = makePanel(this, QRect(158, 39, 10, 29), nullptr);
+    menuButtonPanel->setObjectName(QStringLiteral("menuButtonPanel"));
+    menuButton = makeFlatButton(
+            menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
+            QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))));
+    menuButton->setIconSize(QSize(8, 8));
+
+    stopWatchPanel = makePanel(this, QRect(4, 75, 44, 16), &kWhite);
+    stopWatchPanel->setObjectName(QStringLiteral("stopWatchPanel"));
+    playButton = makeFlatButton(stopWatchPanel, QStringLiteral("playButton"), QRect(0, 0, 16, 16),
+                                glyph("play"));
+    stopButton = makeFlatButton(stopWatchPanel, QStringLiteral("stopButton"), QRect(14, 0, 16, 16),
+                                glyph("stop"));
+    pauseButton = makeFlatButton(stopWatchPanel, QStringLiteral("pauseButton"),
+                                 QRect(28, 0, 16, 16), glyph("pause"));
+
+    colorList = new TColorBox(this);
+    colorList->setObjectName(QStringLiteral("colorList"));
+    colorList->setGeometry(2, 73, 167, 21);
+    colorList->setAttribute(Qt::WA_NoMousePropagation);
+    colorList->setSelectedColor(clNavy);
+
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    tickTimer->setTimerType(Qt::PreciseTimer);
+    tickTimer->setInterval(1000);
+    tickTimer->start();
+
+    trayIcon = new QSystemTrayIcon(this);
+    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+
+    connect(tickTimer, &QTimer::timeout, this, &ClockWindow::onTick);
+    connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
+    connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
+    connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
+    connect(onTopButton, &QToolButton::clicked, this, &ClockWindow::toggleAlwaysOnTop);
+    connect(menuButton, &QToolButton::clicked, this, &ClockWindow::popUpMenuBesideCursor);
+    connect(playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
+    connect(stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
+    connect(pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
+    connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick || trayReportsNoDoubleClick())
+                    showFromTray();
+            });
+}
+
+void ClockWindow::buildMenu()
+{
+    contextMenu = new QMenu(this);
+    contextMenu->setObjectName(QStringLiteral("contextMenu"));
+    QMenu *menu = contextMenu;
+    const auto submenu = [menu](const QString &caption, const QString &name) {
+        QMenu *sub = menu->addMenu(caption);
+        sub->setObjectName(name);
+        sub->menuAction()->setObjectName(name + QStringLiteral("Action"));
+        return sub;
+    };
+
+    aboutAction = makeAction(menu, QStringLiteral("aboutAction"), QStringLiteral("About"), false);
+    menu->addSeparator();
+    autorunAction = makeAction(menu, QStringLiteral("autorunAction"), QStringLiteral("Autorun"),
+                               true);
+    menu->addSeparator();
+    clockAction = makeAction(menu, QStringLiteral("clockAction"), QStringLiteral("Clock"), true);
+    countdownMenu = submenu(QStringLiteral("CountDown"), QStringLiteral("countdownMenu"));
+    countdownMenu->menuAction()->setCheckable(true);
+    for (size_t i = 0; i < countdownActions.size(); ++i) {
+        countdownActions[i] = makeAction(countdownMenu, QLatin1String(kCountdowns[i].actionName),
+                                         QLatin1String(kCountdowns[i].caption), true);
+    }
+    stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
+                                 QStringLiteral("Stop-watch"), true);
+    newYearAction = makeAction(menu, QStringLiteral("newYearAction"),
+                               QStringLiteral("Seconds before New Year"), true);
+    menu->addSeparator();
+    styleMenu = submenu(QStringLiteral("Indicator Style"), QStringLiteral("styleMenu"));
+    thinStyleAction = makeAction(styleMenu, QStringLiteral("thinStyleAction"),
+                                 QStringLiteral("Thin"), true);
+    normalStyleAction = makeAction(styleMenu, QStringLiteral("normalStyleAction"),
+                                   QStringLiteral("Normal"), true);
+    thickStyleAction = makeAction(styleMenu, QStringLiteral("thickStyleAction"),
+                                  QStringLiteral("Thick"), true);
+    displayBackColorAction = makeAction(menu, QStringLiteral("displayBackColorAction"),
+                                        QStringLiteral("Indicator BackColor"), false);
+    unlitSegmentColorAction = makeAction(menu, QStringLiteral("unlitSegmentColorAction"),
+                                         QStringLiteral("Number BackColor"), false);
+    litSegmentColorAction = makeAction(menu, QStringLiteral("litSegmentColorAction"),
+                                       QStringLiteral("Number ForeColor"), false);
+    restoreDefaultsAction = makeAction(menu, QStringLiteral("restoreDefaultsAction"),
+                                       QStringLiteral("Restore default settings"), false);
+    menu->addSeparator();
+    windowColorAction = makeAction(menu, QStringLiteral("windowColorAction"),
+                                   QStringLiteral("Form BackColor"), false);
+    transparencyMenu = submenu(QStringLiteral("Transparency"), QStringLiteral("transparencyMenu"));
+    for (int i = 0; i < kTransparencyChoiceCount; ++i) {
+        opacityActions[i] = makeAction(transparencyMenu,
+                                       QLatin1String(kTransparencyChoices[i].actionName),
+                                       QLatin1String(kTransparencyChoices[i].caption), true);
+        // "Visible" stands apart from the degrees of transparency.
+        if (i == 0)
+            transparencyMenu->addSeparator();
+    }
+    menu->addSeparator();
+    hideToTrayAction = makeAction(menu, QStringLiteral("hideToTrayAction"),
+                                  QStringLiteral("Hide to tray"), false);
+    exitAction = makeAction(menu, QStringLiteral("exitAction"), QStringLiteral("Exit"), false);
+
+    // Check marks are set by the commands alone, never by the click itself.
+    for (QAction *item : menu->findChildren<QAction *>()) {
+        if (item->isCheckable())
+            connect(item, &QAction::triggered, item,
+                    [item] { item->setChecked(!item->isChecked()); });
+    }
+    const std::pair<QAction *, void (ClockWindow::*)()> commands[] = {
+        {aboutAction, &ClockWindow::showAbout},
+        {autorunAction, &ClockWindow::toggleAutorun},
+        {clockAction, &ClockWindow::showClock},
+        {stopWatchAction, &ClockWindow::startStopWatch},
+        {newYearAction, &ClockWindow::startNewYearCount},
+        {displayBackColorAction, &ClockWindow::pickDisplayBackColor},
+        {unlitSegmentColorAction, &ClockWindow::pickUnlitSegmentColor},
+        {litSegmentColorAction, &ClockWindow::pickLitSegmentColor},
+        {restoreDefaultsAction, &ClockWindow::restoreDefaults},
+        {windowColorAction, &ClockWindow::pickWindowColor},
+        {hideToTrayAction, &ClockWindow::toggleHiddenToTray},
+    };
+    for (const auto &[item, handler] : commands)
+        connect(item, &QAction::triggered, this, handler);
+    connect(exitAction, &QAction::triggered, this, &ClockWindow::close);
+    for (size_t i = 0; i < countdownActions.size(); ++i) {
+        QAction *item = countdownActions[i];
+        const QByteArray startText(kCountdowns[i].startText);
+        connect(item, &QAction::triggered, this,
+                [this, item, startText] { startCountdown(item, startText); });
+    }
+    const std::pair<QAction *, TOVIndicatorStyle> styles[] = {
+        {thinStyleAction, isThin}, {normalStyleAction, isNormal}, {thickStyleAction, isThick}};
+    for (const auto &[item, style] : styles) {
+        connect(item, &QAction::triggered, this,
+                [this, item = item, style = style] { setStyle(style, item); });
+    }
+    for (int i = 0; i < kTransparencyChoiceCount; ++i)
+        connect(opacityActions[i], &QAction::triggered, this, [this, i] { setTransparency(i); });
+}
+
+void ClockWindow::applyStartState()
+{
+    indicator->setIndicatorstring(".s-DRIX.");
+    // A disabled display takes no mouse input: presses on it drag the window.
+    indicator->setEnabled(false);
+    trayIcon->setIcon(pictureIcon(QStringLiteral(":/horvane/icon-16.png")));
+    trayIcon->setContextMenu(contextMenu);
+    trayIcon->show();
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    for (QAction *item : opacityActions)
+        item->setChecked(item == opacityActions[0]);
+    clockState.stopWatchPaused = false;
+    indicator->setIndicatorKind(ik9segment);
+    clockAction->trigger();
+}
+
+void ClockWindow::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    hideFromTaskbar(this);
+    if (clockState.firstShow) {
+        loadSettings();
+        clockState.firstShow = false;
+    }
+}
+
+void ClockWindow::closeEvent(QCloseEvent *e)
+{
+    saveSettings();
+    QWidget::closeEvent(e);
+    // The main window's close is the program's end, also when it was hidden.
+    QCoreApplication::quit();
+}
+
+// Every press on the window's own surface (the picture and the disabled
+// display included) is a press on a caption.
+void ClockWindow::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    dragStart = e->globalPosition().toPoint();
+    dragWindowStart = pos();
+}
+
+void ClockWindow::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!dragStart || !(e->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(e);
+        return;
+    }
+    move(dragWindowStart + e->globalPosition().toPoint() - *dragStart);
+}
+
+void ClockWindow::mouseReleaseEvent(QMouseEvent *e)
+{
+    dragStart.reset();
+    QWidget::mouseReleaseEvent(e);
+}
+
+void ClockWindow::setClientHeight(int height)
+{
+    resize(kClientWidth, height);
+}
+
+QDateTime ClockWindow::now() const
+{
+    return timeSource();
+}

@@ -1,0 +1,155 @@
+// The clock's main window: a borderless 171 x 73 window carrying the
+// segment display, the maker's web address and a few small flat buttons,
+// dragged about by its body.
+#pragma once
+
+#include "ClockState.h"
+#include "IndicatorTypes.h"
+#include "TransparencyChoices.h"
+
+#include <QDateTime>
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AboutWindow;
+class QAction;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class QToolButton;
+class TColorBox;
+class TOrvelLiquidIndicator;
+class WebAddressLabel;
+
+class ClockWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kClientWidth = 171;
+    static constexpr int kClockHeight = 73;
+    static constexpr int kStripHeight = 95;
+
+    explicit ClockWindow(QWidget *parent = nullptr);
+    ~ClockWindow() override;
+
+    // Where Clock and New Year modes read the local date and time.
+    void setTimeSource(std::function<QDateTime()> source) { timeSource = std::move(source); }
+
+    TOrvelLiquidIndicator *display() const { return indicator; }
+    QMenu *popupMenu() const { return contextMenu; }
+    const ClockState &state() const { return clockState; }
+    // Where the counting modes go on from at the next tick.
+    void setDisplayText(const QByteArray &text) { clockState.displayText = text; }
+
+    bool loadSettings();
+    bool saveSettings();
+
+public slots:
+    // The one-second tick and the time modes.
+    void onTick();
+    void showClock();
+    void startCountdown(QAction *item, const QByteArray &startText);
+    void startStopWatch();
+    void startNewYearCount();
+    void playStopWatch();
+    void stopStopWatch();
+    void pauseStopWatch();
+
+    // Appearance, tray and About.
+    void popUpMenuBesideCursor();
+    void pickWindowColor();
+    void pickDisplayBackColor();
+    void pickUnlitSegmentColor();
+    void pickLitSegmentColor();
+    void applyPickedColor();
+    void toggleAlwaysOnTop();
+    void toggleHiddenToTray();
+    void hideToTray();
+    void showFromTray();
+    void showAbout();
+    void openMakerPage();
+
+    // Stored settings.
+    void toggleAutorun();
+    void restoreDefaults();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void buildLayout();
+    void buildMenu();
+    void applyStartState();
+    void checkModeItems(std::initializer_list<QAction *> checked);
+    void showDisplayText();
+    void setClientHeight(int height);
+    void openColorPicker(ClockState::ColorTarget target, TColor current);
+    void showStopWatchButtons(bool shown);
+    void setStyle(TOVIndicatorStyle style, QAction *item);
+    void setTransparency(int choice);
+    void setWindowColor(TColor color);
+    TColor windowColor() const;
+    QDateTime now() const;
+
+    ClockState clockState;
+
+    // The layout.
+    QLabel *background = nullptr;
+    TOrvelLiquidIndicator *indicator = nullptr;
+    QWidget *titleButtonsPanel = nullptr;
+    QWidget *stopWatchPanel = nullptr;
+    QWidget *menuButtonPanel = nullptr;
+    QWidget *webAddressPanel = nullptr;
+    WebAddressLabel *webAddressLabel = nullptr;
+    QToolButton *closeButton = nullptr;
+    QToolButton *hideButton = nullptr;
+    QToolButton *onTopButton = nullptr;
+    QToolButton *menuButton = nullptr;
+    QToolButton *playButton = nullptr;
+    QToolButton *stopButton = nullptr;
+    QToolButton *pauseButton = nullptr;
+    TColorBox *colorList = nullptr;
+    QTimer *tickTimer = nullptr;
+    QSystemTrayIcon *trayIcon = nullptr;
+
+    // The popup menu and its items.
+    QMenu *contextMenu = nullptr;
+    QAction *aboutAction = nullptr;
+    QAction *autorunAction = nullptr;
+    QAction *clockAction = nullptr;
+    QMenu *countdownMenu = nullptr;
+    std::array<QAction *, 6> countdownActions{};
+    QAction *stopWatchAction = nullptr;
+    QAction *newYearAction = nullptr;
+    QMenu *styleMenu = nullptr;
+    QAction *thinStyleAction = nullptr;
+    QAction *normalStyleAction = nullptr;
+    QAction *thickStyleAction = nullptr;
+    QAction *displayBackColorAction = nullptr;
+    QAction *unlitSegmentColorAction = nullptr;
+    QAction *litSegmentColorAction = nullptr;
+    QAction *restoreDefaultsAction = nullptr;
+    QAction *windowColorAction = nullptr;
+    QMenu *transparencyMenu = nullptr;
+    std::array<QAction *, kTransparencyChoiceCount> opacityActions{};
+    QAction *hideToTrayAction = nullptr;
+    QAction *exitAction = nullptr;
+
+    // Made when first asked for: most runs never show it.
+    std::unique_ptr<AboutWindow> aboutWindow;
+    std::function<QDateTime()> timeSource;
+    // Dragging by hand where the window manager cannot move the window.
+    std::optional<QPoint> dragStart;
+    QPoint dragWindowStart;
+};

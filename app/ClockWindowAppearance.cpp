@@ -1,0 +1,159 @@
+// The popup menu's appearance commands, the title buttons, the tray icon
+// and the About window.
+#include "ClockWindow.h"
+
+#include "AboutWindow.h"
+#include "ColorBox.h"
+#include "ColorConversion.h"
+#include "MakerPage.h"
+#include "OrvelLiquidIndicator.h"
+#include "TaskbarHiding.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrl>
+
+void ClockWindow::popUpMenuBesideCursor()
+{
+    contextMenu->popup(QCursor::pos() + QPoint(5, 5));
+}
+
+TColor ClockWindow::windowColor() const
+{
+    return QColorToTColor(palette().color(QPalette::Window));
+}
+
+void ClockWindow::setWindowColor(TColor color)
+{
+    QPalette framePalette = palette();
+    framePalette.setColor(QPalette::Window, TColorToQColor(color));
+    setPalette(framePalette);
+}
+
+void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current)
+{
+    clockState.colorTarget = target;
+    colorList->setSelectedColor(current);
+    setClientHeight(kStripHeight);
+    colorList->show();
+    showStopWatchButtons(false);
+}
+
+void ClockWindow::pickWindowColor()
+{
+    openColorPicker(ClockState::ColorTarget::Window, windowColor());
+}
+
+void ClockWindow::pickDisplayBackColor()
+{
+    openColorPicker(ClockState::ColorTarget::DisplayBack, indicator->backColor());
+}
+
+void ClockWindow::pickUnlitSegmentColor()
+{
+    openColorPicker(ClockState::ColorTarget::UnlitSegments, indicator->numberBackColor());
+}
+
+void ClockWindow::pickLitSegmentColor()
+{
+    openColorPicker(ClockState::ColorTarget::LitSegments, indicator->numberForeColor());
+}
+
+void ClockWindow::applyPickedColor()
+{
+    const TColor picked = colorList->selectedColor();
+    switch (clockState.colorTarget) {
+    case ClockState::ColorTarget::Window:
+        setWindowColor(picked);
+        indicator->setBevelColor(picked);
+        break;
+    case ClockState::ColorTarget::DisplayBack: indicator->setBackColor(picked); break;
+    case ClockState::ColorTarget::UnlitSegments: indicator->setNumberBackColor(picked); break;
+    case ClockState::ColorTarget::LitSegments: indicator->setNumberForeColor(picked); break;
+    default: break;
+    }
+    if (stopWatchAction->isChecked()) {
+        setClientHeight(kStripHeight);
+        colorList->hide();
+        showStopWatchButtons(true);
+    } else {
+        setClientHeight(kClockHeight);
+    }
+}
+
+void ClockWindow::showStopWatchButtons(bool shown)
+{
+    for (QToolButton *button : {playButton, stopButton, pauseButton})
+        button->setVisible(shown);
+}
+
+void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
+{
+    indicator->setIndicatorStyle(style);
+    for (QAction *styleItem : {thinStyleAction, normalStyleAction, thickStyleAction})
+        styleItem->setChecked(styleItem == item);
+}
+
+void ClockWindow::setTransparency(int choice)
+{
+    setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
+    for (QAction *item : opacityActions)
+        item->setChecked(item == opacityActions[choice]);
+}
+
+void ClockWindow::toggleAlwaysOnTop()
+{
+    // Changing a window's flags hides it; it comes back where it was.
+    const QPoint place = pos();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTopButton->isChecked());
+    hideFromTaskbar(this);
+    move(place);
+    if (visible)
+        show();
+}
+
+void ClockWindow::toggleHiddenToTray()
+{
+    if (clockState.hiddenToTray) {
+        show();
+        hideToTrayAction->setText(QStringLiteral("Hide to tray"));
+        clockState.hiddenToTray = false;
+    } else {
+        hide();
+        hideToTrayAction->setText(QStringLiteral("Show Program"));
+        clockState.hiddenToTray = true;
+    }
+}
+
+void ClockWindow::hideToTray()
+{
+    hide();
+    hideToTrayAction->setText(QStringLiteral("Show Program"));
+    clockState.hiddenToTray = true;
+}
+
+void ClockWindow::showFromTray()
+{
+    show();
+    raise();
+    activateWindow();
+    hideToTrayAction->setText(QStringLiteral("Hide To Tray"));
+    clockState.hiddenToTray = false;
+}
+
+void ClockWindow::showAbout()
+{
+    hide();
+    if (!aboutWindow)
+        aboutWindow = std::make_unique<AboutWindow>(this);
+    aboutWindow->showModallyOver(this);
+}
+
+void ClockWindow::openMakerPage()
+{
+    QDesktopServices::openUrl(makerPageUrl());
+}

@@ -1,0 +1,143 @@
+// The time modes of the main window and its one-second tick.
+#include "ClockWindow.h"
+
+#include "ColorBox.h"
+#include "OrvelLiquidIndicator.h"
+#include "TimeArithmetic.h"
+#include "TimeText.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray kStopWatchZero = "0:00:00";
+
+std::string toStd(const QByteArray &text)
+{
+    return std::string(text.constData(), size_t(text.size()));
+}
+
+QByteArray fromStd(const std::string &text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void ClockWindow::showDisplayText()
+{
+    indicator->setIndicatorstring(clockState.displayText);
+}
+
+void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
+{
+    const auto mark = [&checked](QAction *item) {
+        item->setChecked(std::find(checked.begin(), checked.end(), item) != checked.end());
+    };
+    for (QAction *item : {clockAction, countdownMenu->menuAction(), stopWatchAction, newYearAction})
+        mark(item);
+    for (QAction *item : countdownActions)
+        mark(item);
+}
+
+void ClockWindow::onTick()
+{
+    switch (clockState.mode) {
+    case ClockState::Mode::Clock:
+        clockState.displayText = fromStd(horvane::TimeToStr(
+            double(now().time().msecsSinceStartOfDay() / 1000) / 86400.0));
+        showDisplayText();
+        break;
+    case ClockState::Mode::StopWatch:
+        if (clockState.stopWatchPaused)
+            break;
+        clockState.displayText = fromStd(horvane::StopWatchStep(toStd(clockState.displayText)));
+        showDisplayText();
+        break;
+    case ClockState::Mode::Countdown: {
+        const horvane::CountDownStepResult step =
+                horvane::CountDownStep(toStd(clockState.displayText));
+        clockState.displayText = fromStd(step.DisplayText);
+        if (step.Finished) {
+            clockState.mode = ClockState::Mode::Clock;
+            // The box's own loop keeps the timer running, in Clock mode now.
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"),
+                            QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("countdownEndBox"));
+            box.exec();
+            checkModeItems({clockAction});
+        }
+        showDisplayText();
+        break;
+    }
+    case ClockState::Mode::NewYear:
+        showDisplayText();
+        clockState.displayText = fromStd(horvane::NewYearStep(toStd(clockState.displayText)));
+        break;
+    default:
+        break;
+    }
+}
+
+void ClockWindow::showClock()
+{
+    clockState.mode = ClockState::Mode::Clock;
+    indicator->setIndicatorKind(ik9segment);
+    checkModeItems({clockAction});
+    setClientHeight(kClockHeight);
+}
+
+void ClockWindow::startCountdown(QAction *item, const QByteArray &startText)
+{
+    indicator->setIndicatorKind(ik9segment);
+    clockState.mode = ClockState::Mode::Countdown;
+    clockState.displayText = startText;
+    checkModeItems({item, countdownMenu->menuAction()});
+    setClientHeight(kClockHeight);
+}
+
+void ClockWindow::startStopWatch()
+{
+    indicator->setIndicatorKind(ik9segment);
+    clockState.mode = ClockState::Mode::StopWatch;
+    clockState.displayText = "00:00:00";
+    checkModeItems({stopWatchAction});
+    colorList->hide();
+    showStopWatchButtons(true);
+    setClientHeight(kStripHeight);
+}
+
+void ClockWindow::startNewYearCount()
+{
+    indicator->setIndicatorKind(ik9segment);
+    const QDateTime local = now();
+    const QDate date = local.date();
+    const QTime time = local.time();
+    clockState.displayText = QByteArray::number(horvane::SecondsBeforeNewYear(
+        date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
+    clockState.mode = ClockState::Mode::NewYear;
+    checkModeItems({newYearAction});
+    setClientHeight(kClockHeight);
+}
+
+void ClockWindow::playStopWatch()
+{
+    if (clockState.displayText == kStopWatchZero)
+        clockState.stopWatchPaused = false;
+}
+
+void ClockWindow::stopStopWatch()
+{
+    clockState.displayText = kStopWatchZero;
+    clockState.stopWatchPaused = true;
+    showDisplayText();
+}
+
+void ClockWindow::pauseStopWatch()
+{
+    if (clockState.displayText != kStopWatchZero)
+        clockState.stopWatchPaused = !clockState.stopWatchPaused;
+}

@@ -1,0 +1,25 @@
+// The Transparency submenu's choices, in menu order.
+#pragma once
+
+#include <iterator>
+
+struct TransparencyChoice {
+    const char *actionName;
+    const char *caption;
+    // How the choice is kept in the settings store.
+    const char *storedName;
+    // 255 x (100 - transparency) / 100, the fraction dropped.
+    int opacity;
+};
+
+inline constexpr TransparencyChoice kTransparencyChoices[] = {
+    {"opaqueAction", "Visible", "N100", 255},
+    {"transparent10Action", "10%", "N90", 229},
+    {"transparent20Action", "20%", "N80", 204},
+    {"transparent25Action", "25%", "N75", 191},
+    {"transparent50Action", "50%", "N50", 127},
+    {"transparent75Action", "75%", "N25", 63},
+    {"transparent85Action", "85%", "N15", 38},
+};
+
+inline constexpr int kTransparencyChoiceCount = int(std::size(kTransparencyChoices));
