@@ -91,6 +91,7 @@ private:
     void buildLayout();
     void buildMenu();
     void applyStartState();
+    void announceCountdownEnd();
     void checkModeItems(std::initializer_list<QAction *> checked);
     void showDisplayText();
     void setClientHeight(int height);

@@ -61,16 +61,16 @@ void ClockWindow::onTick()
         const horvane::CountDownStepResult step =
                 horvane::CountDownStep(toStd(clockState.displayText));
         clockState.displayText = fromStd(step.DisplayText);
-        if (step.Finished) {
-            clockState.mode = ClockState::Mode::Clock;
-            // The box's own loop keeps the timer running, in Clock mode now.
-            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"),
-                            QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("countdownEndBox"));
-            box.exec();
-            checkModeItems({clockAction});
+        if (!step.Finished) {
+            showDisplayText();
+            break;
         }
-        showDisplayText();
+        clockState.mode = ClockState::Mode::Clock;
+        // Opened from the event loop rather than from here: Qt fires no timer
+        // again while its own slot runs, and the clock must go on ticking, in
+        // Clock mode now, while the box is open.
+        QMetaObject::invokeMethod(this, &ClockWindow::announceCountdownEnd,
+                                  Qt::QueuedConnection);
         break;
     }
     case ClockState::Mode::NewYear:
@@ -80,6 +80,17 @@ void ClockWindow::onTick()
     default:
         break;
     }
+}
+
+void ClockWindow::announceCountdownEnd()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"),
+                    QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("countdownEndBox"));
+    box.exec();
+    checkModeItems({clockAction});
+    // The time of day if a tick came while the box was open, else 0:00:00.
+    showDisplayText();
 }
 
 void ClockWindow::showClock()

@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -38,6 +40,9 @@ struct Clock {
         window.onTick();
         return shown();
     }
+    // A tick by hand; a countdown's end box that it opens is closed at once.
+    QByteArray tickClosingTheBox();
+    QTimer *tickTimer() const { return window.findChild<QTimer *>(QStringLiteral("tickTimer")); }
     QStringList checkedModeItems() const
     {
         QStringList names;
@@ -56,6 +61,40 @@ QMessageBox *openBox()
 {
     return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
 }
+
+QByteArray Clock::tickClosingTheBox()
+{
+    tick();
+    // Queued after the box's opening, so it runs inside the box's loop.
+    QTimer::singleShot(0, [] {
+        if (QMessageBox *box = openBox())
+            box->accept();
+    });
+    QCoreApplication::processEvents();
+    return shown();
+}
+
+// Runs Check from inside the box's own loop once a message box is open,
+// and closes the box afterwards, whatever Check found.
+void whenBoxOpens(QObject *context, std::function<void(QMessageBox *)> check)
+{
+    auto *poll = new QTimer(context);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, check] {
+        QMessageBox *box = openBox();
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const auto closeBox = qScopeGuard([box] { box->accept(); });
+        check(box);
+    });
+    poll->start();
+}
+
+// A tick interval short enough to watch several ticks, long enough for the
+// 5 ms box poll to look before the next tick.
+constexpr int kFastTickMs = 100;
 
 } // namespace
 
@@ -158,18 +197,17 @@ void TestClockModes::countdownsStartOneSecondAboveTheirLength()
 void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
 {
     Clock clock;
+    clock.tickTimer()->stop();
     clock.item("countdown5minAction")->trigger();
     QCOMPARE(clock.tick(), QByteArray("0:05:00"));
     QCOMPARE(clock.tick(), QByteArray("0:04:59"));
-    for (int i = 0; i < 297; ++i)
+    for (int i = 0; i < 296; ++i)
         clock.tick();
-    QCOMPARE(clock.shown(), QByteArray("0:00:02"));
-    QCOMPARE(clock.tick(), QByteArray("0:00:01"));
+    QCOMPARE(clock.shown(), QByteArray("0:00:03"));
 
+    // The rest runs on the real timer, made fast.
     bool sawBox = false;
-    QTimer::singleShot(0, [&] {
-        QMessageBox *box = openBox();
-        QVERIFY(box);
+    whenBoxOpens(&clock.window, [&](QMessageBox *box) {
         sawBox = true;
         QCOMPARE(box->text(), QStringLiteral("BOOOOOOOOM"));
         QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
@@ -178,12 +216,12 @@ void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
         QCOMPARE(clock.checkedModeItems(),
                  QStringList({"countdownMenuAction", "countdown5minAction"}));
         // The timer keeps firing inside the box's loop, in Clock mode.
+        QTRY_COMPARE(clock.shown(), QByteArray("12:00:00"));
         clock.time.setTime(QTime(12, 5, 1));
-        QCOMPARE(clock.tick(), QByteArray("12:05:01"));
-        box->accept();
+        QTRY_COMPARE(clock.shown(), QByteArray("12:05:01"));
     });
-    clock.tick();
-    QVERIFY(sawBox);
+    clock.tickTimer()->start(kFastTickMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sawBox, 10000);
     QCOMPARE(clock.checkedModeItems(), QStringList{"clockAction"});
     QCOMPARE(clock.shown(), QByteArray("12:05:01"));
     QCOMPARE(clock.window.height(), 73);
@@ -194,12 +232,15 @@ void TestClockModes::countdownBoxClosedBeforeAnyTickShowsZero()
     Clock clock;
     clock.item("countdown5minAction")->trigger();
     clock.window.setDisplayText("0:00:01");
-    QTimer::singleShot(0, [] {
-        if (QMessageBox *box = openBox())
-            box->accept();
-    });
-    QCOMPARE(clock.tick(), QByteArray("0:00:00"));
+    bool sawBox = false;
+    whenBoxOpens(&clock.window, [&sawBox](QMessageBox *) { sawBox = true; });
+    // One tick only: none comes while the box is open.
+    QObject::connect(clock.tickTimer(), &QTimer::timeout, clock.tickTimer(), &QTimer::stop);
+    clock.tickTimer()->start(kFastTickMs);
+    QTRY_VERIFY(sawBox);
+    QCOMPARE(clock.shown(), QByteArray("0:00:00"));
     QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
+    QCOMPARE(clock.checkedModeItems(), QStringList{"clockAction"});
     QCOMPARE(clock.tick(), QByteArray("12:00:00"));
 }
 
@@ -308,11 +349,7 @@ void TestClockModes::oddDisplayTextsNeverCrash()
     Clock clock;
     clock.item(mode)->trigger();
     clock.window.setDisplayText(text);
-    QTimer::singleShot(0, [] {
-        if (QMessageBox *box = openBox())
-            box->accept();
-    });
-    clock.tick();
+    clock.tickClosingTheBox();
     // The counting modes always show a time; the New Year count keeps a
     // text that is no number as it is.
     if (mode == "newYearAction")

@@ -326,16 +326,16 @@ void TestSoak::countdownsRunADay()
             next = (next + 1) % int(std::size(countdowns));
         }
         const bool last = --left == 0;
+        const QByteArray shown = clock.tick();
         if (last) {
+            // Queued after the box's opening, so it runs inside the box's loop.
             QTimer::singleShot(0, [&boxesClosed] {
                 if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                     box->accept();
                     ++boxesClosed;
                 }
             });
-        }
-        const QByteArray shown = clock.tick();
-        if (last) {
+            QCoreApplication::processEvents();
             ++ended;
             QCOMPARE(boxesClosed, ended);
             QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
