@@ -1,4 +1,5 @@
 #include "DrivenClock.h"
+#include "WebAddressLabel.h"
 #include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
 #include "AboutWindow.h"
@@ -71,6 +72,10 @@ private slots:
     void aboutWhileHiddenBringsTheWindowBack();
     void restoreDefaultSettings();
     void webLabelsOpenTheMakersPage();
+    void aboutShowsTheWholeAddress();
+    void addressFontShrinksToFit_data();
+    void addressFontShrinksToFit();
+    void addressTooLongForTheLabelIsCut();
 
 private:
     QTemporaryDir configHome;
@@ -504,6 +509,78 @@ void TestClockAppearance::webLabelsOpenTheMakersPage()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     const QUrl page(QStringLiteral("https://" HORVANE_WEB_HOST "/sandrix/sandrix.asp"));
     QCOMPARE(catcher.opened, QList<QUrl>({page, page}));
+}
+
+// The width the text takes on screen: its advance, or its ink where wider.
+int drawnWidth(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+}
+
+void TestClockAppearance::aboutShowsTheWholeAddress()
+{
+    DrivenClock clock;
+    AboutWindow about(&clock.window);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto *label = about.findChild<QLabel *>(QStringLiteral("webAddressLabel"));
+    QCOMPARE(label->geometry(), QRect(44, 78, 104, 13));
+    QCOMPARE(label->text(), QStringLiteral(HORVANE_WEB_HOST));
+    QVERIFY(label->font().pointSizeF() >= WebAddressLabel::kSmallestPointSize);
+    const int width = drawnWidth(label->font(), label->text());
+    QVERIFY2(width <= label->contentsRect().width(), qPrintable(QString::number(width)));
+}
+
+void TestClockAppearance::addressFontShrinksToFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("short") << "example.org" << 104 << true;
+    QTest::newRow("About window") << "horvane.example.org" << 104 << true;
+    QTest::newRow("main window") << "horvane.example.org" << 153 << true;
+    QTest::newRow("too long") << "a-very-long-host-name.somewhere.example.org" << 104 << false;
+}
+
+void TestClockAppearance::addressFontShrinksToFit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, fits);
+    QFont base = QApplication::font();
+    base.setPointSizeF(WebAddressLabel::kPointSize);
+    const QFont fitted = WebAddressLabel::fittingFont(base, text, width);
+    const qreal size = fitted.pointSizeF();
+    QCOMPARE(fitted.family(), base.family());
+    QVERIFY(size >= WebAddressLabel::kSmallestPointSize);
+    QVERIFY(size <= WebAddressLabel::kPointSize);
+    QCOMPARE(QFontMetrics(fitted).horizontalAdvance(text) <= width, fits);
+    if (!fits) {
+        QCOMPARE(size, WebAddressLabel::kSmallestPointSize);
+    } else if (size < WebAddressLabel::kPointSize) {
+        // The largest size that fits: half a point more does not.
+        QFont larger = fitted;
+        larger.setPointSizeF(size + 0.5);
+        QVERIFY(QFontMetrics(larger).horizontalAdvance(text) > width);
+    }
+}
+
+void TestClockAppearance::addressTooLongForTheLabelIsCut()
+{
+    QWidget window;
+    WebAddressLabel label(Qt::blue, &window);
+    label.setGeometry(0, 0, 30, 13);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString host = QStringLiteral(HORVANE_WEB_HOST);
+    QVERIFY(label.text() != host);
+    QVERIFY(label.text().endsWith(QChar(0x2026)));
+    QVERIFY(drawnWidth(label.font(), label.text()) <= 30);
+    QCOMPARE(label.toolTip(), host);
+    QSignalSpy clicks(&label, &WebAddressLabel::clicked);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
 }
 
 QTEST_MAIN(TestClockAppearance)
