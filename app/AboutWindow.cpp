@@ -2,6 +2,7 @@
 
 #include "GlyphIcon.h"
 #include "MakerPage.h"
+#include "TaskbarHiding.h"
 #include "WebAddressLabel.h"
 
 #include <QDesktopServices>
@@ -40,6 +41,9 @@ void AboutWindow::showModallyOver(QWidget *mainWindow)
 {
     const QRect main = mainWindow->frameGeometry();
     move(main.center() - rect().center());
+    // No taskbar button, like the main window's; window managers drop the
+    // state when a window is hidden.
+    hideFromTaskbar(this);
     exec();
 }
 

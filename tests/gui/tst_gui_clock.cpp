@@ -93,6 +93,7 @@ private slots:
     void crossButtonEndsTheProgram();
     void colourOpacityAndPlaceSurviveARestart();
     void trayMenuExitSavesWhileHidden();
+    void aboutWindowHasNoTaskbarButton();
 
 private:
     ClockProcess &startClock(const XSession &session);
@@ -106,6 +107,9 @@ private:
     // Opens the popup menu from the small button and returns the menu.
     std::optional<WindowId> openPopupMenu(ClockProcess &clock, const XWindows &windows,
                                           WindowId window);
+    // Opens the About window from the popup menu; nothing if it did not open.
+    std::optional<WindowId> openAboutWindow(ClockProcess &clock, const XWindows &windows,
+                                            WindowId window);
     // Keys to a menu only once no item is under the pointer.
     bool keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys);
 
@@ -465,6 +469,35 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
     QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
     QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N100\""));
+}
+
+std::optional<WindowId> tst_GuiClock::openAboutWindow(ClockProcess &clock,
+                                                      const XWindows &windows, WindowId window)
+{
+    const auto menu = openPopupMenu(clock, windows, window);
+    if (!menu)
+        return std::nullopt;
+    const QList<WindowId> before = clock.viewableWindows();
+    // "About" is the menu's first item.
+    if (!keysToMenu(windows, *menu, {QStringLiteral("Down"), QStringLiteral("Return")}))
+        return std::nullopt;
+    const auto about = clock.waitForNewWindow(before, kActionTimeoutMs);
+    // The clock hides while the About window is open.
+    if (!about || !waitUntil([&] { return !windows.state(window).viewable; }, kActionTimeoutMs))
+        return std::nullopt;
+    return about;
+}
+
+void tst_GuiClock::aboutWindowHasNoTaskbarButton()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const auto about = openAboutWindow(clock, windows, *window);
+    QVERIFY2(about, "the About window did not open");
+    const QByteArray wmState = windows.property(*about, QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(wmState.contains("_NET_WM_STATE_SKIP_TASKBAR"), wmState.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_GuiClock)
