@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QWindow>
 
 AboutWindow::AboutWindow(QWidget *mainWindow)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -37,14 +38,30 @@ AboutWindow::AboutWindow(QWidget *mainWindow)
     connect(this, &QDialog::finished, this, &AboutWindow::showMainWindowAgain);
 }
 
-void AboutWindow::showModallyOver(QWidget *mainWindow)
+void AboutWindow::showModally()
 {
-    const QRect main = mainWindow->frameGeometry();
-    move(main.center() - rect().center());
-    // No taskbar button, like the main window's; window managers drop the
-    // state when a window is hidden.
+    centreFrame();
+    // Window managers drop the state when a window is hidden.
     hideFromTaskbar(this);
     exec();
+}
+
+// A top-level window's position is its frame's: centre the frame, as far as
+// the window manager has told its size.
+void AboutWindow::centreFrame()
+{
+    centredWithFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSizeF frame = size().grownBy(centredWithFrame);
+    const QPointF centre = QRectF(clockWindow->frameGeometry()).center();
+    move((centre - QPointF(frame.width(), frame.height()) / 2).toPoint());
+}
+
+void AboutWindow::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    // The frame is known only once the window manager has framed the window.
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != centredWithFrame)
+        centreFrame();
 }
 
 void AboutWindow::showMainWindowAgain()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 class QLabel;
 class WebAddressLabel;
@@ -14,17 +15,24 @@ class AboutWindow : public QDialog
 public:
     explicit AboutWindow(QWidget *mainWindow);
 
-    // Centres the window on the main window and shows it modally; returns
-    // when it has closed, by which time the main window is shown again.
-    void showModallyOver(QWidget *mainWindow);
+    // Centres the window, frame and all, on the main window and shows it
+    // modally; returns when it has closed, by which time the main window is
+    // shown again.
+    void showModally();
 
 public slots:
     void openMakerPage();
 
+protected:
+    void moveEvent(QMoveEvent *e) override;
+
 private:
     void showMainWindowAgain();
+    void centreFrame();
 
     QWidget *clockWindow;
     QLabel *picture = nullptr;
     WebAddressLabel *webAddressLabel = nullptr;
+    // The window manager's frame as it was when the window was last centred.
+    QMargins centredWithFrame;
 };

@@ -150,7 +150,7 @@ void ClockWindow::showAbout()
     hide();
     if (!aboutWindow)
         aboutWindow = std::make_unique<AboutWindow>(this);
-    aboutWindow->showModallyOver(this);
+    aboutWindow->showModally();
 }
 
 void ClockWindow::openMakerPage()

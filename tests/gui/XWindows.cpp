@@ -60,6 +60,19 @@ WindowState XWindows::state(WindowId window) const
     return WindowState{QRect(*x, *y, *width, *height), answer->contains("Map State: IsViewable")};
 }
 
+QRect XWindows::frame(WindowId window) const
+{
+    const QRect inside = state(window).geometry;
+    const QRegularExpression pattern(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch extents = pattern.match(
+        QString::fromLatin1(property(window, QStringLiteral("_NET_FRAME_EXTENTS"))));
+    if (inside.isNull() || !extents.hasMatch())
+        return inside;
+    // left, right, top, bottom
+    return inside.adjusted(-extents.captured(1).toInt(), -extents.captured(3).toInt(),
+                           extents.captured(2).toInt(), extents.captured(4).toInt());
+}
+
 QList<WindowId> XWindows::ancestors(WindowId window) const
 {
     const QRegularExpression rootPattern(QStringLiteral("Root window id: (0x[0-9a-fA-F]+)"));

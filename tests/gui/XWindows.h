@@ -28,6 +28,9 @@ public:
     QList<WindowId> ofProcess(qint64 pid, bool viewableOnly) const;
     // A window that cannot be asked about reads as unknown and not viewable.
     WindowState state(WindowId window) const;
+    // The window with the window manager's frame around it (its
+    // _NET_FRAME_EXTENTS); the window alone where it has none.
+    QRect frame(WindowId window) const;
     // The parents of a window, nearest first, up to the root.
     QList<WindowId> ancestors(WindowId window) const;
     // xprop's text for one property; empty when the tool failed.

@@ -64,6 +64,24 @@ const QStringList kClockDisplaySettings = {
     QStringLiteral("MaterialShadowMode=msmLight"),
 };
 
+// Whether two rectangles share their centre, give or take a pixel.
+bool sameCentre(const QRect &a, const QRect &b)
+{
+    // Twice the centre, to stay in whole numbers.
+    const QPoint twiceA = a.topLeft() * 2 + QPoint(a.width(), a.height());
+    const QPoint twiceB = b.topLeft() * 2 + QPoint(b.width(), b.height());
+    return qAbs(twiceA.x() - twiceB.x()) <= 2 && qAbs(twiceA.y() - twiceB.y()) <= 2;
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
 QStringList repeated(const QString &key, int count)
 {
     QStringList keys;
@@ -94,6 +112,7 @@ private slots:
     void colourOpacityAndPlaceSurviveARestart();
     void trayMenuExitSavesWhileHidden();
     void aboutWindowHasNoTaskbarButton();
+    void aboutWindowFrameCentredOnTheClock();
 
 private:
     ClockProcess &startClock(const XSession &session);
@@ -498,6 +517,25 @@ void tst_GuiClock::aboutWindowHasNoTaskbarButton()
     QVERIFY2(about, "the About window did not open");
     const QByteArray wmState = windows.property(*about, QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(wmState.contains("_NET_WM_STATE_SKIP_TASKBAR"), wmState.constData());
+}
+
+void tst_GuiClock::aboutWindowFrameCentredOnTheClock()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const QRect clockFrame = windows.frame(*window);
+    const auto about = openAboutWindow(clock, windows, *window);
+    QVERIFY2(about, "the About window did not open");
+
+    // The window manager's frame, title bar and all, not the inside alone.
+    QRect aboutFrame;
+    QVERIFY2(waitUntil([&] { return sameCentre(aboutFrame = windows.frame(*about), clockFrame); },
+                       kActionTimeoutMs),
+             qPrintable(QStringLiteral("About frame ") + rectText(aboutFrame)
+                        + QStringLiteral(", clock ") + rectText(clockFrame)));
+    QVERIFY(aboutFrame.height() > windows.state(*about).geometry.height());
 }
 
 QTEST_GUILESS_MAIN(tst_GuiClock)
