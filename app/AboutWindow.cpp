@@ -2,6 +2,7 @@
 
 #include "GlyphIcon.h"
 #include "MakerPage.h"
+#include "ModalWindow.h"
 #include "TaskbarHiding.h"
 #include "WebAddressLabel.h"
 
@@ -10,9 +11,9 @@
 #include <QWindow>
 
 AboutWindow::AboutWindow(QWidget *mainWindow)
-    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      clockWindow(mainWindow)
+    : QDialog(mainWindow), clockWindow(mainWindow)
 {
+    makeModalToClock(this, Qt::Tool);
     registerClockPictures();
     setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("About"));

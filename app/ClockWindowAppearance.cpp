@@ -10,6 +10,7 @@
 #include "TaskbarHiding.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
@@ -138,11 +139,21 @@ void ClockWindow::hideToTray()
 
 void ClockWindow::showFromTray()
 {
+    // Also out of a window manager's minimised state, which show() leaves.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     hideToTrayAction->setText(QStringLiteral("Hide To Tray"));
     clockState.hiddenToTray = false;
+    // An open About window or countdown box blocks the clock: it comes to
+    // the front in its place, even from minimised.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        modal->show();
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void ClockWindow::showAbout()

@@ -2,6 +2,7 @@
 #include "ClockWindow.h"
 
 #include "ColorBox.h"
+#include "ModalWindow.h"
 #include "OrvelLiquidIndicator.h"
 #include "TimeArithmetic.h"
 #include "TimeText.h"
@@ -87,6 +88,7 @@ void ClockWindow::announceCountdownEnd()
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"),
                     QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("countdownEndBox"));
+    makeModalToClock(&box, Qt::Dialog);
     box.exec();
     checkModeItems({clockAction});
     // The time of day if a tick came while the box was open, else 0:00:00.

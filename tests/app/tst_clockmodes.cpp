@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,6 +114,7 @@ private slots:
     void countdownsStartOneSecondAboveTheirLength();
     void countdownEndsWithTheBoxWhileTheClockGoesOn();
     void countdownBoxClosedBeforeAnyTickShowsZero();
+    void countdownBoxLeavesTheRestOfTheDesktopReachable();
     void stopWatchCountsPausesAndStops();
     void stopWatchChosenAgainWhilePaused();
     void stopWatchWrapsAfterTenHours();
@@ -242,6 +246,39 @@ void TestClockModes::countdownBoxClosedBeforeAnyTickShowsZero()
     QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
     QCOMPARE(clock.checkedModeItems(), QStringList{"clockAction"});
     QCOMPARE(clock.tick(), QByteArray("12:00:00"));
+}
+
+void TestClockModes::countdownBoxLeavesTheRestOfTheDesktopReachable()
+{
+    Clock clock;
+    clock.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    // Another window of the program, as the tray icon's own window is.
+    QPushButton standIn(QStringLiteral("tray"));
+    standIn.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&standIn));
+    QSignalSpy clicks(&standIn, &QPushButton::clicked);
+    auto *trayIcon = clock.window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
+
+    clock.item("countdown5minAction")->trigger();
+    clock.window.setDisplayText("0:00:01");
+    bool sawBox = false;
+    whenBoxOpens(&clock.window, [&](QMessageBox *box) {
+        sawBox = true;
+        // A caption and a close button: minimising it would take the clock along.
+        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(box->windowFlags() & Qt::CustomizeWindowHint);
+        // The box blocks the clock, not the program's other windows.
+        QTest::mouseClick(standIn.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicks.count(), 1);
+        // The tray icon's double-click brings the box back to the front.
+        standIn.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &standIn);
+        emit trayIcon->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_COMPARE(QApplication::activeWindow(), box);
+    });
+    clock.tickTimer()->start(kFastTickMs);
+    QTRY_VERIFY(sawBox);
 }
 
 void TestClockModes::stopWatchCountsPausesAndStops()

@@ -73,6 +73,12 @@ QRect XWindows::frame(WindowId window) const
                            extents.captured(2).toInt(), extents.captured(4).toInt());
 }
 
+WindowId XWindows::activeWindow() const
+{
+    const auto answer = FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    return answer ? answer->trimmed().toUInt() : 0;
+}
+
 QList<WindowId> XWindows::ancestors(WindowId window) const
 {
     const QRegularExpression rootPattern(QStringLiteral("Root window id: (0x[0-9a-fA-F]+)"));
@@ -127,6 +133,25 @@ bool XWindows::click(WindowId window, QPoint at, int button) const
              {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
               number(window), number(at.x()), number(at.y()), QStringLiteral("click"),
               number(button)})
+        .has_value();
+}
+
+bool XWindows::doubleClick(WindowId window, QPoint at) const
+{
+    return FSession
+        .run(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+              number(window), number(at.x()), number(at.y()), QStringLiteral("click"),
+              QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+              QStringLiteral("80"), QStringLiteral("1")})
+        .has_value();
+}
+
+bool XWindows::minimize(WindowId window) const
+{
+    return FSession
+        .run(QStringLiteral("xdotool"),
+             {QStringLiteral("windowminimize"), QStringLiteral("--sync"), number(window)})
         .has_value();
 }
 

@@ -31,6 +31,8 @@ public:
     // The window with the window manager's frame around it (its
     // _NET_FRAME_EXTENTS); the window alone where it has none.
     QRect frame(WindowId window) const;
+    // The window the window manager reports active; 0 if none.
+    WindowId activeWindow() const;
     // The parents of a window, nearest first, up to the root.
     QList<WindowId> ancestors(WindowId window) const;
     // xprop's text for one property; empty when the tool failed.
@@ -39,6 +41,10 @@ public:
     QImage grab(WindowId window) const;
 
     bool click(WindowId window, QPoint at, int button = 1) const;
+    bool doubleClick(WindowId window, QPoint at) const;
+    // Asks the window manager to minimise the window, as its title bar's
+    // minimise button does.
+    bool minimize(WindowId window) const;
     // Presses the left button at a point of the window, moves the pointer
     // by the offset in small steps and releases it.
     bool drag(WindowId window, QPoint from, QPoint offset) const;

@@ -45,6 +45,13 @@ constexpr int kSeventyFivePercentItem = 5;
 // "Red" in the colour list: after the custom entry and nine standard colours.
 constexpr int kRedEntry = 10;
 
+// _MOTIF_WM_HINTS: which fields are given, and the minimise bits in them.
+constexpr quint32 kMotifFunctionsGiven = 0x1;
+constexpr quint32 kMotifDecorationsGiven = 0x2;
+constexpr quint32 kMotifAll = 0x1;
+constexpr quint32 kMotifMinimizeFunction = 0x8;
+constexpr quint32 kMotifMinimizeDecoration = 0x20;
+
 // _NET_WM_WINDOW_OPACITY for opacity 63 of 255: 63 x 0x01010101.
 constexpr quint32 kOpacity63 = 0x3F3F3F3F;
 
@@ -63,6 +70,18 @@ const QStringList kClockDisplaySettings = {
     QStringLiteral("IndicatorStyle=isThin"),
     QStringLiteral("MaterialShadowMode=msmLight"),
 };
+
+// The numbers of an xprop answer ("_MOTIF_WM_HINTS(...) = 0x3, 0x26, 0x1e, 0x0, 0x0").
+QList<quint32> propertyNumbers(const QByteArray &answer)
+{
+    QList<quint32> numbers;
+    const qsizetype equals = answer.indexOf('=');
+    if (equals < 0)
+        return numbers;
+    for (const QByteArray &field : answer.mid(equals + 1).split(','))
+        numbers << field.trimmed().toUInt(nullptr, 0);
+    return numbers;
+}
 
 // Whether two rectangles share their centre, give or take a pixel.
 bool sameCentre(const QRect &a, const QRect &b)
@@ -113,6 +132,7 @@ private slots:
     void trayMenuExitSavesWhileHidden();
     void aboutWindowHasNoTaskbarButton();
     void aboutWindowFrameCentredOnTheClock();
+    void minimisedAboutWindowComesBackFromTheTray();
 
 private:
     ClockProcess &startClock(const XSession &session);
@@ -536,6 +556,50 @@ void tst_GuiClock::aboutWindowFrameCentredOnTheClock()
              qPrintable(QStringLiteral("About frame ") + rectText(aboutFrame)
                         + QStringLiteral(", clock ") + rectText(clockFrame)));
     QVERIFY(aboutFrame.height() > windows.state(*about).geometry.height());
+}
+
+void tst_GuiClock::minimisedAboutWindowComesBackFromTheTray()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const auto icon = clock.waitForTrayIcon(kStartTimeoutMs);
+    QVERIFY2(icon, "no tray icon appeared");
+    const auto about = openAboutWindow(clock, windows, *window);
+    QVERIFY2(about, "the About window did not open");
+
+    // No minimise button asked for. openbox ignores these bits and draws one
+    // all the same, hence the rest of the test.
+    const QByteArray motif = windows.property(*about, QStringLiteral("_MOTIF_WM_HINTS"));
+    const QList<quint32> hints = propertyNumbers(motif);
+    QVERIFY2(hints.size() >= 3, motif.constData());
+    QVERIFY2((hints[0] & kMotifFunctionsGiven) && !(hints[1] & kMotifAll)
+                 && !(hints[1] & kMotifMinimizeFunction),
+             motif.constData());
+    QVERIFY2((hints[0] & kMotifDecorationsGiven) && !(hints[2] & kMotifAll)
+                 && !(hints[2] & kMotifMinimizeDecoration),
+             motif.constData());
+
+    // Minimised, the About window leaves nothing on screen but the tray
+    // icon; a double-click on it brings the About window back, in front.
+    QVERIFY(windows.minimize(*about));
+    QVERIFY(waitUntil([&] { return !windows.state(*about).viewable; }, kActionTimeoutMs));
+    const QRect iconArea = windows.state(*icon).geometry;
+    QVERIFY(windows.doubleClick(*icon, QPoint(iconArea.width() / 2, iconArea.height() / 2)));
+    QVERIFY2(waitUntil(
+                 [&] {
+                     return windows.state(*about).viewable && windows.activeWindow() == *about;
+                 },
+                 kActionTimeoutMs),
+             "the About window did not come back to the front");
+    QVERIFY(windows.state(*window).viewable);
+
+    // Closing it leaves the clock on screen.
+    QVERIFY(windows.keys({QStringLiteral("Escape")}));
+    QVERIFY(waitUntil([&] { return !windows.state(*about).viewable; }, kActionTimeoutMs));
+    QVERIFY(windows.state(*window).viewable);
+    QVERIFY(clock.isRunning());
 }
 
 QTEST_GUILESS_MAIN(tst_GuiClock)
