@@ -75,7 +75,8 @@ QRect XWindows::frame(WindowId window) const
 
 WindowId XWindows::activeWindow() const
 {
-    const auto answer = FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    const auto answer =
+        FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
     return answer ? answer->trimmed().toUInt() : 0;
 }
 
