@@ -5,7 +5,7 @@
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
 #include "OrvelLiquidIndicator.h"
-#include "TaskbarHiding.h"
+#include "WindowStates.h"
 #include "TrayHost.h"
 #include "WebAddressLabel.h"
 

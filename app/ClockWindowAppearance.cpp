@@ -7,7 +7,7 @@
 #include "ColorConversion.h"
 #include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
-#include "TaskbarHiding.h"
+#include "WindowStates.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "TaskbarHiding.h"
+#include "WindowStates.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -15,6 +15,14 @@
 #include <vector>
 
 namespace {
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
@@ -40,53 +48,52 @@ xcb_window_t rootOf(xcb_connection_t *connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-} // namespace
-
-void hideFromTaskbar(QWidget *window)
+// Adds or removes up to two _NET_WM_STATE atoms, keeping every other state.
+void changeNetWmState(QWidget *window, bool add, const char *first, const char *second)
 {
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = window ? x11Connection() : nullptr;
     if (!connection)
         return;
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    const xcb_atom_t skipPager = atom(connection, "_NET_WM_STATE_SKIP_PAGER");
-    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+    const xcb_atom_t states[] = {atom(connection, first), atom(connection, second)};
+    if (state == XCB_ATOM_NONE || states[0] == XCB_ATOM_NONE)
         return;
 
     if (isMapped(connection, id)) {
-        // A mapped window asks the window manager (_NET_WM_STATE_ADD).
+        // A mapped window asks the window manager.
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = id;
         message.type = state;
-        message.data.data32[0] = 1;
-        message.data.data32[1] = skipTaskbar;
-        message.data.data32[2] = skipPager;
-        message.data.data32[3] = 1;
+        message.data.data32[0] = add ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+        message.data.data32[1] = states[0];
+        message.data.data32[2] = states[1];
+        message.data.data32[3] = 1; // from a normal application
         xcb_send_event(connection, 0, rootOf(connection),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&message));
     } else {
-        // An unmapped window carries the state itself; Qt adds its own
+        // An unmapped window carries the states itself; Qt adds its own
         // states to what it finds there when it maps the window.
         std::vector<xcb_atom_t> atoms;
         const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(connection,
-                                   xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024),
-                                   nullptr),
+            xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024),
+                nullptr),
             &std::free);
         if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto *existing = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+            const auto *existing =
+                static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
             atoms.assign(existing, existing + xcb_get_property_value_length(reply.get()) / 4);
         }
-        for (xcb_atom_t wanted : {skipTaskbar, skipPager}) {
-            if (wanted != XCB_ATOM_NONE && std::find(atoms.begin(), atoms.end(), wanted) == atoms.end())
-                atoms.push_back(wanted);
+        for (xcb_atom_t changed : states) {
+            if (changed == XCB_ATOM_NONE)
+                continue;
+            atoms.erase(std::remove(atoms.begin(), atoms.end(), changed), atoms.end());
+            if (add)
+                atoms.push_back(changed);
         }
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                             uint32_t(atoms.size()), atoms.data());
@@ -94,8 +101,31 @@ void hideFromTaskbar(QWidget *window)
     xcb_flush(connection);
 }
 
+} // namespace
+
+void hideFromTaskbar(QWidget *window)
+{
+    changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
+void setStaysOnTop(QWidget *window, bool onTop)
+{
+    // The second atom is the older name some window managers still read.
+    changeNetWmState(window, onTop, "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP");
+}
+
+bool windowStatesSupported()
+{
+    return x11Connection() != nullptr;
+}
+
 #else
 
 void hideFromTaskbar(QWidget *) {}
+void setStaysOnTop(QWidget *, bool) {}
+bool windowStatesSupported()
+{
+    return false;
+}
 
 #endif

@@ -1,0 +1,18 @@
+// Window-manager states that Qt does not keep for us: out of the taskbar,
+// and above other windows without re-creating the window (Qt's own way, a
+// window flag, hides and re-creates it and drops the other states).
+#pragma once
+
+class QWidget;
+
+// Marks the top-level window as one the taskbar and the pager do not list.
+// Call it before every show: window managers drop the state when a window
+// is hidden. Does nothing off X11.
+void hideFromTaskbar(QWidget *window);
+
+// Keeps the top-level window above others, or lets it go. Call it again
+// before every show, for the same reason. Does nothing off X11.
+void setStaysOnTop(QWidget *window, bool onTop);
+
+// True where the two calls above take effect.
+bool windowStatesSupported();
