@@ -331,7 +331,7 @@ void ClockWindow::mousePressEvent(QMouseEvent *e)
         QWidget::mousePressEvent(e);
         return;
     }
-    if (windowHandle() && windowHandle()->startSystemMove())
+    if (startSystemMove(this))
         return;
     dragStart = e->globalPosition().toPoint();
     dragWindowStart = pos();

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #if __has_include(<xcb/xcb.h>) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
@@ -101,7 +102,62 @@ void changeNetWmState(QWidget *window, bool add, const char *first, const char *
     xcb_flush(connection);
 }
 
+bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
+{
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, rootOf(connection), supported,
+                                                XCB_ATOM_ATOM, 0, 4096),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
 } // namespace
+
+bool startSystemMove(QWidget *window)
+{
+    if (!window || !window->windowHandle())
+        return false;
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return window->windowHandle()->startSystemMove();
+
+    // Qt's own request on X11 sometimes gives the pointer in the window's
+    // coordinates, and the window then jumps by its own position on the
+    // first move: ask the server where the pointer is on the screen.
+    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    if (moveResize == XCB_ATOM_NONE || !supportedByWindowManager(connection, moveResize))
+        return false;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootOf(connection)),
+                                nullptr),
+        &std::free);
+    if (!pointer)
+        return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(pointer->root_x);
+    message.data.data32[1] = uint32_t(pointer->root_y);
+    message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // from a normal application
+    // The window manager takes the pointer for the move: give up ours.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    return true;
+}
 
 void hideFromTaskbar(QWidget *window)
 {
@@ -121,6 +177,10 @@ bool windowStatesSupported()
 
 #else
 
+bool startSystemMove(QWidget *window)
+{
+    return window && window->windowHandle() && window->windowHandle()->startSystemMove();
+}
 void hideFromTaskbar(QWidget *) {}
 void setStaysOnTop(QWidget *, bool) {}
 bool windowStatesSupported()

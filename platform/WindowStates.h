@@ -1,6 +1,7 @@
 // Window-manager states that Qt does not keep for us: out of the taskbar,
 // and above other windows without re-creating the window (Qt's own way, a
-// window flag, hides and re-creates it and drops the other states).
+// window flag, hides and re-creates it and drops the other states), and
+// moves that the window manager carries out.
 #pragma once
 
 class QWidget;
@@ -14,5 +15,10 @@ void hideFromTaskbar(QWidget *window);
 // before every show, for the same reason. Does nothing off X11.
 void setStaysOnTop(QWidget *window, bool onTop);
 
-// True where the two calls above take effect.
+// Hands a drag of the window, begun by a left-button press now in
+// progress, to the window manager or compositor. False where none takes
+// it: the caller then moves the window itself.
+bool startSystemMove(QWidget *window);
+
+// True where hideFromTaskbar() and setStaysOnTop() take effect.
 bool windowStatesSupported();
