@@ -170,11 +170,6 @@ void setStaysOnTop(QWidget *window, bool onTop)
     changeNetWmState(window, onTop, "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP");
 }
 
-bool windowStatesSupported()
-{
-    return x11Connection() != nullptr;
-}
-
 #else
 
 bool startSystemMove(QWidget *window)
@@ -183,9 +178,9 @@ bool startSystemMove(QWidget *window)
 }
 void hideFromTaskbar(QWidget *) {}
 void setStaysOnTop(QWidget *, bool) {}
-bool windowStatesSupported()
-{
-    return false;
-}
-
 #endif
+
+bool compositorKeepsPlacement()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

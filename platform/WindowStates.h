@@ -20,5 +20,6 @@ void setStaysOnTop(QWidget *window, bool onTop);
 // it: the caller then moves the window itself.
 bool startSystemMove(QWidget *window);
 
-// True where hideFromTaskbar() and setStaysOnTop() take effect.
-bool windowStatesSupported();
+// True on a Wayland compositor, which keeps the window's position, opacity
+// and stacking to itself: a window asking for them gets nothing but warnings.
+bool compositorKeepsPlacement();

@@ -359,20 +359,18 @@ void TestClockAppearance::alwaysOnTopKeepsThePlace()
     clock.window.move(222, 111);
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
-    QVERIFY(!(clock.window.windowFlags() & Qt::WindowStaysOnTopHint));
     QToolButton *onTop = clock.button("onTopButton");
+    const QWindow *nativeWindow = clock.window.windowHandle();
 
-    onTop->click();
-    QVERIFY(onTop->isChecked());
-    QVERIFY(clock.window.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(clock.window.isVisible());
-    QCOMPARE(clock.window.pos(), QPoint(222, 111));
-
-    onTop->click();
-    QVERIFY(!onTop->isChecked());
-    QVERIFY(!(clock.window.windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(clock.window.isVisible());
-    QCOMPARE(clock.window.pos(), QPoint(222, 111));
+    // The stacking is asked of the window manager (checked on a real X
+    // server): the window is never re-created, so nothing else it has is lost.
+    for (const bool expected : {true, false, true}) {
+        onTop->click();
+        QCOMPARE(onTop->isChecked(), expected);
+        QVERIFY(clock.window.isVisible());
+        QCOMPARE(clock.window.windowHandle(), nativeWindow);
+        QCOMPARE(clock.window.pos(), QPoint(222, 111));
+    }
     // The window stays frameless and off the taskbar.
     QVERIFY(clock.window.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(clock.window.windowType(), Qt::Tool);

@@ -277,6 +277,8 @@ void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates()
     QVERIFY2(!opacity.contains("not found"), opacity.constData());
 
     for (int toggle = 1; toggle <= toggles; ++toggle) {
+        // xdotool waits for a move; a pointer already on the button never moves.
+        QVERIFY(windows.movePointer(QPoint(0, XSession::kScreenHeight - 1)));
         QVERIFY(windows.click(*window, kOnTopButton));
         const bool above = toggle % 2 == 1;
         QByteArray state;
