@@ -68,6 +68,7 @@ private slots:
     void transparencyCommands();
     void alwaysOnTopKeepsThePlace();
     void hidingAndShowingAgain();
+    void hidingFollowsTheTrayHost();
     void aboutWhileHiddenBringsTheWindowBack();
     void restoreDefaultSettings();
     void webLabelsOpenTheMakersPage();
@@ -396,6 +397,38 @@ void TestClockAppearance::hidingAndShowingAgain()
     expect(false, "Show Program");
     hideItem->trigger();
     expect(true, "Hide to tray");
+}
+
+void TestClockAppearance::hidingFollowsTheTrayHost()
+{
+    DrivenClock clock;
+    bool trayHost = false;
+    clock.window.setTrayAvailability([&trayHost] { return trayHost; });
+    clock.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    QToolButton *hideButton = clock.button("hideButton");
+    QAction *hideItem = clock.item("hideToTrayAction");
+
+    // No tray: nothing could bring the window back, so it is not hidden.
+    QVERIFY(!hideButton->isEnabled());
+    QVERIFY(!hideItem->isEnabled());
+    QVERIFY(!hideItem->toolTip().isEmpty());
+    clock.window.hideToTray();
+    QVERIFY(clock.window.isVisible());
+
+    // A panel starts: the clock notices it by itself and can hide again.
+    trayHost = true;
+    QTRY_VERIFY_WITH_TIMEOUT(hideButton->isEnabled(), 5000);
+    QVERIFY(hideItem->isEnabled());
+    hideButton->click();
+    QVERIFY(!clock.window.isVisible());
+    QVERIFY(clock.window.state().hiddenToTray);
+
+    // The panel goes with the window in it: the window comes back.
+    trayHost = false;
+    QTRY_VERIFY_WITH_TIMEOUT(clock.window.isVisible(), 5000);
+    QVERIFY(!clock.window.state().hiddenToTray);
+    QCOMPARE(hideItem->text(), QStringLiteral("Hide To Tray"));
 }
 
 void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()

@@ -230,7 +230,8 @@ void tst_GuiDesktops::hidingWithoutATrayKeepsTheWindow()
     QTest::qWait(1000);
     QVERIFY(windows.state(*window).viewable);
     QVERIFY(clock.isRunning());
-    QVERIFY2(!clock.output().contains("QObject::connect"), clock.output().constData());
+    // Nothing to warn about: a desktop without a tray is an ordinary one.
+    QVERIFY2(clock.output().isEmpty(), clock.output().constData());
 }
 
 void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
