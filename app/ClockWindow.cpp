@@ -5,7 +5,7 @@
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
 #include "OrvelLiquidIndicator.h"
-#include "TaskbarHiding.h"
+#include "WindowStates.h"
 #include "TrayHost.h"
 #include "WebAddressLabel.h"
 
@@ -77,7 +77,8 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 
 ClockWindow::ClockWindow(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
-      timeSource(&QDateTime::currentDateTime)
+      timeSource(&QDateTime::currentDateTime),
+      trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
 {
     registerClockPictures();
     setObjectName(QStringLiteral("clockWindow"));
@@ -92,6 +93,7 @@ ClockWindow::ClockWindow(QWidget *parent)
     buildLayout();
     buildMenu();
     applyStartState();
+    adaptToDesktop();
 }
 
 ClockWindow::~ClockWindow() = default; // here, where AboutWindow is complete
@@ -296,7 +298,7 @@ void ClockWindow::applyStartState()
     indicator->setEnabled(false);
     trayIcon->setIcon(pictureIcon(QStringLiteral(":/horvane/icon-16.png")));
     trayIcon->setContextMenu(contextMenu);
-    trayIcon->show();
+    updateTrayPresence();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
         item->setChecked(item == opacityActions[0]);
@@ -309,9 +311,11 @@ void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     hideFromTaskbar(this);
+    setStaysOnTop(this, onTopButton->isChecked());
     if (clockState.firstShow) {
         loadSettings();
         clockState.firstShow = false;
+        keepReachable();
     }
 }
 
@@ -331,7 +335,7 @@ void ClockWindow::mousePressEvent(QMouseEvent *e)
         QWidget::mousePressEvent(e);
         return;
     }
-    if (windowHandle() && windowHandle()->startSystemMove())
+    if (startSystemMove(this))
         return;
     dragStart = e->globalPosition().toPoint();
     dragWindowStart = pos();

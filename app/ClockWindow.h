@@ -41,6 +41,8 @@ public:
 
     // Where Clock and New Year modes read the local date and time.
     void setTimeSource(std::function<QDateTime()> source) { timeSource = std::move(source); }
+    // Where the window learns whether a tray host is there to hide to.
+    void setTrayAvailability(std::function<bool()> probe);
 
     TOrvelLiquidIndicator *display() const { return indicator; }
     QMenu *popupMenu() const { return contextMenu; }
@@ -72,6 +74,8 @@ public slots:
     void toggleAlwaysOnTop();
     void toggleHiddenToTray();
     void hideToTray();
+    // Shown, in front, out of the tray: the tray's double-click, and a second
+    // start of the program.
     void showFromTray();
     void showAbout();
     void openMakerPage();
@@ -88,6 +92,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    // How the window lives with the desktop in use (ClockWindowDesktop.cpp).
+    void adaptToDesktop();
+    void updateTrayPresence();
+    bool canHideToTray() const;
+    void keepReachable();
+
     void buildLayout();
     void buildMenu();
     void applyStartState();
@@ -123,6 +133,8 @@ private:
     TColorBox *colorList = nullptr;
     QTimer *tickTimer = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
+    // Notices a tray host that comes or goes while the clock runs.
+    QTimer *trayWatch = nullptr;
 
     // The popup menu and its items.
     QMenu *contextMenu = nullptr;
@@ -150,6 +162,7 @@ private:
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> aboutWindow;
     std::function<QDateTime()> timeSource;
+    std::function<bool()> trayAvailable;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;

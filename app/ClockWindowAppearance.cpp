@@ -7,7 +7,7 @@
 #include "ColorConversion.h"
 #include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
-#include "TaskbarHiding.h"
+#include "WindowStates.h"
 
 #include <QAction>
 #include <QApplication>
@@ -100,21 +100,18 @@ void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 
 void ClockWindow::setTransparency(int choice)
 {
-    setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
+    // Where the desktop keeps opacity for itself the choice is only kept.
+    if (!compositorKeepsPlacement())
+        setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
     for (QAction *item : opacityActions)
         item->setChecked(item == opacityActions[choice]);
 }
 
 void ClockWindow::toggleAlwaysOnTop()
 {
-    // Changing a window's flags hides it; it comes back where it was.
-    const QPoint place = pos();
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTopButton->isChecked());
-    hideFromTaskbar(this);
-    move(place);
-    if (visible)
-        show();
+    // Not through Qt's window flag: that re-creates the window and drops its
+    // other states (taskbar, place).
+    setStaysOnTop(this, onTopButton->isChecked());
 }
 
 void ClockWindow::toggleHiddenToTray()
@@ -124,14 +121,15 @@ void ClockWindow::toggleHiddenToTray()
         hideToTrayAction->setText(QStringLiteral("Hide to tray"));
         clockState.hiddenToTray = false;
     } else {
-        hide();
-        hideToTrayAction->setText(QStringLiteral("Show Program"));
-        clockState.hiddenToTray = true;
+        hideToTray();
     }
 }
 
 void ClockWindow::hideToTray()
 {
+    // With no tray to bring it back from, a hidden clock would be lost.
+    if (!canHideToTray())
+        return;
     hide();
     hideToTrayAction->setText(QStringLiteral("Show Program"));
     clockState.hiddenToTray = true;

@@ -5,6 +5,7 @@
 #include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
 #include "RegistryStore.h"
+#include "WindowStates.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -84,6 +85,10 @@ bool ClockWindow::saveSettings()
                 return false;
             deleteAutostartEntry();
         }
+        // A Wayland compositor never says where it put the window: the
+        // stored place stays as it was.
+        if (compositorKeepsPlacement())
+            return true;
         return store.writeInteger(QStringLiteral("PosLeft"), x())
             && store.writeInteger(QStringLiteral("PosTop"), y());
     };
@@ -130,7 +135,7 @@ bool ClockWindow::loadSettings()
             return false;
         for (int i = 0; i < kTransparencyChoiceCount; ++i) {
             if (*transparency == QLatin1String(kTransparencyChoices[i].storedName))
-                opacityActions[i]->trigger();
+                setTransparency(i);
         }
         const auto autoRun = store.readString(QStringLiteral("AutoRun"));
         if (!autoRun)

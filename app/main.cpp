@@ -1,22 +1,56 @@
-// The clock's entry point: one copy at a time, the two windows, the loop.
+// The clock's entry point: one copy at a time, the windowing platform, the
+// two windows, the loop, and the ways the desktop asks it to end.
 #include "ClockWindow.h"
+#include "InstanceChannel.h"
+#include "PlatformChoice.h"
 #include "SingleInstanceLock.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
+#include <QSessionManager>
+
+#include <optional>
+
+using namespace horvane;
 
 int main(int argc, char *argv[])
 {
     // Held until the process ends; the kernel drops it even after a crash.
-    const horvane::SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
-    if (lock.result() == horvane::SingleInstanceLock::Result::HeldElsewhere)
+    const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
+    const QString channelPath =
+        InstanceChannel::pathBesideLock(SingleInstanceLock::lockFilePath(QStringLiteral("SandrixMutex")));
+    if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
+        // The user asked for the clock: the running copy shows itself.
+        const QCoreApplication asking(argc, argv);
+        InstanceChannel::askToShow(channelPath);
         return 0;
+    }
 
-    QApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    PlatformArguments platformArguments(
+        argc, argv,
+        preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                          &xServerReachable));
+    QApplication app(platformArguments.argc(), platformArguments.argv());
     QApplication::setApplicationName(QStringLiteral("Horvane"));
     // Closing the main window ends the program, whatever else is open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
     ClockWindow window;
+    std::optional<InstanceChannel> channel;
+    if (lock.result() == SingleInstanceLock::Result::Acquired) {
+        channel.emplace(channelPath);
+        QObject::connect(&*channel, &InstanceChannel::showRequested, &window,
+                         &ClockWindow::showFromTray);
+    }
+    // A logout, Ctrl+C or kill ends the clock as its close does: saving.
+    const TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager &) { window.saveSettings(); });
+
     window.show();
     QApplication::exec();
     return 0;

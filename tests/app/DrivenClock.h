@@ -16,6 +16,9 @@
 struct DrivenClock {
     ClockWindow window;
 
+    // The offscreen platform has no tray host; the clock's user has one.
+    DrivenClock() { window.setTrayAvailability([] { return true; }); }
+
     QAction *item(const char *name) const
     {
         return window.findChild<QAction *>(QLatin1String(name));

@@ -69,6 +69,7 @@ private slots:
     void transparencyCommands();
     void alwaysOnTopKeepsThePlace();
     void hidingAndShowingAgain();
+    void hidingFollowsTheTrayHost();
     void aboutWhileHiddenBringsTheWindowBack();
     void restoreDefaultSettings();
     void webLabelsOpenTheMakersPage();
@@ -364,20 +365,18 @@ void TestClockAppearance::alwaysOnTopKeepsThePlace()
     clock.window.move(222, 111);
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
-    QVERIFY(!(clock.window.windowFlags() & Qt::WindowStaysOnTopHint));
     QToolButton *onTop = clock.button("onTopButton");
+    const QWindow *nativeWindow = clock.window.windowHandle();
 
-    onTop->click();
-    QVERIFY(onTop->isChecked());
-    QVERIFY(clock.window.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(clock.window.isVisible());
-    QCOMPARE(clock.window.pos(), QPoint(222, 111));
-
-    onTop->click();
-    QVERIFY(!onTop->isChecked());
-    QVERIFY(!(clock.window.windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(clock.window.isVisible());
-    QCOMPARE(clock.window.pos(), QPoint(222, 111));
+    // The stacking is asked of the window manager (checked on a real X
+    // server): the window is never re-created, so nothing else it has is lost.
+    for (const bool expected : {true, false, true}) {
+        onTop->click();
+        QCOMPARE(onTop->isChecked(), expected);
+        QVERIFY(clock.window.isVisible());
+        QCOMPARE(clock.window.windowHandle(), nativeWindow);
+        QCOMPARE(clock.window.pos(), QPoint(222, 111));
+    }
     // The window stays frameless and off the taskbar.
     QVERIFY(clock.window.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(clock.window.windowType(), Qt::Tool);
@@ -403,6 +402,38 @@ void TestClockAppearance::hidingAndShowingAgain()
     expect(false, "Show Program");
     hideItem->trigger();
     expect(true, "Hide to tray");
+}
+
+void TestClockAppearance::hidingFollowsTheTrayHost()
+{
+    DrivenClock clock;
+    bool trayHost = false;
+    clock.window.setTrayAvailability([&trayHost] { return trayHost; });
+    clock.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    QToolButton *hideButton = clock.button("hideButton");
+    QAction *hideItem = clock.item("hideToTrayAction");
+
+    // No tray: nothing could bring the window back, so it is not hidden.
+    QVERIFY(!hideButton->isEnabled());
+    QVERIFY(!hideItem->isEnabled());
+    QVERIFY(!hideItem->toolTip().isEmpty());
+    clock.window.hideToTray();
+    QVERIFY(clock.window.isVisible());
+
+    // A panel starts: the clock notices it by itself and can hide again.
+    trayHost = true;
+    QTRY_VERIFY_WITH_TIMEOUT(hideButton->isEnabled(), 5000);
+    QVERIFY(hideItem->isEnabled());
+    hideButton->click();
+    QVERIFY(!clock.window.isVisible());
+    QVERIFY(clock.window.state().hiddenToTray);
+
+    // The panel goes with the window in it: the window comes back.
+    trayHost = false;
+    QTRY_VERIFY_WITH_TIMEOUT(clock.window.isVisible(), 5000);
+    QVERIFY(!clock.window.state().hiddenToTray);
+    QCOMPARE(hideItem->text(), QStringLiteral("Hide To Tray"));
 }
 
 void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()

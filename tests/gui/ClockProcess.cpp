@@ -27,12 +27,23 @@ ClockProcess::~ClockProcess()
     stopChild(FProcess);
 }
 
+void ClockProcess::setEnvironment(const QString &name, const QString &value)
+{
+    FEnvironmentChanges.append({name, value});
+}
+
 bool ClockProcess::start()
 {
     QProcessEnvironment environment = FSession.environment();
     environment.insert(QStringLiteral("HOME"), FHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome + QLatin1String("/config"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FHome + QLatin1String("/runtime"));
+    for (const auto &[name, value] : FEnvironmentChanges) {
+        if (value.isEmpty())
+            environment.remove(name);
+        else
+            environment.insert(name, value);
+    }
     FProcess.setProcessEnvironment(environment);
     FProcess.start(FProgram, {});
     return FProcess.waitForStarted(5000);

@@ -4,6 +4,8 @@
 
 #include "XWindows.h"
 
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 
@@ -23,6 +25,9 @@ public:
     ClockProcess(const ClockProcess &) = delete;
     ClockProcess &operator=(const ClockProcess &) = delete;
 
+    // Changes to the session's environment for this run; an empty value
+    // removes the variable. Call before start().
+    void setEnvironment(const QString &name, const QString &value);
     bool start();
     qint64 pid() const { return FProcess.processId(); }
     bool isRunning();
@@ -49,4 +54,5 @@ private:
     QString FProgram;
     QString FHome;
     QProcess FProcess;
+    QList<QPair<QString, QString>> FEnvironmentChanges;
 };

@@ -1,0 +1,101 @@
+// How the clock window lives with the desktop in use: a tray host that may
+// be missing or come and go, a compositor that keeps placement, opacity and
+// stacking for itself, and screens that change under a stored place.
+#include "ClockWindow.h"
+
+#include "ScreenPlacement.h"
+#include "WindowStates.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// Often enough to notice a panel restarting; nothing to measure in CPU time.
+constexpr int kTrayWatchIntervalMs = 2000;
+// The title box across the top of the window: what the user finds and drags.
+const QRect kTitleArea(0, 0, ClockWindow::kClientWidth, 22);
+
+const QString kNoTrayHint = QStringLiteral("No notification area to hide to on this desktop");
+const QString kCompositorHint =
+    QStringLiteral("This desktop keeps stacking and transparency for itself");
+
+} // namespace
+
+void ClockWindow::adaptToDesktop()
+{
+    trayWatch = new QTimer(this);
+    trayWatch->setInterval(kTrayWatchIntervalMs);
+    connect(trayWatch, &QTimer::timeout, this, &ClockWindow::updateTrayPresence);
+    trayWatch->start();
+    contextMenu->setToolTipsVisible(true);
+    transparencyMenu->setToolTipsVisible(true);
+    updateTrayPresence();
+
+    if (compositorKeepsPlacement()) {
+        // The rows stay, so the menu reads the same everywhere.
+        onTopButton->setEnabled(false);
+        onTopButton->setToolTip(onTopButton->toolTip() + QStringLiteral(": ") + kCompositorHint);
+        for (QAction *item : opacityActions) {
+            item->setEnabled(false);
+            item->setToolTip(kCompositorHint);
+        }
+        return;
+    }
+    // A monitor unplugged or a resolution changed under the window.
+    const auto recheck = [this] { QTimer::singleShot(0, this, &ClockWindow::keepReachable); };
+    const auto watchScreen = [this, recheck](QScreen *screen) {
+        connect(screen, &QScreen::availableGeometryChanged, this, recheck);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watchScreen(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, watchScreen);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, recheck);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, recheck);
+}
+
+void ClockWindow::setTrayAvailability(std::function<bool()> probe)
+{
+    trayAvailable = std::move(probe);
+    updateTrayPresence();
+}
+
+bool ClockWindow::canHideToTray() const
+{
+    return trayIcon->isVisible() && trayAvailable();
+}
+
+void ClockWindow::updateTrayPresence()
+{
+    const bool available = trayAvailable();
+    // Shown only where a host takes it: elsewhere Qt warns, and on X11 it
+    // embeds itself once a host appears.
+    if (available && !trayIcon->isVisible())
+        trayIcon->show();
+    hideButton->setEnabled(available);
+    hideButton->setToolTip(available ? QString() : kNoTrayHint);
+    hideToTrayAction->setEnabled(available || clockState.hiddenToTray);
+    hideToTrayAction->setToolTip(available ? QString() : kNoTrayHint);
+    // The tray went away with the window in it: nothing else could bring it back.
+    if (!available && clockState.hiddenToTray)
+        showFromTray();
+}
+
+void ClockWindow::keepReachable()
+{
+    if (compositorKeepsPlacement() || !isVisible())
+        return;
+    QList<QRect> available;
+    for (const QScreen *screen : QGuiApplication::screens())
+        available << screen->availableGeometry();
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPoint place = horvane::reachablePosition(
+        frameGeometry(), kTitleArea, available, primary ? primary->availableGeometry() : QRect());
+    if (place != frameGeometry().topLeft())
+        move(place);
+}

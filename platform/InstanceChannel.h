@@ -1,0 +1,41 @@
+// The running copy's door for later copies: a second start asks the first
+// to show its window instead of starting again. A local socket beside the
+// single-instance lock, private to the user.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+namespace horvane {
+
+class InstanceChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Listens at `path`. Call it only while holding the single-instance lock:
+    // whatever is at `path` then was left by a copy that has ended, and is
+    // replaced.
+    explicit InstanceChannel(const QString &path, QObject *parent = nullptr);
+
+    bool isListening() const;
+
+    // From a later copy: asks the copy listening at `path` to show itself.
+    // True when the request was delivered within `timeoutMs`.
+    static bool askToShow(const QString &path, int timeoutMs = 2000);
+
+    // Where the channel of the lock at `lockFilePath` lives.
+    static QString pathBesideLock(const QString &lockFilePath);
+
+signals:
+    void showRequested();
+
+private:
+    void acceptPending();
+
+    QLocalServer *m_server = nullptr;
+};
+
+} // namespace horvane

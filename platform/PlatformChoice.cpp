@@ -1,0 +1,63 @@
+#include "PlatformChoice.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define HORVANE_HAVE_XCB 1
+#endif
+
+namespace horvane {
+
+namespace {
+
+bool namesPlatform(const QStringList &arguments)
+{
+    // Qt reads "-platform NAME" and "--platform NAME" alike.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray preferredPlatform(const QStringList &arguments, const QByteArray &qpaPlatformVariable,
+                             const QByteArray &displayVariable,
+                             const std::function<bool()> &xServerReachable)
+{
+    if (!qpaPlatformVariable.isEmpty() || namesPlatform(arguments))
+        return {};
+    if (displayVariable.isEmpty() || !xServerReachable())
+        return {};
+    return QByteArrayLiteral("xcb");
+}
+
+bool xServerReachable()
+{
+#ifdef HORVANE_HAVE_XCB
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+#else
+    return false;
+#endif
+}
+
+PlatformArguments::PlatformArguments(int argc, char **argv, const QByteArray &platform)
+{
+    for (int i = 0; i < argc; ++i) {
+        m_strings.emplace_back(argv[i]);
+        if (i == 0 && !platform.isEmpty()) {
+            m_strings.emplace_back("-platform");
+            m_strings.push_back(platform);
+        }
+    }
+    for (QByteArray &string : m_strings)
+        m_pointers.push_back(string.data());
+    m_argc = int(m_pointers.size());
+    m_pointers.push_back(nullptr);
+}
+
+} // namespace horvane

@@ -1,0 +1,186 @@
+#include "WindowStates.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#if __has_include(<xcb/xcb.h>) && QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection,
+                              xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool isMapped(xcb_connection_t *connection, xcb_window_t window)
+{
+    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
+        xcb_get_window_attributes_reply(connection,
+                                        xcb_get_window_attributes(connection, window), nullptr),
+        &std::free);
+    return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
+}
+
+xcb_window_t rootOf(xcb_connection_t *connection)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// Adds or removes up to two _NET_WM_STATE atoms, keeping every other state.
+void changeNetWmState(QWidget *window, bool add, const char *first, const char *second)
+{
+    xcb_connection_t *connection = window ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t states[] = {atom(connection, first), atom(connection, second)};
+    if (state == XCB_ATOM_NONE || states[0] == XCB_ATOM_NONE)
+        return;
+
+    if (isMapped(connection, id)) {
+        // A mapped window asks the window manager.
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = state;
+        message.data.data32[0] = add ? 1 : 0; // _NET_WM_STATE_ADD or _REMOVE
+        message.data.data32[1] = states[0];
+        message.data.data32[2] = states[1];
+        message.data.data32[3] = 1; // from a normal application
+        xcb_send_event(connection, 0, rootOf(connection),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&message));
+    } else {
+        // An unmapped window carries the states itself; Qt adds its own
+        // states to what it finds there when it maps the window.
+        std::vector<xcb_atom_t> atoms;
+        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024),
+                nullptr),
+            &std::free);
+        if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto *existing =
+                static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+            atoms.assign(existing, existing + xcb_get_property_value_length(reply.get()) / 4);
+        }
+        for (xcb_atom_t changed : states) {
+            if (changed == XCB_ATOM_NONE)
+                continue;
+            atoms.erase(std::remove(atoms.begin(), atoms.end(), changed), atoms.end());
+            if (add)
+                atoms.push_back(changed);
+        }
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.data());
+    }
+    xcb_flush(connection);
+}
+
+bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
+{
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, rootOf(connection), supported,
+                                                XCB_ATOM_ATOM, 0, 4096),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
+} // namespace
+
+bool startSystemMove(QWidget *window)
+{
+    if (!window || !window->windowHandle())
+        return false;
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return window->windowHandle()->startSystemMove();
+
+    // Qt's own request on X11 sometimes gives the pointer in the window's
+    // coordinates, and the window then jumps by its own position on the
+    // first move: ask the server where the pointer is on the screen.
+    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    if (moveResize == XCB_ATOM_NONE || !supportedByWindowManager(connection, moveResize))
+        return false;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootOf(connection)),
+                                nullptr),
+        &std::free);
+    if (!pointer)
+        return false;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(pointer->root_x);
+    message.data.data32[1] = uint32_t(pointer->root_y);
+    message.data.data32[2] = 8; // _NET_WM_MOVERESIZE_MOVE
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1; // from a normal application
+    // The window manager takes the pointer for the move: give up ours.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+void hideFromTaskbar(QWidget *window)
+{
+    changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
+void setStaysOnTop(QWidget *window, bool onTop)
+{
+    // The second atom is the older name some window managers still read.
+    changeNetWmState(window, onTop, "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP");
+}
+
+#else
+
+bool startSystemMove(QWidget *window)
+{
+    return window && window->windowHandle() && window->windowHandle()->startSystemMove();
+}
+void hideFromTaskbar(QWidget *) {}
+void setStaysOnTop(QWidget *, bool) {}
+#endif
+
+bool compositorKeepsPlacement()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}

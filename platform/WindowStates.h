@@ -1,0 +1,25 @@
+// Window-manager states that Qt does not keep for us: out of the taskbar,
+// and above other windows without re-creating the window (Qt's own way, a
+// window flag, hides and re-creates it and drops the other states), and
+// moves that the window manager carries out.
+#pragma once
+
+class QWidget;
+
+// Marks the top-level window as one the taskbar and the pager do not list.
+// Call it before every show: window managers drop the state when a window
+// is hidden. Does nothing off X11.
+void hideFromTaskbar(QWidget *window);
+
+// Keeps the top-level window above others, or lets it go. Call it again
+// before every show, for the same reason. Does nothing off X11.
+void setStaysOnTop(QWidget *window, bool onTop);
+
+// Hands a drag of the window, begun by a left-button press now in
+// progress, to the window manager or compositor. False where none takes
+// it: the caller then moves the window itself.
+bool startSystemMove(QWidget *window);
+
+// True on a Wayland compositor, which keeps the window's position, opacity
+// and stacking to itself: a window asking for them gets nothing but warnings.
+bool compositorKeepsPlacement();

@@ -1,0 +1,66 @@
+#include "WaylandSession.h"
+
+#include "ChildProcess.h"
+#include "Polling.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kReadyTimeoutMs = 10000;
+const QString kSocketName = QStringLiteral("wayland-horvane-test");
+
+} // namespace
+
+WaylandSession::WaylandSession()
+{
+    bindToParentLife(FCompositor);
+    FCompositor.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+WaylandSession::~WaylandSession()
+{
+    stopChild(FCompositor);
+}
+
+bool WaylandSession::start(QString *error)
+{
+    if (!FRuntime.isValid()) {
+        *error = QStringLiteral("cannot make a runtime folder for the compositor");
+        return false;
+    }
+    QFile::setPermissions(FRuntime.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    FCompositor.setProcessEnvironment(environment);
+    FCompositor.setStandardOutputFile(FRuntime.filePath(QStringLiteral("weston.log")));
+    FCompositor.start(QStringLiteral("weston"),
+                      {QStringLiteral("--backend=headless-backend.so"),
+                       QStringLiteral("--socket=") + kSocketName, QStringLiteral("--idle-time=0"),
+                       QStringLiteral("--no-config")});
+    const bool ready = FCompositor.waitForStarted(5000) && waitUntil(
+                           [this] {
+                               // Without an event loop QProcess learns of an end only when asked.
+                               FCompositor.waitForFinished(0);
+                               return QFileInfo(socketPath()).exists()
+                                   || FCompositor.state() == QProcess::NotRunning;
+                           },
+                           kReadyTimeoutMs)
+        && QFileInfo(socketPath()).exists();
+    if (!ready) {
+        QFile log(FRuntime.filePath(QStringLiteral("weston.log")));
+        log.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("weston did not come up: ") + QString::fromUtf8(log.readAll());
+        stopChild(FCompositor);
+    }
+    return ready;
+}
+
+QString WaylandSession::socketPath() const
+{
+    return FRuntime.filePath(kSocketName);
+}

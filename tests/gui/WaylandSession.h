@@ -1,0 +1,28 @@
+// A private headless Wayland compositor, as a Wayland desktop runs beside
+// its X server.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class WaylandSession
+{
+public:
+    WaylandSession();
+    ~WaylandSession();
+    WaylandSession(const WaylandSession &) = delete;
+    WaylandSession &operator=(const WaylandSession &) = delete;
+
+    // Starts the compositor and waits until it takes clients. On failure,
+    // says why and leaves nothing running.
+    bool start(QString *error);
+
+    // What WAYLAND_DISPLAY names: the compositor's socket, a full path, so
+    // that clients find it whatever their runtime folder.
+    QString socketPath() const;
+
+private:
+    QTemporaryDir FRuntime;
+    QProcess FCompositor;
+};

@@ -1,0 +1,391 @@
+// The clock on the desktops people use: a Wayland session with its X
+// server, a desktop without a tray, a window manager that moves windows for
+// the clock, stored places off every screen, and the end of a session.
+#include "ClockDriver.h"
+#include "ClockProcess.h"
+#include "Polling.h"
+#include "WaylandSession.h"
+#include "XSession.h"
+#include "XWindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+using namespace ClockPoints;
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kActionTimeoutMs = ClockDriver::kActionTimeoutMs;
+
+QString dword(int value)
+{
+    return QStringLiteral("dword:%1").arg(quint32(value), 8, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class tst_GuiDesktops : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void waylandSessionShowsTheClockOnItsXServer();
+    void nativeWaylandStartsQuietlyAndKeepsTheStoredPlace();
+    void hidingWithoutATrayKeepsTheWindow();
+    void secondStartBringsBackTheHiddenWindow();
+    void alwaysOnTopKeepsTheOtherStates_data();
+    void alwaysOnTopKeepsTheOtherStates();
+    void dragFromARestoredPlaceNeverJumps();
+    void placeOffEveryScreenComesBack();
+    void terminationSavesTheSettings_data();
+    void terminationSavesTheSettings();
+
+private:
+    ClockProcess &startClock(const XSession &session);
+    // A desktop with a window manager but no tray, started at first use.
+    XSession *trayLessSession(QString *error);
+    QString settingsFile() const;
+    // Writes a complete settings file, the place and transparency given.
+    void storeSettings(QPoint place, const QString &transparency = QStringLiteral("N100"));
+    // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
+    QString storedValue(const QString &name) const;
+
+    std::unique_ptr<XSession> m_desktop;
+    std::unique_ptr<XSession> m_trayLess;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+};
+
+void tst_GuiDesktops::initTestCase()
+{
+    QStringList missing;
+    for (const char *tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo",
+                             "weston"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            missing << QString::fromLatin1(tool);
+    }
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing.join(QLatin1String(", "))));
+
+    m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
+    QString error;
+    if (!m_desktop->start(&error))
+        QFAIL(qPrintable(error));
+}
+
+void tst_GuiDesktops::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    const QDir home(m_home->path());
+    QVERIFY(home.mkpath(QStringLiteral("config/horvane")));
+    QVERIFY(home.mkpath(QStringLiteral("runtime")));
+    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void tst_GuiDesktops::cleanup()
+{
+    m_clocks.clear();
+    m_home.reset();
+}
+
+void tst_GuiDesktops::cleanupTestCase()
+{
+    m_clocks.clear();
+    m_trayLess.reset();
+    m_desktop.reset();
+}
+
+ClockProcess &tst_GuiDesktops::startClock(const XSession &session)
+{
+    m_clocks.push_back(std::make_unique<ClockProcess>(
+        session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
+    return *m_clocks.back();
+}
+
+XSession *tst_GuiDesktops::trayLessSession(QString *error)
+{
+    if (!m_trayLess) {
+        auto session = std::make_unique<XSession>(XSession::Options{true, false});
+        if (!session->start(error))
+            return nullptr;
+        m_trayLess = std::move(session);
+    }
+    return m_trayLess.get();
+}
+
+QString tst_GuiDesktops::settingsFile() const
+{
+    return m_home->filePath(QStringLiteral("config/horvane/registry.reg"));
+}
+
+void tst_GuiDesktops::storeSettings(QPoint place, const QString &transparency)
+{
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
+                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                                        "\"BackGroundColor\"=dword:00800000\n"
+                                        "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
+                                        "\"NumberBackGroundColor\"=dword:0057a3f7\n"
+                                        "\"NumberForeColor\"=dword:00000000\n"
+                                        "\"IndicatorStyle\"=dword:00000001\n"
+                                        "\"Transparency\"=\"%1\"\n"
+                                        "\"AutoRun\"=\"NO\"\n"
+                                        "\"PosLeft\"=%2\n"
+                                        "\"PosTop\"=%3\n")
+                             .arg(transparency, dword(place.x()), dword(place.y()));
+    QVERIFY(file.write(text.toUtf8()) > 0);
+}
+
+QString tst_GuiDesktops::storedValue(const QString &name) const
+{
+    QFile file(settingsFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    const QRegularExpression line(
+        QStringLiteral("^\"%1\"=(.*)$").arg(QRegularExpression::escape(name)),
+        QRegularExpression::MultilineOption);
+    return line.match(text).captured(1).trimmed();
+}
+
+void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
+{
+    WaylandSession wayland;
+    QString error;
+    QVERIFY2(wayland.start(&error), qPrintable(error));
+
+    // As a GNOME or KDE Wayland session starts programs: both displays
+    // named, no platform chosen.
+    ClockProcess &clock = startClock(*m_desktop);
+    clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
+    clock.setEnvironment(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    storeSettings(QPoint(60, 70));
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    // There the stored place and the taskbar state take effect.
+    const XWindows windows(*m_desktop);
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == QPoint(60, 70); },
+                      kActionTimeoutMs));
+    QVERIFY(windows.property(*window, QStringLiteral("_NET_WM_STATE"))
+                .contains("_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+void tst_GuiDesktops::nativeWaylandStartsQuietlyAndKeepsTheStoredPlace()
+{
+    WaylandSession wayland;
+    QString error;
+    QVERIFY2(wayland.start(&error), qPrintable(error));
+
+    storeSettings(QPoint(60, 70), QStringLiteral("N50"));
+    ClockProcess &clock = startClock(*m_desktop);
+    clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
+    clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QVERIFY(clock.start());
+    // Nothing of it shows on the X server; it runs on the compositor.
+    QTest::qWait(3000);
+    QVERIFY2(clock.isRunning(), qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(clock.viewableWindows().isEmpty());
+
+    QCOMPARE(::kill(pid_t(clock.pid()), SIGTERM), 0);
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QVERIFY2(clock.output().isEmpty(), clock.output().constData());
+    // The compositor never told the clock where it put the window.
+    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(60));
+    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(70));
+    QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N50\""));
+}
+
+void tst_GuiDesktops::hidingWithoutATrayKeepsTheWindow()
+{
+    QString error;
+    const XSession *session = trayLessSession(&error);
+    QVERIFY2(session, qPrintable(error));
+    const XWindows windows(*session);
+    ClockProcess &clock = startClock(*session);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    QVERIFY(windows.click(*window, kHideButton));
+    // Nothing could bring it back: it stays.
+    QTest::qWait(1000);
+    QVERIFY(windows.state(*window).viewable);
+    QVERIFY(clock.isRunning());
+    // Nothing to warn about: a desktop without a tray is an ordinary one.
+    QVERIFY2(clock.output().isEmpty(), clock.output().constData());
+}
+
+void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &first = startClock(*m_desktop);
+    QVERIFY(first.start());
+    const auto window = first.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(first.exitDescription() + ' ' + first.output()));
+    QVERIFY2(first.waitForTrayIcon(kStartTimeoutMs), "no tray icon appeared");
+
+    QVERIFY(windows.click(*window, kHideButton));
+    QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
+
+    ClockProcess &second = startClock(*m_desktop);
+    QVERIFY(second.start());
+    QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
+    QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
+    QVERIFY(first.isRunning());
+}
+
+void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates_data()
+{
+    QTest::addColumn<int>("toggles");
+    QTest::newRow("on") << 1;
+    QTest::newRow("on and off") << 2;
+    QTest::newRow("on, off and on") << 3;
+}
+
+void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates()
+{
+    QFETCH(int, toggles);
+    const XWindows windows(*m_desktop);
+    const QPoint place(60, 70);
+    storeSettings(place, QStringLiteral("N50"));
+    ClockProcess &clock = startClock(*m_desktop);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == place; },
+                      kActionTimeoutMs));
+    const QByteArray opacity =
+        windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"));
+    QVERIFY2(!opacity.contains("not found"), opacity.constData());
+
+    for (int toggle = 1; toggle <= toggles; ++toggle) {
+        // xdotool waits for a move; a pointer already on the button never moves.
+        QVERIFY(windows.movePointer(QPoint(0, XSession::kScreenHeight - 1)));
+        QVERIFY(windows.click(*window, kOnTopButton));
+        const bool above = toggle % 2 == 1;
+        QByteArray state;
+        QVERIFY2(waitUntil(
+                     [&] {
+                         state = windows.property(*window, QStringLiteral("_NET_WM_STATE"));
+                         return state.contains("_NET_WM_STATE_ABOVE") == above;
+                     },
+                     kActionTimeoutMs),
+                 state.constData());
+    }
+    // The same window, where it was, as transparent, still off the taskbar.
+    QVERIFY(windows.state(*window).viewable);
+    QCOMPARE(windows.state(*window).geometry.topLeft(), place);
+    QCOMPARE(windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY")), opacity);
+    const QByteArray state = windows.property(*window, QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR"), state.constData());
+}
+
+void tst_GuiDesktops::dragFromARestoredPlaceNeverJumps()
+{
+    const XWindows windows(*m_desktop);
+    const QPoint place(50, 50);
+    const QPoint offset(60, 40);
+    // The window manager's view of the window settles at a moment of its
+    // own after the restore: several starts catch a race.
+    for (int start = 0; start < 4; ++start) {
+        storeSettings(place);
+        ClockProcess &clock = startClock(*m_desktop);
+        QVERIFY(clock.start());
+        const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+        QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+        QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == place; },
+                          kActionTimeoutMs));
+        QTest::qWait(1000);
+
+        QVERIFY(windows.drag(*window, kOnDisplay, offset));
+        QPoint after;
+        waitUntil(
+            [&] {
+                after = windows.state(*window).geometry.topLeft();
+                return after == place + offset;
+            },
+            kActionTimeoutMs);
+        QCOMPARE(after, place + offset);
+        m_clocks.clear();
+    }
+}
+
+void tst_GuiDesktops::placeOffEveryScreenComesBack()
+{
+    const XWindows windows(*m_desktop);
+    // Stored when a second monitor stood to the right.
+    storeSettings(QPoint(5000, 100));
+    ClockProcess &clock = startClock(*m_desktop);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    const QRect screen(0, 0, XSession::kScreenWidth, XSession::kScreenHeight);
+    const QRect expected(QPoint(XSession::kScreenWidth - ClockProcess::kWidth, 100),
+                         QSize(ClockProcess::kWidth, ClockProcess::kHeight));
+    QRect geometry;
+    waitUntil(
+        [&] {
+            geometry = windows.state(*window).geometry;
+            return geometry == expected;
+        },
+        kActionTimeoutMs);
+    QCOMPARE(geometry, expected);
+    QVERIFY(screen.contains(geometry));
+}
+
+void tst_GuiDesktops::terminationSavesTheSettings_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void tst_GuiDesktops::terminationSavesTheSettings()
+{
+    QFETCH(int, signalNumber);
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    QVERIFY(clock.start());
+    auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    ClockDriver driver(*m_desktop, clock, *window);
+    QVERIFY2(driver.pickFormColor(ClockDriver::kRedEntry), "the colour list did not work");
+    QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
+
+    QCOMPARE(::kill(pid_t(clock.pid()), signalNumber), 0);
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QCOMPARE(storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
+
+    ClockProcess &again = startClock(*m_desktop);
+    QVERIFY(again.start());
+    window = again.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
+    QVERIFY(waitUntil(
+        [&] { return windows.grab(*window).pixelColor(kMargin) == QColor(Qt::red); },
+        kActionTimeoutMs));
+}
+
+QTEST_GUILESS_MAIN(tst_GuiDesktops)
+#include "tst_gui_desktops.moc"
