@@ -3,7 +3,7 @@
 #include "GlyphIcon.h"
 #include "MakerPage.h"
 #include "ModalWindow.h"
-#include "TaskbarHiding.h"
+#include "WindowStates.h"
 #include "WebAddressLabel.h"
 
 #include <QDesktopServices>
