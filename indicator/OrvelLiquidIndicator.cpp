@@ -3,6 +3,7 @@
 #include "CellLayout.h"
 #include "ColorConversion.h"
 #include "EvenOddSpans.h"
+#include "IndicatorAccessible.h"
 #include "MaterialLayer.h"
 #include "Rotation.h"
 #include "Saturating.h"
@@ -120,6 +121,7 @@ struct TOrvelLiquidIndicator::RenderCache {
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
     : QWidget(parent), FCache(std::make_unique<RenderCache>())
 {
+    IndicatorAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     resize(FIndicatorWidth, FIndicatorHeight);
     if (size() != FHandledSize)
@@ -253,6 +255,7 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
         return;
     FIndicatorstring = value;
     redraw();
+    IndicatorAccessible::notifyTextChanged(this);
 }
 
 #define ORVEL_PLAIN_SETTER(Setter, Type, Field) \

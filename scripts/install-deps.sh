@@ -5,6 +5,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    # The accessibility tests stand in for a screen reader through Qt's
+    # platform layer.
+    qt6-base-private-dev
     libbenchmark-dev
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
