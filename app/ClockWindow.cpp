@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -24,17 +26,19 @@ namespace {
 const QColor kWhite(Qt::white);
 
 // The CountDown submenu's lengths; each starts a second above its length.
+// Captions here and in the menu carry '&' before the letter that picks the
+// item from the keyboard; the menu shows it underlined.
 const struct {
     const char *actionName;
     const char *caption;
     const char *startText;
 } kCountdowns[] = {
-    {"countdown5minAction", "5 min", "00:05:01"},
-    {"countdown10minAction", "10 min", "00:10:01"},
-    {"countdown15minAction", "15 min", "00:15:01"},
-    {"countdown30minAction", "30 min", "00:30:01"},
-    {"countdown1hourAction", "1 hour", "01:00:01"},
-    {"countdown2hourAction", "2 hour", "02:00:01"},
+    {"countdown5minAction", "&5 min", "00:05:01"},
+    {"countdown10minAction", "1&0 min", "00:10:01"},
+    {"countdown15minAction", "15 &min", "00:15:01"},
+    {"countdown30minAction", "&30 min", "00:30:01"},
+    {"countdown1hourAction", "&1 hour", "01:00:01"},
+    {"countdown2hourAction", "&2 hour", "02:00:01"},
 };
 
 QWidget *makePanel(QWidget *parent, const QRect &geometry, const QColor *colour)
@@ -53,13 +57,16 @@ QWidget *makePanel(QWidget *parent, const QRect &geometry, const QColor *colour)
 }
 
 QToolButton *makeFlatButton(QWidget *parent, const QString &name, const QRect &geometry,
-                            const QIcon &icon)
+                            const QIcon &icon, const QString &accessibleName)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it but a click does not take the focus, so the focus frame
+    // shows only to someone moving through the window by keyboard.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(accessibleName);
     button->setIcon(icon);
     button->setIconSize(geometry.size() - QSize(2, 2));
     return button;
@@ -135,30 +142,33 @@ void ClockWindow::buildLayout()
     };
     titleButtonsPanel = makePanel(this, QRect(123, 4, 44, 16), &kWhite);
     titleButtonsPanel->setObjectName(QStringLiteral("titleButtonsPanel"));
+    const QString onTopCaption = QStringLiteral("Always on top");
     onTopButton = makeFlatButton(titleButtonsPanel, QStringLiteral("onTopButton"),
-                                 QRect(0, 0, 16, 16), glyph("arrow"));
+                                 QRect(0, 0, 16, 16), glyph("arrow"), onTopCaption);
     onTopButton->setCheckable(true);
-    onTopButton->setToolTip(QStringLiteral("Always on top"));
+    onTopButton->setToolTip(onTopCaption);
     hideButton = makeFlatButton(titleButtonsPanel, QStringLiteral("hideButton"),
-                                QRect(14, 0, 16, 16), glyph("lowbar"));
+                                QRect(14, 0, 16, 16), glyph("lowbar"),
+                                QStringLiteral("Hide to tray"));
     closeButton = makeFlatButton(titleButtonsPanel, QStringLiteral("closeButton"),
-                                 QRect(28, 0, 16, 16), glyph("cross"));
+                                 QRect(28, 0, 16, 16), glyph("cross"), QStringLiteral("Close"));
 
     menuButtonPanel = makePanel(this, QRect(158, 39, 10, 29), nullptr);
     menuButtonPanel->setObjectName(QStringLiteral("menuButtonPanel"));
     menuButton = makeFlatButton(
             menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
-            QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))));
+            QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))),
+            QStringLiteral("Menu"));
     menuButton->setIconSize(QSize(8, 8));
 
     stopWatchPanel = makePanel(this, QRect(4, 75, 44, 16), &kWhite);
     stopWatchPanel->setObjectName(QStringLiteral("stopWatchPanel"));
     playButton = makeFlatButton(stopWatchPanel, QStringLiteral("playButton"), QRect(0, 0, 16, 16),
-                                glyph("play"));
+                                glyph("play"), QStringLiteral("Play"));
     stopButton = makeFlatButton(stopWatchPanel, QStringLiteral("stopButton"), QRect(14, 0, 16, 16),
-                                glyph("stop"));
+                                glyph("stop"), QStringLiteral("Stop"));
     pauseButton = makeFlatButton(stopWatchPanel, QStringLiteral("pauseButton"),
-                                 QRect(28, 0, 16, 16), glyph("pause"));
+                                 QRect(28, 0, 16, 16), glyph("pause"), QStringLiteral("Pause"));
 
     colorList = new TColorBox(this);
     colorList->setObjectName(QStringLiteral("colorList"));
@@ -180,7 +190,18 @@ void ClockWindow::buildLayout()
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
     connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
     connect(onTopButton, &QToolButton::clicked, this, &ClockWindow::toggleAlwaysOnTop);
-    connect(menuButton, &QToolButton::clicked, this, &ClockWindow::popUpMenuBesideCursor);
+    connect(menuButton, &QToolButton::clicked, this, [this] {
+        // Space on the focused button leaves the pointer wherever it was.
+        if (menuButton->rect().contains(menuButton->mapFromGlobal(QCursor::pos())))
+            popUpMenuBesideCursor();
+        else
+            popUpMenuAtMenuButton();
+    });
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                &ClockWindow::popUpMenuAtMenuButton);
+    }
     connect(playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
     connect(stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
     connect(pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
@@ -204,42 +225,42 @@ void ClockWindow::buildMenu()
         return sub;
     };
 
-    aboutAction = makeAction(menu, QStringLiteral("aboutAction"), QStringLiteral("About"), false);
+    aboutAction = makeAction(menu, QStringLiteral("aboutAction"), QStringLiteral("&About"), false);
     menu->addSeparator();
-    autorunAction = makeAction(menu, QStringLiteral("autorunAction"), QStringLiteral("Autorun"),
+    autorunAction = makeAction(menu, QStringLiteral("autorunAction"), QStringLiteral("A&utorun"),
                                true);
     menu->addSeparator();
-    clockAction = makeAction(menu, QStringLiteral("clockAction"), QStringLiteral("Clock"), true);
-    countdownMenu = submenu(QStringLiteral("CountDown"), QStringLiteral("countdownMenu"));
+    clockAction = makeAction(menu, QStringLiteral("clockAction"), QStringLiteral("&Clock"), true);
+    countdownMenu = submenu(QStringLiteral("Count&Down"), QStringLiteral("countdownMenu"));
     countdownMenu->menuAction()->setCheckable(true);
     for (size_t i = 0; i < countdownActions.size(); ++i) {
         countdownActions[i] = makeAction(countdownMenu, QLatin1String(kCountdowns[i].actionName),
                                          QLatin1String(kCountdowns[i].caption), true);
     }
     stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
-                                 QStringLiteral("Stop-watch"), true);
+                                 QStringLiteral("&Stop-watch"), true);
     newYearAction = makeAction(menu, QStringLiteral("newYearAction"),
-                               QStringLiteral("Seconds before New Year"), true);
+                               QStringLiteral("Seconds before &New Year"), true);
     menu->addSeparator();
-    styleMenu = submenu(QStringLiteral("Indicator Style"), QStringLiteral("styleMenu"));
+    styleMenu = submenu(QStringLiteral("&Indicator Style"), QStringLiteral("styleMenu"));
     thinStyleAction = makeAction(styleMenu, QStringLiteral("thinStyleAction"),
-                                 QStringLiteral("Thin"), true);
+                                 QStringLiteral("&Thin"), true);
     normalStyleAction = makeAction(styleMenu, QStringLiteral("normalStyleAction"),
-                                   QStringLiteral("Normal"), true);
+                                   QStringLiteral("&Normal"), true);
     thickStyleAction = makeAction(styleMenu, QStringLiteral("thickStyleAction"),
-                                  QStringLiteral("Thick"), true);
+                                  QStringLiteral("T&hick"), true);
     displayBackColorAction = makeAction(menu, QStringLiteral("displayBackColorAction"),
-                                        QStringLiteral("Indicator BackColor"), false);
+                                        QStringLiteral("Indicator &BackColor"), false);
     unlitSegmentColorAction = makeAction(menu, QStringLiteral("unlitSegmentColorAction"),
-                                         QStringLiteral("Number BackColor"), false);
+                                         QStringLiteral("Nu&mber BackColor"), false);
     litSegmentColorAction = makeAction(menu, QStringLiteral("litSegmentColorAction"),
-                                       QStringLiteral("Number ForeColor"), false);
+                                       QStringLiteral("Number &ForeColor"), false);
     restoreDefaultsAction = makeAction(menu, QStringLiteral("restoreDefaultsAction"),
-                                       QStringLiteral("Restore default settings"), false);
+                                       QStringLiteral("&Restore default settings"), false);
     menu->addSeparator();
     windowColorAction = makeAction(menu, QStringLiteral("windowColorAction"),
-                                   QStringLiteral("Form BackColor"), false);
-    transparencyMenu = submenu(QStringLiteral("Transparency"), QStringLiteral("transparencyMenu"));
+                                   QStringLiteral("F&orm BackColor"), false);
+    transparencyMenu = submenu(QStringLiteral("&Transparency"), QStringLiteral("transparencyMenu"));
     for (int i = 0; i < kTransparencyChoiceCount; ++i) {
         opacityActions[i] = makeAction(transparencyMenu,
                                        QLatin1String(kTransparencyChoices[i].actionName),
@@ -250,8 +271,8 @@ void ClockWindow::buildMenu()
     }
     menu->addSeparator();
     hideToTrayAction = makeAction(menu, QStringLiteral("hideToTrayAction"),
-                                  QStringLiteral("Hide to tray"), false);
-    exitAction = makeAction(menu, QStringLiteral("exitAction"), QStringLiteral("Exit"), false);
+                                  QStringLiteral("&Hide to tray"), false);
+    exitAction = makeAction(menu, QStringLiteral("exitAction"), QStringLiteral("E&xit"), false);
 
     // Check marks are set by the commands alone, never by the click itself.
     for (QAction *item : menu->findChildren<QAction *>()) {
@@ -359,6 +380,15 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent *e)
 void ClockWindow::setClientHeight(int height)
 {
     resize(kClientWidth, height);
+    // The strip below the display stays shown when the window's edge hides
+    // it; Tab passes over it then, as the eye does.
+    const bool stripInView = height > kClockHeight;
+    for (QToolButton *button : {playButton, stopButton, pauseButton})
+        button->setFocusPolicy(stripInView ? Qt::TabFocus : Qt::NoFocus);
+    colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
+    QWidget *focused = focusWidget();
+    if (focused && focused->focusPolicy() == Qt::NoFocus)
+        focusNextChild();
 }
 
 QDateTime ClockWindow::now() const

@@ -66,6 +66,8 @@ public slots:
 
     // Appearance, tray and About.
     void popUpMenuBesideCursor();
+    // From the keyboard (the Menu key, Shift+F10), where no pointer shows the place.
+    void popUpMenuAtMenuButton();
     void pickWindowColor();
     void pickDisplayBackColor();
     void pickUnlitSegmentColor();

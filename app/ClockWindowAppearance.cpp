@@ -22,6 +22,12 @@ void ClockWindow::popUpMenuBesideCursor()
     contextMenu->popup(QCursor::pos() + QPoint(5, 5));
 }
 
+void ClockWindow::popUpMenuAtMenuButton()
+{
+    // Out to the right of the button, the way a submenu opens beside its item.
+    contextMenu->popup(menuButton->mapToGlobal(QPoint(menuButton->width(), 0)));
+}
+
 TColor ClockWindow::windowColor() const
 {
     return QColorToTColor(palette().color(QPalette::Window));
@@ -41,6 +47,8 @@ void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current
     setClientHeight(kStripHeight);
     colorList->show();
     showStopWatchButtons(false);
+    // Picked from the keyboard too: the arrows or Space and Return.
+    colorList->setFocus(Qt::OtherFocusReason);
 }
 
 void ClockWindow::pickWindowColor()
@@ -118,7 +126,7 @@ void ClockWindow::toggleHiddenToTray()
 {
     if (clockState.hiddenToTray) {
         show();
-        hideToTrayAction->setText(QStringLiteral("Hide to tray"));
+        hideToTrayAction->setText(QStringLiteral("&Hide to tray"));
         clockState.hiddenToTray = false;
     } else {
         hideToTray();
@@ -131,7 +139,7 @@ void ClockWindow::hideToTray()
     if (!canHideToTray())
         return;
     hide();
-    hideToTrayAction->setText(QStringLiteral("Show Program"));
+    hideToTrayAction->setText(QStringLiteral("Show &Program"));
     clockState.hiddenToTray = true;
 }
 
@@ -142,7 +150,7 @@ void ClockWindow::showFromTray()
     show();
     raise();
     activateWindow();
-    hideToTrayAction->setText(QStringLiteral("Hide To Tray"));
+    hideToTrayAction->setText(QStringLiteral("&Hide To Tray"));
     clockState.hiddenToTray = false;
     // An open About window or countdown box blocks the clock: it comes to
     // the front in its place, even from minimised.

@@ -5,6 +5,7 @@
 
 struct TransparencyChoice {
     const char *actionName;
+    // With '&' before the letter that picks it from the keyboard.
     const char *caption;
     // How the choice is kept in the settings store.
     const char *storedName;
@@ -13,13 +14,13 @@ struct TransparencyChoice {
 };
 
 inline constexpr TransparencyChoice kTransparencyChoices[] = {
-    {"opaqueAction", "Visible", "N100", 255},
-    {"transparent10Action", "10%", "N90", 229},
-    {"transparent20Action", "20%", "N80", 204},
-    {"transparent25Action", "25%", "N75", 191},
-    {"transparent50Action", "50%", "N50", 127},
-    {"transparent75Action", "75%", "N25", 63},
-    {"transparent85Action", "85%", "N15", 38},
+    {"opaqueAction", "&Visible", "N100", 255},
+    {"transparent10Action", "&10%", "N90", 229},
+    {"transparent20Action", "&20%", "N80", 204},
+    {"transparent25Action", "2&5%", "N75", 191},
+    {"transparent50Action", "5&0%", "N50", 127},
+    {"transparent75Action", "&75%", "N25", 63},
+    {"transparent85Action", "&85%", "N15", 38},
 };
 
 inline constexpr int kTransparencyChoiceCount = int(std::size(kTransparencyChoices));

@@ -13,6 +13,20 @@
 
 #include <optional>
 
+// A caption as the menu shows it: '&' marks the underlined letter and is not
+// shown, "&&" shows as one '&'.
+inline QString shownCaption(const QAction *item)
+{
+    QString shown;
+    const QString text = item->text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 struct DrivenClock {
     ClockWindow window;
 

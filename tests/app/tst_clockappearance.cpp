@@ -150,7 +150,7 @@ void TestClockAppearance::menuRows()
     QAction *action = rows[position];
     QCOMPARE(action->objectName(), name);
     QCOMPARE(action->isSeparator(), caption.isEmpty());
-    QCOMPARE(action->text(), caption);
+    QCOMPARE(shownCaption(action), caption);
     QCOMPARE(action->isCheckable(), checkable);
     QCOMPARE(action->menu() != nullptr, !submenu.isEmpty());
     if (submenu.isEmpty())
@@ -158,8 +158,9 @@ void TestClockAppearance::menuRows()
 
     QStringList found;
     for (QAction *entry : action->menu()->actions()) {
-        found << (entry->isSeparator() ? QStringLiteral("-")
-                                       : entry->objectName() + QLatin1Char(' ') + entry->text());
+        found << (entry->isSeparator()
+                      ? QStringLiteral("-")
+                      : entry->objectName() + QLatin1Char(' ') + shownCaption(entry));
         // Every choice in a submenu carries a check mark.
         QCOMPARE(entry->isCheckable(), !entry->isSeparator());
     }
@@ -173,13 +174,17 @@ void TestClockAppearance::menuOpensBesideTheCursor()
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
     QCOMPARE(trayIcon(clock)->contextMenu(), clock.window.popupMenu());
 
-    QCursor::setPos(100, 200);
-    if (QCursor::pos() != QPoint(100, 200))
+    clock.window.move(100, 150);
+    QToolButton *menuButton = clock.button("menuButton");
+    // The lower right of the button, where a click may land.
+    const QPoint clickedAt = menuButton->mapToGlobal(QPoint(8, 25));
+    QCursor::setPos(clickedAt);
+    if (QCursor::pos() != clickedAt)
         QSKIP("This platform does not move the cursor");
-    clock.button("menuButton")->click();
+    QTest::mouseClick(menuButton, Qt::LeftButton, {}, menuButton->mapFromGlobal(clickedAt));
     QMenu *menu = clock.window.popupMenu();
-    QVERIFY(menu->isVisible());
-    QCOMPARE(menu->pos(), QPoint(105, 205));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), clickedAt + QPoint(5, 5));
     menu->hide();
 }
 
@@ -391,7 +396,7 @@ void TestClockAppearance::hidingAndShowingAgain()
     const auto expect = [&](bool visible, const char *caption) {
         QCOMPARE(clock.window.isVisible(), visible);
         QCOMPARE(clock.window.state().hiddenToTray, !visible);
-        QCOMPARE(hideItem->text(), QString::fromLatin1(caption));
+        QCOMPARE(shownCaption(hideItem), QString::fromLatin1(caption));
     };
 
     clock.button("hideButton")->click();
@@ -433,7 +438,7 @@ void TestClockAppearance::hidingFollowsTheTrayHost()
     trayHost = false;
     QTRY_VERIFY_WITH_TIMEOUT(clock.window.isVisible(), 5000);
     QVERIFY(!clock.window.state().hiddenToTray);
-    QCOMPARE(hideItem->text(), QStringLiteral("Hide To Tray"));
+    QCOMPARE(shownCaption(hideItem), QStringLiteral("Hide To Tray"));
 }
 
 void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()
@@ -472,13 +477,13 @@ void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()
     QVERIFY(!about->isVisible());
     QVERIFY(clock.window.isVisible());
     QVERIFY(clock.window.state().hiddenToTray);
-    QCOMPARE(clock.item("hideToTrayAction")->text(), QStringLiteral("Show Program"));
+    QCOMPARE(shownCaption(clock.item("hideToTrayAction")), QStringLiteral("Show Program"));
 
     // The item still believes the window hidden: it only turns its caption.
     clock.item("hideToTrayAction")->trigger();
     QVERIFY(clock.window.isVisible());
     QVERIFY(!clock.window.state().hiddenToTray);
-    QCOMPARE(clock.item("hideToTrayAction")->text(), QStringLiteral("Hide to tray"));
+    QCOMPARE(shownCaption(clock.item("hideToTrayAction")), QStringLiteral("Hide to tray"));
 }
 
 void TestClockAppearance::restoreDefaultSettings()
