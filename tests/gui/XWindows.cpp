@@ -148,6 +148,14 @@ bool XWindows::doubleClick(WindowId window, QPoint at) const
         .has_value();
 }
 
+bool XWindows::activate(WindowId window) const
+{
+    return FSession
+        .run(QStringLiteral("xdotool"),
+             {QStringLiteral("windowactivate"), QStringLiteral("--sync"), number(window)})
+        .has_value();
+}
+
 bool XWindows::minimize(WindowId window) const
 {
     return FSession
@@ -192,8 +200,28 @@ bool XWindows::keys(const QStringList &names) const
         .has_value();
 }
 
+std::optional<QPoint> XWindows::pointer() const
+{
+    const auto answer = FSession.run(QStringLiteral("xdotool"),
+                                     {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    if (!answer)
+        return std::nullopt;
+    QPoint at;
+    for (const QByteArray &line : answer->split('\n')) {
+        if (line.startsWith("X="))
+            at.setX(line.mid(2).toInt());
+        else if (line.startsWith("Y="))
+            at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
 bool XWindows::movePointer(QPoint screenPoint) const
 {
+    // --sync waits for the pointer to move, which it never does when it is
+    // already there.
+    if (pointer() == screenPoint)
+        return true;
     return FSession
         .run(QStringLiteral("xdotool"),
              {QStringLiteral("mousemove"), QStringLiteral("--sync"), number(screenPoint.x()),

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
 
 class XSession;
 
@@ -42,6 +43,9 @@ public:
 
     bool click(WindowId window, QPoint at, int button = 1) const;
     bool doubleClick(WindowId window, QPoint at) const;
+    // Asks the window manager to make the window the active one, with the
+    // keyboard focus, as a click on a task switcher's entry does.
+    bool activate(WindowId window) const;
     // Asks the window manager to minimise the window, as its title bar's
     // minimise button does.
     bool minimize(WindowId window) const;
@@ -51,6 +55,8 @@ public:
     // Key names as xdotool spells them ("Down", "Return").
     bool keys(const QStringList &names) const;
     bool movePointer(QPoint screenPoint) const;
+    // Where the pointer is on the screen; nothing when the tool failed.
+    std::optional<QPoint> pointer() const;
 
 private:
     const XSession &FSession;

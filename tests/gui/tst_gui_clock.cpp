@@ -29,6 +29,7 @@ constexpr QPoint kOnDisplay(40, 52);
 constexpr QPoint kCrossButton(123 + 28 + 8, 4 + 8);
 constexpr QPoint kHideButton(123 + 14 + 8, 4 + 8);
 constexpr QPoint kMenuButton(158 + 5, 39 + 14);
+constexpr QPoint kMenuButtonTopRight(158 + 10, 39);
 constexpr QPoint kColorList(85, 83);
 // The window's margin, where only the window's colour shows.
 constexpr QPoint kMargin(0, 0);
@@ -133,6 +134,8 @@ private slots:
     void aboutWindowHasNoTaskbarButton();
     void aboutWindowFrameCentredOnTheClock();
     void minimisedAboutWindowComesBackFromTheTray();
+    void keysOpenTheMenuAtItsButton_data();
+    void keysOpenTheMenuAtItsButton();
 
 private:
     ClockProcess &startClock(const XSession &session);
@@ -600,6 +603,42 @@ void tst_GuiClock::minimisedAboutWindowComesBackFromTheTray()
     QVERIFY(waitUntil([&] { return !windows.state(*about).viewable; }, kActionTimeoutMs));
     QVERIFY(windows.state(*window).viewable);
     QVERIFY(clock.isRunning());
+}
+
+void tst_GuiClock::keysOpenTheMenuAtItsButton_data()
+{
+    QTest::addColumn<QString>("key"); // as xdotool names it
+
+    QTest::newRow("Shift+F10") << QStringLiteral("shift+F10");
+    QTest::newRow("Menu key") << QStringLiteral("Menu");
+}
+
+void tst_GuiClock::keysOpenTheMenuAtItsButton()
+{
+    QFETCH(QString, key);
+
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(windows.activate(*window));
+    // The pointer far from the window, where a menu following it would open.
+    QVERIFY(windows.movePointer(QPoint(XSession::kScreenWidth - 1, XSession::kScreenHeight - 1)));
+
+    const QList<WindowId> before = clock.viewableWindows();
+    QVERIFY(windows.keys({key}));
+    const auto menu = clock.waitForNewWindow(before, kActionTimeoutMs);
+    QVERIFY2(menu, "no menu opened");
+    // Out to the right of the menu button, level with its top unless that
+    // would take it past the screen's bottom.
+    const QRect menuArea = windows.state(*menu).geometry;
+    const QPoint buttonTopRight = windows.state(*window).geometry.topLeft() + kMenuButtonTopRight;
+    QCOMPARE(menuArea.left(), buttonTopRight.x());
+    QCOMPARE(menuArea.top(), qMin(buttonTopRight.y(), XSession::kScreenHeight - menuArea.height()));
+
+    // The keyboard is the menu's: its letter for "Exit" ends the program.
+    QVERIFY(windows.keys({QStringLiteral("x")}));
+    QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
 }
 
 QTEST_GUILESS_MAIN(tst_GuiClock)
