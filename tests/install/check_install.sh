@@ -3,7 +3,7 @@
 # builds and runs the lcd-demo example against that prefix alone, as a
 # program outside this project would.
 #
-# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER
+# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER DESKTOP_ID
 set -euo pipefail
 
 build_dir=$1
@@ -11,6 +11,7 @@ source_dir=$2
 cmake=$3
 generator=$4
 cxx=$5
+desktop_id=$6
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/horvane-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -52,13 +53,29 @@ if grep -rqF -e "$source_dir" -e "$build_dir" "$prefix"/lib*/ --include='*.cmake
     fail "the installed package refers to the source or build tree"
 fi
 
-# The launcher names a program and an icon that are installed.
-desktop=share/applications/horvane.desktop
+# Without a display, both programs answer --help and --version and start nothing.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --version) ||
+    fail "the installed horvane --version failed"
+[[ $version == "horvane "[0-9]* ]] || fail "horvane --version printed '$version'"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --help |
+    grep -q '^Usage: horvane' || fail "the installed horvane --help printed no usage"
+[[ $("$prefix/bin/horvane-render" --version 2>/dev/null) == "horvane-render ${version#horvane }" ]] ||
+    fail "horvane-render --version does not print the version of horvane"
+
+require_tool() {
+    command -v "$1" >/dev/null ||
+        { fail "$1 is not installed (scripts/install-deps.sh installs it)"; return 1; }
+}
+
+# The launcher, named by the desktop id the clock gives itself, names a
+# program and icons that are installed, and passes the validator.
+desktop=share/applications/$desktop_id.desktop
 expect_file "$desktop"
 if [[ -f $prefix/$desktop ]]; then
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
     icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
     [[ -x $prefix/bin/$exec_name ]] || fail "the launcher runs '$exec_name', which is not installed"
+    [[ $icon_name == "$desktop_id" ]] || fail "the launcher's icon '$icon_name' is not $desktop_id"
     for size in 16 32 48 128 256; do
         icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
         expect_file "$icon"
@@ -67,9 +84,30 @@ if [[ -f $prefix/$desktop ]]; then
                 fail "$icon is not a $size x $size PNG"
         fi
     done
-    if command -v desktop-file-validate >/dev/null; then
+    svg=share/icons/hicolor/scalable/apps/$icon_name.svg
+    expect_file "$svg"
+    if [[ -f $prefix/$svg ]] && ! grep -q '<svg' "$prefix/$svg"; then
+        fail "$svg is no SVG picture"
+    fi
+    if require_tool desktop-file-validate; then
         desktop-file-validate "$prefix/$desktop" || fail "$desktop does not validate"
     fi
+fi
+
+# The metainfo: valid, about this launcher, and its newest release is this version.
+metainfo=share/metainfo/$desktop_id.metainfo.xml
+expect_file "$metainfo"
+if [[ -f $prefix/$metainfo ]]; then
+    if require_tool appstreamcli; then
+        appstreamcli validate --no-net "$prefix/$metainfo" >"$work/appstream.log" 2>&1 ||
+            { cat "$work/appstream.log" >&2; fail "$metainfo does not validate"; }
+    fi
+    grep -q "<id>$desktop_id</id>" "$prefix/$metainfo" || fail "$metainfo has not the id $desktop_id"
+    grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" \
+        "$prefix/$metainfo" || fail "$metainfo does not launch $desktop_id.desktop"
+    newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/$metainfo" | head -n 1)
+    [[ "horvane $newest" == "$version" ]] ||
+        fail "the newest release in $metainfo is '$newest', the program says '$version'"
 fi
 
 # Manual pages: well-formed, and the render command's page lists every
