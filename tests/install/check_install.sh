@@ -3,7 +3,8 @@
 # builds and runs the lcd-demo example against that prefix alone, as a
 # program outside this project would.
 #
-# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER DESKTOP_ID
+# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER DESKTOP_ID [DESIGNER_PLUGIN]
+# DESIGNER_PLUGIN: the designer plugin's path under the prefix, when it is built.
 set -euo pipefail
 
 build_dir=$1
@@ -12,6 +13,7 @@ cmake=$3
 generator=$4
 cxx=$5
 desktop_id=$6
+designer_plugin=${7:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/horvane-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -40,7 +42,9 @@ done
 
 # Headers: exactly what a user of the widget includes, nothing internal.
 headers=$(cd "$prefix/include/orvelindicator" 2>/dev/null && ls | sort | tr '\n' ' ')
-[[ $headers == "ColorConversion.h IndicatorTypes.h OrvelLiquidIndicator.h " ]] ||
+expected_headers="ColorConversion.h IndicatorTypes.h OrvelDesignableIndicator.h"
+expected_headers+=" OrvelLiquidIndicator.h "
+[[ $headers == "$expected_headers" ]] ||
     fail "include/orvelindicator holds '$headers'"
 
 # The CMake package: present, and free of paths into the source or build tree.
@@ -59,7 +63,8 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horv
 [[ $version == "horvane "[0-9]* ]] || fail "horvane --version printed '$version'"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --help |
     grep -q '^Usage: horvane' || fail "the installed horvane --help printed no usage"
-[[ $("$prefix/bin/horvane-render" --version 2>/dev/null) == "horvane-render ${version#horvane }" ]] ||
+render_version=$("$prefix/bin/horvane-render" --version 2>/dev/null) || true
+[[ $render_version == "horvane-render ${version#horvane }" ]] ||
     fail "horvane-render --version does not print the version of horvane"
 
 require_tool() {
@@ -102,7 +107,8 @@ if [[ -f $prefix/$metainfo ]]; then
         appstreamcli validate --no-net "$prefix/$metainfo" >"$work/appstream.log" 2>&1 ||
             { cat "$work/appstream.log" >&2; fail "$metainfo does not validate"; }
     fi
-    grep -q "<id>$desktop_id</id>" "$prefix/$metainfo" || fail "$metainfo has not the id $desktop_id"
+    grep -q "<id>$desktop_id</id>" "$prefix/$metainfo" ||
+        fail "$metainfo has not the id $desktop_id"
     grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" \
         "$prefix/$metainfo" || fail "$metainfo does not launch $desktop_id.desktop"
     newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/$metainfo" | head -n 1)
@@ -138,17 +144,37 @@ if [[ -f $render_page ]]; then
     done <<<"$properties"
 fi
 
-# The example, configured against the prefix only.
-demo_build=$work/lcd-demo
-if ! { "$cmake" -S "$source_dir/examples/lcd-demo" -B "$demo_build" -G "$generator" \
+# Configures and builds the project in SOURCE against the prefix only, as a
+# program outside this project is built; its output goes to BUILD.log.
+build_against_prefix() {
+    local source=$1 build=$2
+    { "$cmake" -S "$source" -B "$build" -G "$generator" \
         -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF &&
-       "$cmake" --build "$demo_build"; } >"$work/demo.log" 2>&1; then
-    cat "$work/demo.log" >&2
+      "$cmake" --build "$build"; } >"$build.log" 2>&1 || { cat "$build.log" >&2; return 1; }
+}
+
+# The example.
+demo_build=$work/lcd-demo
+if ! build_against_prefix "$source_dir/examples/lcd-demo" "$demo_build"; then
     fail "the example does not build against the installed package"
 elif ! timeout 60 "$demo_build/lcd-demo" --once 2>"$work/demo-run.log"; then
     cat "$work/demo-run.log" >&2
     fail "the example did not draw its display"
+fi
+
+# A program that names the headers both ways, with and without their folder,
+# and loads a form through the installed designer plugin.
+consumer_build=$work/consumer
+if ! build_against_prefix "$source_dir/tests/install/consumer" "$consumer_build"; then
+    fail "a program naming <OrvelLiquidIndicator.h> and <orvelindicator/...> does not build"
+elif ! timeout 60 "$consumer_build/orvel-consumer"; then
+    fail "the program built against the package did not draw its display"
+elif [[ -n $designer_plugin ]]; then
+    expect_file "$designer_plugin"
+    QT_PLUGIN_PATH=$(dirname "$(dirname "$prefix/$designer_plugin")") \
+        timeout 60 "$consumer_build/orvel-consumer" --form ||
+        fail "a form loaded with QUiLoader does not get its display from the installed plugin"
 fi
 
 if ((failures > 0)); then
