@@ -12,7 +12,7 @@ namespace {
 constexpr const char *kQtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle", "display", "geometry", "title", "name", "visual",
-    "ncols", "cmap", "style", "stylesheet", "session", "qmljsdebugger",
+    "style", "stylesheet", "session", "qmljsdebugger",
 };
 constexpr const char *kQtFlags[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
