@@ -167,13 +167,13 @@ fi
 # and loads a form through the installed designer plugin.
 consumer_build=$work/consumer
 if ! build_against_prefix "$source_dir/tests/install/consumer" "$consumer_build"; then
-    fail "a program naming <OrvelLiquidIndicator.h> and <orvelindicator/...> does not build"
+    fail "the programs naming the headers both ways or loading a form do not build"
 elif ! timeout 60 "$consumer_build/orvel-consumer"; then
     fail "the program built against the package did not draw its display"
 elif [[ -n $designer_plugin ]]; then
     expect_file "$designer_plugin"
     QT_PLUGIN_PATH=$(dirname "$(dirname "$prefix/$designer_plugin")") \
-        timeout 60 "$consumer_build/orvel-consumer" --form ||
+        timeout 60 "$consumer_build/orvel-form-consumer" ||
         fail "a form loaded with QUiLoader does not get its display from the installed plugin"
 fi
 

@@ -1,35 +1,15 @@
-// Usage: orvel-consumer [--form]
-// Without arguments, draws a display made in code; with --form, loads a
-// form whose display the designer plugin (found on QT_PLUGIN_PATH) creates.
+// Draws a display made in code, through headers named without their folder
+// here and with it in qualified.cpp.
 #include <OrvelDesignableIndicator.h>
 #include <OrvelLiquidIndicator.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QUiLoader>
-
-#include <cstdio>
 
 QByteArray shownText(const TOrvelLiquidIndicator &indicator);
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc > 1) {
-        QBuffer form;
-        form.setData("<ui version=\"4.0\"><widget class=\"OrvelDesignableIndicator\" name=\"d\">"
-                     "<property name=\"Indicatorstring\" stdset=\"0\"><string>12:34</string>"
-                     "</property></widget></ui>");
-        QUiLoader loader;
-        QWidget *display = loader.load(&form);
-        if (!display || qstrcmp(display->metaObject()->className(), "OrvelDesignableIndicator")
-            || display->property("Indicatorstring").toString() != QLatin1String("12:34")) {
-            std::fprintf(stderr, "the form's display was not made by the designer plugin\n");
-            return 1;
-        }
-        display->show();
-        return display->grab().isNull() ? 1 : 0;
-    }
     OrvelDesignableIndicator display;
     display.setIndicatorstring("88");
     display.show();
