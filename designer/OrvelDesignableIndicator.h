@@ -5,6 +5,7 @@
 // designer plugin places on forms; uic and QUiLoader create it.
 #pragma once
 
+#include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
 
 #include <QColor>
@@ -107,16 +108,19 @@ private:
     void setFormInnerBevel(TOVBevelKind value) { setInnerBevel(::TOVBevelKind(value)); }
     TOVBevelKind formOuterBevel() const { return TOVBevelKind(outerBevel()); }
     void setFormOuterBevel(TOVBevelKind value) { setOuterBevel(::TOVBevelKind(value)); }
-    QColor formBevelColor() const;
-    void setFormBevelColor(const QColor &value);
-    QColor formBackColor() const;
-    void setFormBackColor(const QColor &value);
-    QColor formNumberForeColor() const;
-    void setFormNumberForeColor(const QColor &value);
-    QColor formNumberForeColor1() const;
-    void setFormNumberForeColor1(const QColor &value);
-    QColor formNumberBackColor() const;
-    void setFormNumberBackColor(const QColor &value);
+    QColor formBevelColor() const { return TColorToQColor(bevelColor()); }
+    void setFormBevelColor(const QColor &value) { setBevelColor(QColorToTColor(value)); }
+    QColor formBackColor() const { return TColorToQColor(backColor()); }
+    void setFormBackColor(const QColor &value) { setBackColor(QColorToTColor(value)); }
+    QColor formNumberForeColor() const { return TColorToQColor(numberForeColor()); }
+    void setFormNumberForeColor(const QColor &value) { setNumberForeColor(QColorToTColor(value)); }
+    QColor formNumberForeColor1() const { return TColorToQColor(numberForeColor1()); }
+    void setFormNumberForeColor1(const QColor &value)
+    {
+        setNumberForeColor1(QColorToTColor(value));
+    }
+    QColor formNumberBackColor() const { return TColorToQColor(numberBackColor()); }
+    void setFormNumberBackColor(const QColor &value) { setNumberBackColor(QColorToTColor(value)); }
     TOVIndicatorStyle formIndicatorStyle() const { return TOVIndicatorStyle(indicatorStyle()); }
     void setFormIndicatorStyle(TOVIndicatorStyle value)
     {
