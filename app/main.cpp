@@ -1,6 +1,7 @@
 // The clock's entry point: one copy at a time, the windowing platform, the
 // two windows, the loop, and the ways the desktop asks it to end.
 #include "ClockWindow.h"
+#include "CommandLine.h"
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
 #include "SingleInstanceLock.h"
@@ -15,6 +16,11 @@ using namespace horvane;
 
 int main(int argc, char *argv[])
 {
+    // Before the lock, so that --help answers while a clock runs.
+    const auto request = interpretCommandLine(argumentList(argc, argv));
+    if (request.action != CommandLineRequest::Action::RunClock)
+        return answer(request);
+
     // Held until the process ends; the kernel drops it even after a crash.
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
     const QString channelPath =
@@ -35,6 +41,8 @@ int main(int argc, char *argv[])
                           &xServerReachable));
     QApplication app(platformArguments.argc(), platformArguments.argv());
     QApplication::setApplicationName(QStringLiteral("Horvane"));
+    // Lets task managers and Wayland match the window to its launcher and icon.
+    QApplication::setDesktopFileName(QStringLiteral(HORVANE_DESKTOP_ID));
     // Closing the main window ends the program, whatever else is open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -23,6 +23,8 @@ bool AutostartEntry::write(const QString &executablePath) const
     const QByteArray contents = "[Desktop Entry]\n"
                                 "Type=Application\n"
                                 "Name=Horvane\n"
+                                "Comment=Desktop clock with a liquid-crystal segment display\n"
+                                "Icon=" HORVANE_DESKTOP_ID "\n"
                                 "Exec="
                                 + execValue(executablePath).toUtf8() + '\n';
     return writeFileAtomically(path, contents);

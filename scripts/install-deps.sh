@@ -9,9 +9,16 @@ packages=(
     # platform layer.
     qt6-base-private-dev
     libbenchmark-dev
+    # The designer plugin and QUiLoader; Qt's Designer package needs the
+    # OpenGL widgets' development files, which it does not pull in itself.
+    qt6-tools-dev libqt6opengl6-dev
+    # The scalable icon read back by the tests; the launcher and metainfo validators.
+    libqt6svg6 desktop-file-utils appstream
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core
+    # Native Wayland: Qt's Wayland platform, and a headless compositor for the tests.
+    qt6-wayland weston
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # builds and runs the lcd-demo example against that prefix alone, as a
 # program outside this project would.
 #
-# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER
+# check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER DESKTOP_ID [DESIGNER_PLUGIN]
+# DESIGNER_PLUGIN: the designer plugin's path under the prefix, when it is built.
 set -euo pipefail
 
 build_dir=$1
@@ -11,6 +12,8 @@ source_dir=$2
 cmake=$3
 generator=$4
 cxx=$5
+desktop_id=$6
+designer_plugin=${7:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/horvane-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +42,9 @@ done
 
 # Headers: exactly what a user of the widget includes, nothing internal.
 headers=$(cd "$prefix/include/orvelindicator" 2>/dev/null && ls | sort | tr '\n' ' ')
-[[ $headers == "ColorConversion.h IndicatorTypes.h OrvelLiquidIndicator.h " ]] ||
+expected_headers="ColorConversion.h IndicatorTypes.h OrvelDesignableIndicator.h"
+expected_headers+=" OrvelLiquidIndicator.h "
+[[ $headers == "$expected_headers" ]] ||
     fail "include/orvelindicator holds '$headers'"
 
 # The CMake package: present, and free of paths into the source or build tree.
@@ -52,13 +57,30 @@ if grep -rqF -e "$source_dir" -e "$build_dir" "$prefix"/lib*/ --include='*.cmake
     fail "the installed package refers to the source or build tree"
 fi
 
-# The launcher names a program and an icon that are installed.
-desktop=share/applications/horvane.desktop
+# Without a display, both programs answer --help and --version and start nothing.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --version) ||
+    fail "the installed horvane --version failed"
+[[ $version == "horvane "[0-9]* ]] || fail "horvane --version printed '$version'"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --help |
+    grep -q '^Usage: horvane' || fail "the installed horvane --help printed no usage"
+render_version=$("$prefix/bin/horvane-render" --version 2>/dev/null) || true
+[[ $render_version == "horvane-render ${version#horvane }" ]] ||
+    fail "horvane-render --version does not print the version of horvane"
+
+require_tool() {
+    command -v "$1" >/dev/null ||
+        { fail "$1 is not installed (scripts/install-deps.sh installs it)"; return 1; }
+}
+
+# The launcher, named by the desktop id the clock gives itself, names a
+# program and icons that are installed, and passes the validator.
+desktop=share/applications/$desktop_id.desktop
 expect_file "$desktop"
 if [[ -f $prefix/$desktop ]]; then
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
     icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
     [[ -x $prefix/bin/$exec_name ]] || fail "the launcher runs '$exec_name', which is not installed"
+    [[ $icon_name == "$desktop_id" ]] || fail "the launcher's icon '$icon_name' is not $desktop_id"
     for size in 16 32 48 128 256; do
         icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
         expect_file "$icon"
@@ -67,9 +89,31 @@ if [[ -f $prefix/$desktop ]]; then
                 fail "$icon is not a $size x $size PNG"
         fi
     done
-    if command -v desktop-file-validate >/dev/null; then
+    svg=share/icons/hicolor/scalable/apps/$icon_name.svg
+    expect_file "$svg"
+    if [[ -f $prefix/$svg ]] && ! grep -q '<svg' "$prefix/$svg"; then
+        fail "$svg is no SVG picture"
+    fi
+    if require_tool desktop-file-validate; then
         desktop-file-validate "$prefix/$desktop" || fail "$desktop does not validate"
     fi
+fi
+
+# The metainfo: valid, about this launcher, and its newest release is this version.
+metainfo=share/metainfo/$desktop_id.metainfo.xml
+expect_file "$metainfo"
+if [[ -f $prefix/$metainfo ]]; then
+    if require_tool appstreamcli; then
+        appstreamcli validate --no-net "$prefix/$metainfo" >"$work/appstream.log" 2>&1 ||
+            { cat "$work/appstream.log" >&2; fail "$metainfo does not validate"; }
+    fi
+    grep -q "<id>$desktop_id</id>" "$prefix/$metainfo" ||
+        fail "$metainfo has not the id $desktop_id"
+    grep -q "<launchable type=\"desktop-id\">$desktop_id.desktop</launchable>" \
+        "$prefix/$metainfo" || fail "$metainfo does not launch $desktop_id.desktop"
+    newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/$metainfo" | head -n 1)
+    [[ "horvane $newest" == "$version" ]] ||
+        fail "the newest release in $metainfo is '$newest', the program says '$version'"
 fi
 
 # Manual pages: well-formed, and the render command's page lists every
@@ -100,17 +144,37 @@ if [[ -f $render_page ]]; then
     done <<<"$properties"
 fi
 
-# The example, configured against the prefix only.
-demo_build=$work/lcd-demo
-if ! { "$cmake" -S "$source_dir/examples/lcd-demo" -B "$demo_build" -G "$generator" \
+# Configures and builds the project in SOURCE against the prefix only, as a
+# program outside this project is built; its output goes to BUILD.log.
+build_against_prefix() {
+    local source=$1 build=$2
+    { "$cmake" -S "$source" -B "$build" -G "$generator" \
         -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF &&
-       "$cmake" --build "$demo_build"; } >"$work/demo.log" 2>&1; then
-    cat "$work/demo.log" >&2
+      "$cmake" --build "$build"; } >"$build.log" 2>&1 || { cat "$build.log" >&2; return 1; }
+}
+
+# The example.
+demo_build=$work/lcd-demo
+if ! build_against_prefix "$source_dir/examples/lcd-demo" "$demo_build"; then
     fail "the example does not build against the installed package"
 elif ! timeout 60 "$demo_build/lcd-demo" --once 2>"$work/demo-run.log"; then
     cat "$work/demo-run.log" >&2
     fail "the example did not draw its display"
+fi
+
+# A program that names the headers both ways, with and without their folder,
+# and loads a form through the installed designer plugin.
+consumer_build=$work/consumer
+if ! build_against_prefix "$source_dir/tests/install/consumer" "$consumer_build"; then
+    fail "the programs naming the headers both ways or loading a form do not build"
+elif ! timeout 60 "$consumer_build/orvel-consumer"; then
+    fail "the program built against the package did not draw its display"
+elif [[ -n $designer_plugin ]]; then
+    expect_file "$designer_plugin"
+    QT_PLUGIN_PATH=$(dirname "$(dirname "$prefix/$designer_plugin")") \
+        timeout 60 "$consumer_build/orvel-form-consumer" ||
+        fail "a form loaded with QUiLoader does not get its display from the installed plugin"
 fi
 
 if ((failures > 0)); then

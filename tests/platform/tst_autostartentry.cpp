@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +83,16 @@ std::optional<QString> executableOfExec(const QString &value)
     return executable;
 }
 
+// The value of Key in a desktop file's lines, if it has one.
+std::optional<QByteArray> valueOf(const QByteArray &desktopFile, const QByteArray &key)
+{
+    for (const QByteArray &line : desktopFile.split('\n')) {
+        if (line.startsWith(key + '='))
+            return line.mid(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> execLineOf(const QByteArray &desktopFile)
 {
     for (const QByteArray &line : desktopFile.split('\n')) {
@@ -105,6 +117,7 @@ private slots:
     void execValueEscapesInOrder();
     void writeAndRemove();
     void failedWriteKeepsOldEntry();
+    void entryLooksLikeTheLauncher();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -172,6 +185,9 @@ void tst_AutostartEntry::writeAndRemove()
     QCOMPARE(contentsOf(entry.filePath()), QByteArray("[Desktop Entry]\n"
                                                       "Type=Application\n"
                                                       "Name=Horvane\n"
+                                                      "Comment=Desktop clock with a "
+                                                      "liquid-crystal segment display\n"
+                                                      "Icon=org.example.horvane\n"
                                                       "Exec=\"/opt/horvane/horvane\"\n"));
     QVERIFY(entry.remove());
     QVERIFY(!QFileInfo::exists(entry.filePath()));
@@ -204,6 +220,29 @@ void tst_AutostartEntry::failedWriteKeepsOldEntry()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(!entry.write("/usr/bin/horvane"));
+}
+
+void tst_AutostartEntry::entryLooksLikeTheLauncher()
+{
+    const AutostartEntry entry("Sandrix");
+    QVERIFY(entry.write("/usr/bin/horvane"));
+    const QByteArray written = contentsOf(entry.filePath());
+    const QByteArray launcher = contentsOf(HORVANE_LAUNCHER);
+    QVERIFY(!launcher.isEmpty());
+    // A session's autostart list shows the entry as the menu shows the launcher.
+    for (const QByteArray key : {"Name", "Comment", "Icon"}) {
+        QVERIFY2(valueOf(launcher, key), key.constData());
+        QCOMPARE(valueOf(written, key), valueOf(launcher, key));
+    }
+
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (scripts/install-deps.sh installs it)");
+    QProcess validate;
+    validate.start(validator, {entry.filePath()});
+    QVERIFY(validate.waitForFinished());
+    const QByteArray findings = validate.readAllStandardOutput() + validate.readAllStandardError();
+    QVERIFY2(validate.exitCode() == 0 && findings.isEmpty(), findings.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_AutostartEntry)

@@ -62,6 +62,7 @@ private slots:
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void helpListsEveryProperty();
+    void versionNeedsNothingElse();
 
 private:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
@@ -190,6 +191,15 @@ void TestRenderCommand::helpListsEveryProperty()
         QVERIFY2(run.out.contains(name), name);
     QVERIFY(run.out.contains("csZENTA"));
     QVERIFY(run.out.contains("ik5x7matrix"));
+}
+
+void TestRenderCommand::versionNeedsNothingElse()
+{
+    // No output file, no properties: the version alone, and nothing written.
+    const Run run = render({"--version"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("horvane-render " HORVANE_VERSION "\n"));
+    QCOMPARE(ownMessages(run.err), QByteArrayList());
 }
 
 QTEST_GUILESS_MAIN(TestRenderCommand)

@@ -46,12 +46,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("horvane-render"));
+    QApplication::setApplicationVersion(QStringLiteral(HORVANE_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Renders a segment display to a PNG file.\n\nProperties:\n")
         + describeProperties().join(QLatin1Char('\n')));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption set(QStringLiteral("set"),
                                  QStringLiteral("Assigns a property, in the order given."),
                                  QStringLiteral("NAME=VALUE"));
@@ -70,6 +72,10 @@ int main(int argc, char *argv[])
         if (!help.endsWith(QLatin1Char('\n')))
             help += QLatin1Char('\n');
         std::fputs(qPrintable(help), stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fputs("horvane-render " HORVANE_VERSION "\n", stdout);
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())

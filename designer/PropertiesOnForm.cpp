@@ -1,0 +1,31 @@
+#include "PropertiesOnForm.h"
+
+#include "OrvelDesignableIndicator.h"
+
+#include <QDesignerFormEditorInterface>
+#include <QDesignerFormWindowInterface>
+#include <QDesignerPropertyEditorInterface>
+#include <QDesignerPropertySheetExtension>
+#include <QExtensionManager>
+#include <QMetaProperty>
+
+void storeAllPropertiesWithForm(QWidget *indicator)
+{
+    QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(indicator);
+    if (!form)
+        return;
+    QDesignerFormEditorInterface *core = form->core();
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(core->extensionManager(),
+                                                                  indicator);
+    if (!sheet)
+        return;
+    const QMetaObject &published = OrvelDesignableIndicator::staticMetaObject;
+    for (int i = published.propertyOffset(); i < published.propertyCount(); ++i) {
+        const int index = sheet->indexOf(QLatin1String(published.property(i).name()));
+        if (index >= 0)
+            sheet->setChanged(index, true);
+    }
+    QDesignerPropertyEditorInterface *editor = core->propertyEditor();
+    if (editor && editor->object() == indicator)
+        editor->setObject(indicator);
+}
