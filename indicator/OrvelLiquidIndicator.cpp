@@ -8,6 +8,7 @@
 #include "Saturating.h"
 #include "Shades.h"
 #include "SignShapes.h"
+#include "SpanRegion.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace orvel;
 
@@ -59,47 +61,6 @@ QRgb toPixel(TColor color)
     return qRgb(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
-// The region of the pixels the spans cover, in the banded form that
-// QRegion::setRects requires: rows with the same runs share one band, so
-// equal pixel sets give equal regions.
-QRegion regionFromSpans(std::vector<Span> &spans)
-{
-    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
-    QList<QRect> rects;
-    std::vector<std::pair<int, int>> band;
-    std::vector<std::pair<int, int>> row;
-    int bandTop = 0;
-    int bandBottom = -1;
-    const auto flushBand = [&] {
-        for (const auto &[x0, x1] : band)
-            rects.append(QRect(QPoint(x0, bandTop), QPoint(x1 - 1, bandBottom)));
-        band.clear();
-    };
-    for (size_t i = 0; i < spans.size();) {
-        const int y = spans[i].y;
-        row.clear();
-        for (; i < spans.size() && spans[i].y == y; ++i) {
-            if (!row.empty() && spans[i].x0 <= row.back().second)
-                row.back().second = std::max(row.back().second, spans[i].x1);
-            else
-                row.emplace_back(spans[i].x0, spans[i].x1);
-        }
-        if (y == bandBottom + 1 && row == band) {
-            bandBottom = y;
-            continue;
-        }
-        flushBand();
-        band.swap(row);
-        bandTop = bandBottom = y;
-    }
-    flushBand();
-    QRegion region;
-    region.setRects(rects.constData(), int(rects.size()));
-    return region;
-}
-
 } // namespace
 
 struct TOrvelLiquidIndicator::RenderCache {
@@ -122,8 +83,8 @@ TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     resize(FIndicatorWidth, FIndicatorHeight);
-    if (size() != FHandledSize)
-        handleResize();
+    // The size set here is the display's own: there is nothing to follow.
+    FHandledSize = size();
     UpdateWindowRegion();
     RenderIndicator();
 }
@@ -139,6 +100,7 @@ QEvent::Type TOrvelLiquidIndicator::refreshEventType()
 void TOrvelLiquidIndicator::Loaded()
 {
     FLoaded = true;
+    followSize();
     PrepareMaterials();
     UpdateWindowRegion();
     redraw();
@@ -156,6 +118,55 @@ QPolygon TOrvelLiquidIndicator::windowOutline() const
          WindowOutline(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height()))
         outline << QPoint(p.x, p.y);
     return outline;
+}
+
+namespace {
+
+enum class Axis { Level, Upright, Oblique };
+
+// Where the display lies: along the control's width (a multiple of 180
+// degrees), along its height (an odd multiple of 90) or neither.
+Axis axisOf(int angle)
+{
+    const double theta = AngleInRadians(angle);
+    if (std::fabs(std::sin(theta)) < 0.0001)
+        return Axis::Level;
+    if (std::fabs(std::cos(theta)) < 0.0001)
+        return Axis::Upright;
+    return Axis::Oblique;
+}
+
+} // namespace
+
+int TOrvelLiquidIndicator::indicatorWidth() const
+{
+    return displaySize().width();
+}
+
+int TOrvelLiquidIndicator::indicatorHeight() const
+{
+    return displaySize().height();
+}
+
+// What the display's size is once the control has followed its own size.
+QSize TOrvelLiquidIndicator::displaySize() const
+{
+    if (size() != FHandledSize) {
+        switch (axisOf(FIndicatorAngle)) {
+        case Axis::Level: return size();
+        case Axis::Upright: return size().transposed();
+        case Axis::Oblique: break;
+        }
+    }
+    return QSize(FIndicatorWidth, FIndicatorHeight);
+}
+
+// Qt tells a hidden widget nothing of a resize (it only marks one pending
+// for when it is shown), so the control follows its size when next drawn.
+void TOrvelLiquidIndicator::followSize()
+{
+    if (size() != FHandledSize)
+        handleResize();
 }
 
 bool TOrvelLiquidIndicator::hoverColourApplies() const
@@ -202,12 +213,14 @@ void TOrvelLiquidIndicator::setSignNumber(int value)
     FSignNumber = value;
     if (!isActive())
         return;
+    followSize();
     UpdateWindowRegion();
     redraw();
 }
 
 void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 {
+    followSize();
     if (value <= 0 || value == FIndicatorWidth)
         return;
     FIndicatorWidth = value;
@@ -217,6 +230,7 @@ void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 {
+    followSize();
     if (value <= 0 || value == FIndicatorHeight)
         return;
     FIndicatorHeight = value;
@@ -226,6 +240,7 @@ void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 
 void TOrvelLiquidIndicator::setIndicatorAngle(int value)
 {
+    followSize();
     if (value == FIndicatorAngle)
         return;
     FIndicatorAngle = value;
@@ -335,21 +350,22 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
 void TOrvelLiquidIndicator::handleResize()
 {
     FHandledSize = size();
-    const double theta = double(FIndicatorAngle) * M_PI / 1800.0;
-    const double s = std::sin(theta);
-    const double c = std::cos(theta);
-    if (std::fabs(s) < 0.0001) {
+    switch (axisOf(FIndicatorAngle)) {
+    case Axis::Level:
         FIndicatorHeight = height();
         FIndicatorWidth = width();
         UpdateWindowRegion();
         postRefresh();
-    } else if (std::fabs(c) < 0.0001) {
+        break;
+    case Axis::Upright:
         FIndicatorHeight = width();
         FIndicatorWidth = height();
         UpdateWindowRegion();
         redraw();
-    } else {
+        break;
+    case Axis::Oblique:
         FitToRotatedSize(FitForm::Message);
+        break;
     }
 }
 
@@ -381,7 +397,10 @@ void TOrvelLiquidIndicator::UpdateWindowRegion()
     if (!parentWidget())
         return;
     if (!pictureFits(size())) {
-        clearMask(); // nothing is drawn at such a size; an outline would only cost memory
+        // Nothing is drawn at such a size, so nothing may show or take the
+        // pointer. An empty region would remove the mask: a pixel outside
+        // the control leaves none of it.
+        setMask(QRegion(-1, -1, 1, 1));
         return;
     }
     const auto outline =
@@ -389,7 +408,7 @@ void TOrvelLiquidIndicator::UpdateWindowRegion()
     const std::int32_t four = 4;
     std::vector<Span> spans;
     EvenOddSpans(outline.data(), 4, &four, 1, width(), height(), spans);
-    setMask(regionFromSpans(spans));
+    setMask(RegionFromSpans(std::move(spans)));
 }
 
 bool TOrvelLiquidIndicator::event(QEvent *e)
@@ -480,22 +499,24 @@ void TOrvelLiquidIndicator::PrepareMaterials()
 
 // --- The render ---
 
-void TOrvelLiquidIndicator::paintSpans(TColor colour, const QImage &layer)
+void TOrvelLiquidIndicator::fillSpans(TColor colour)
 {
-    const std::vector<Span> &spans = FCache->spans;
     uchar *bits = FBuffer.bits();
     const qsizetype stride = FBuffer.bytesPerLine();
-    if (layer.isNull()) {
-        const QRgb pixel = toPixel(colour);
-        for (const Span &s : spans) {
-            auto *line = reinterpret_cast<QRgb *>(bits + s.y * stride);
-            std::fill(line + s.x0, line + s.x1, pixel);
-        }
-        return;
+    const QRgb pixel = toPixel(colour);
+    for (const Span &s : FCache->spans) {
+        auto *line = reinterpret_cast<QRgb *>(bits + s.y * stride);
+        std::fill(line + s.x0, line + s.x1, pixel);
     }
+}
+
+void TOrvelLiquidIndicator::copySpans(const QImage &layer)
+{
+    uchar *bits = FBuffer.bits();
+    const qsizetype stride = FBuffer.bytesPerLine();
     const uchar *source = layer.constBits();
     const qsizetype sourceStride = layer.bytesPerLine();
-    for (const Span &s : spans) {
+    for (const Span &s : FCache->spans) {
         std::memcpy(bits + s.y * stride + s.x0 * qsizetype(sizeof(QRgb)),
                     source + s.y * sourceStride + s.x0 * qsizetype(sizeof(QRgb)),
                     sizeof(QRgb) * size_t(s.x1 - s.x0));
@@ -520,14 +541,15 @@ void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKi
         if (cache.clipping)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         if (material)
-            paintSpans(0, lightSide ? cache.light.image() : cache.dark.image());
+            copySpans(lightSide ? cache.light.image() : cache.dark.image());
         else
-            paintSpans(lightSide ? LighterColor(bevel) : DarkerColor(bevel), QImage());
+            fillSpans(lightSide ? LighterColor(bevel) : DarkerColor(bevel));
     }
 }
 
 void TOrvelLiquidIndicator::RenderIndicator()
 {
+    followSize();
     RenderCache &cache = *FCache;
 
     FClipRegion.reset();
@@ -543,9 +565,11 @@ void TOrvelLiquidIndicator::RenderIndicator()
     const std::vector<SignCell> cells = LayoutText(
         std::string(FIndicatorstring.constData(), size_t(FIndicatorstring.size())), FSignNumber,
         FIndicatorKind);
+    const qint64 firstSign = FirstLaidOutSign(FSignNumber);
     for (size_t k = 0; k < cells.size(); ++k) {
-        const TRect signRect{SaturateToInt32(qint64(k) * frame.cellWidth), 0,
-                             SaturateToInt32(qint64(k + 1) * frame.cellWidth), frame.cellHeight};
+        const qint64 sign = firstSign + qint64(k);
+        const TRect signRect{SaturateToInt32(sign * frame.cellWidth), 0,
+                             SaturateToInt32((sign + 1) * frame.cellWidth), frame.cellHeight};
         cache.shapes.prepare(shape, signRect);
         cache.shapes.build(signRect, cells[k].SignChar, cells[k].DecimalPoint, cache.cellLit,
                            cache.cellUnlit);
@@ -587,23 +611,26 @@ void TOrvelLiquidIndicator::RenderIndicator()
                    drawing);
 
     if (drawing && !FLit.points.empty()) {
-        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(), FLit.number, width(), height(),
-                     cache.spans);
+        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(),
+                     FLit.number, width(), height(), cache.spans);
         if (cache.clipping)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         if (foreMaterial)
-            paintSpans(0, cache.fore.image());
+            copySpans(cache.fore.image());
         else
-            paintSpans(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor, QImage());
+            fillSpans(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor);
     }
     if (drawing && !FUnlit.points.empty()) {
-        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(), FUnlit.number, width(),
-                     height(), cache.spans);
+        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(),
+                     FUnlit.number, width(), height(), cache.spans);
         if (FTransparentMode == tmBackOnly)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
-        paintSpans(FNumberBackColor, backMaterial ? cache.shadow.image() : QImage());
+        if (backMaterial)
+            copySpans(cache.shadow.image());
+        else
+            fillSpans(FNumberBackColor);
     }
 
     if (cache.clipping)
-        FClipRegion = regionFromSpans(cache.clipSpans);
+        FClipRegion = RegionFromSpans(cache.clipSpans);
 }

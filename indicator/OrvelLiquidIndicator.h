@@ -67,8 +67,8 @@ public:
 
     TOVColorScheme colorScheme() const { return FColorScheme; }
     int signNumber() const { return FSignNumber; }
-    int indicatorWidth() const { return FIndicatorWidth; }
-    int indicatorHeight() const { return FIndicatorHeight; }
+    int indicatorWidth() const;
+    int indicatorHeight() const;
     int indicatorAngle() const { return FIndicatorAngle; }
     int indicatorGap() const { return FIndicatorGap; }
     QByteArray indicatorstring() const { return FIndicatorstring; }
@@ -150,6 +150,8 @@ private:
     bool isActive() const { return FLoaded || FDesigning; }
     bool hoverColourApplies() const;
     bool hoveredWidthsApply() const;
+    QSize displaySize() const;
+    void followSize();
     void postRefresh();
     void redraw();
     void handleResize();
@@ -159,7 +161,9 @@ private:
     void RenderIndicator();
 
     void drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind, bool drawing);
-    void paintSpans(TColor colour, const QImage &layer);
+    // Paint the cached spans in a colour or with the pixels of a layer.
+    void fillSpans(TColor colour);
+    void copySpans(const QImage &layer);
 
     int FSignNumber = 10;
     int FIndicatorWidth = 172;

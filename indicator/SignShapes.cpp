@@ -6,26 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace orvel {
 namespace {
 
-constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-// Users may give the control absurd sizes: saturate instead of overflowing.
-std::int32_t saturateToInt32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
-}
-
 // trunc(value) + adjustment: the adjustment comes after the truncation.
+// Users may give the control absurd sizes: saturate instead of overflowing.
 std::int32_t truncPlus(double value, int adjustment = 0)
 {
-    return saturateToInt32(std::trunc(value) + adjustment);
+    return ClampToInt32(std::trunc(value) + adjustment);
 }
 
 TPoint vertex(double x, double y, int dx = 0, int dy = 0)
