@@ -1,0 +1,52 @@
+#!/bin/bash
+# The costliest inputs known, each through horvane-render once, with its
+# wall time and peak resident memory; fails when one takes more than the
+# bounds the README states (1 s, 256 MB).
+# Usage: bench/bench_render_bounds.sh BUILD_DIR [SECONDS MEGABYTES]
+set -u
+build=${1:?usage: bench_render_bounds.sh BUILD_DIR [SECONDS MEGABYTES]}
+limit_seconds=${2:-1}
+limit_mb=${3:-256}
+render=$build/tools/horvane-render
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
+t=$work/tile16.png p=$work/palette5792.png n=$work/noise2048.png
+
+cases=(
+    "zero-width cells|SignNumber=4096 IndicatorKind=ik5x7matrix IndicatorWidth=1 IndicatorHeight=32767"
+    "zero-width cells, more sets|SignNumber=4096 IndicatorKind=ik5x7matrix IndicatorWidth=1 IndicatorHeight=32767 Indicatorstring=88 IndicatorGap=0 IndicatorStyle=isThick TransparentMode=tmAll"
+    "largest square|IndicatorWidth=8192 IndicatorHeight=8192"
+    "largest square, tiled tiny materials|BackMaterial=$t ForeMaterial=$t MaterialMode=mmTile ForeMaterialMode=mmTile IndicatorWidth=8192 IndicatorHeight=8192 Indicatorstring=88:88"
+    "large palette material|BackMaterial=$p"
+    "large palette material, large display|BackMaterial=$p ForeMaterial=$p IndicatorWidth=4096 IndicatorHeight=2048 Indicatorstring=8.8.8.8"
+    "noise materials stretched, turned|BackMaterial=$n ForeMaterial=$n IndicatorWidth=3000 IndicatorHeight=1500 IndicatorAngle=300 Indicatorstring=88:88"
+    "thin dot cells, transparent|IndicatorWidth=8192 IndicatorHeight=1024 SignNumber=4096 IndicatorKind=ik5x7matrix Indicatorstring=88888888 TransparentMode=tmAll"
+    "thin segment cells, turned|IndicatorWidth=8192 IndicatorHeight=1024 SignNumber=2730 IndicatorKind=ik9segment IndicatorAngle=450 TransparentMode=tmBackOnly Indicatorstring=88:88:88"
+    "huge counts and sizes|SignNumber=2147483647 IndicatorWidth=2147483647 IndicatorHeight=2147483647 IndicatorAngle=300"
+    "huge cell count, tall|SignNumber=2147483647 IndicatorWidth=3 IndicatorHeight=32767 IndicatorKind=ik5x7matrix Indicatorstring=8"
+    "the clock's display|ColorScheme=csInvPlasma SignNumber=8 IndicatorWidth=153 IndicatorHeight=29 IndicatorKind=ik9segment Indicatorstring=12:34:56"
+)
+
+status=0
+printf '%-44s %8s %8s %s\n' case seconds MB exit
+for entry in "${cases[@]}"; do
+    name=${entry%%|*}
+    args=()
+    for assignment in ${entry#*|}; do args+=(--set "$assignment"); done
+    /usr/bin/time -f '%e %M' -o "$work/time" timeout 60 \
+        "$render" "${args[@]}" -o "$work/out.png" >/dev/null 2>"$work/err"
+    code=$?
+    # time(1) puts a line about a failed command before its figures.
+    read -r seconds kilobytes < <(tail -n 1 "$work/time")
+    megabytes=$((kilobytes / 1024))
+    verdict=
+    if [ "$code" -ne 0 ] && [ "$code" -ne 2 ]; then verdict=" CRASH"; fi
+    if awk -v s="$seconds" -v l="$limit_seconds" 'BEGIN { exit !(s > l) }'; then
+        verdict="$verdict SLOW"
+    fi
+    if [ "$megabytes" -gt "$limit_mb" ]; then verdict="$verdict LARGE"; fi
+    [ -n "$verdict" ] && status=1
+    printf '%-44s %8s %8s %s%s\n' "$name" "$seconds" "$megabytes" "$code" "$verdict"
+done
+exit $status
