@@ -1,6 +1,6 @@
 // Writes the material files that cost the renderer most into a folder: a
-// tiny tile, a large palette picture that compresses to little, and a noisy
-// full-colour one.
+// tiny tile, a large palette picture that compresses to little, a noisy
+// full-colour one and a deep one that is large only once read.
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -31,6 +31,15 @@ QImage noisePicture(int width, int height)
     return image;
 }
 
+// 16 bits a channel and one colour: a file of a few kilobytes that takes
+// 128 MB once read.
+QImage deepPicture(int side)
+{
+    QImage image(side, side, QImage::Format_RGBA64);
+    image.fill(QColor(90, 140, 200));
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -43,6 +52,7 @@ int main(int argc, char **argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool written = noisePicture(16, 16).save(folder.filePath("tile16.png"))
         && palettePicture(5792).save(folder.filePath("palette5792.png"))
-        && noisePicture(2048, 2048).save(folder.filePath("noise2048.png"));
+        && noisePicture(2048, 2048).save(folder.filePath("noise2048.png"))
+        && deepPicture(4096).save(folder.filePath("deep4096.png"));
     return written ? 0 : 1;
 }

@@ -28,7 +28,9 @@ namespace {
 // Larger pictures are not drawn: the control keeps an empty picture rather
 // than failing to allocate or overflowing the raster engine's coordinates.
 constexpr int kMaxPictureSide = 32767;
-constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
+// 2^21 pixels (a full-HD screen, 8 MB a picture) keep a render within a
+// second and a quarter of a gigabyte with everything it holds.
+constexpr qint64 kMaxPicturePixels = qint64(1) << 21;
 
 bool pictureFits(const QSize &size)
 {
@@ -55,6 +57,19 @@ constexpr SchemeColours kSchemes[] = {
     {0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF}, // csZENTA
 };
 
+// How far the back material's shaded copies move each colour byte.
+constexpr int kLightShade = 64;
+constexpr int kDarkShade = -64;
+
+int shadowShade(TOVMaterialShadowMode mode)
+{
+    switch (mode) {
+    case msmDark: return -32;
+    case msmLight: return 32;
+    default: return 0;
+    }
+}
+
 QRgb toPixel(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
@@ -71,10 +86,10 @@ struct TOrvelLiquidIndicator::RenderCache {
     std::vector<Span> clipSpans;
     bool clipping = false;
 
+    // The back material as it is and as its shades start from (shaded on
+    // the fly, pixel by pixel), and the fore material.
     MaterialLayer back;
-    MaterialLayer light;
-    MaterialLayer dark;
-    MaterialLayer shadow;
+    MaterialLayer shadeBase;
     MaterialLayer fore;
 };
 
@@ -101,7 +116,6 @@ void TOrvelLiquidIndicator::Loaded()
 {
     FLoaded = true;
     followSize();
-    PrepareMaterials();
     UpdateWindowRegion();
     redraw();
 }
@@ -326,7 +340,6 @@ void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
 void TOrvelLiquidIndicator::setBackMaterial(const QImage &value)
 {
     FBackMaterial = value;
-    PrepareMaterials();
     redraw();
 }
 
@@ -341,7 +354,6 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
     if (value == FMaterialShadowMode)
         return;
     FMaterialShadowMode = value;
-    PrepareMaterials();
     redraw();
 }
 
@@ -479,24 +491,6 @@ void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
     QWidget::mouseReleaseEvent(e);
 }
 
-// --- Materials ---
-
-void TOrvelLiquidIndicator::PrepareMaterials()
-{
-    if (FBackMaterial.width() == 0) {
-        FBackMaterialDark = FBackMaterialLight = FBackMaterialShadow = QImage();
-    } else {
-        const QImage base = FBackMaterial.convertToFormat(QImage::Format_RGB888);
-        FBackMaterialDark = shadedMaterial(base, -64);
-        FBackMaterialLight = shadedMaterial(base, 64);
-        switch (FMaterialShadowMode) {
-        case msmDark: FBackMaterialShadow = shadedMaterial(base, -32); break;
-        case msmLight: FBackMaterialShadow = shadedMaterial(base, 32); break;
-        default: FBackMaterialShadow = base; break;
-        }
-    }
-}
-
 // --- The render ---
 
 void TOrvelLiquidIndicator::fillSpans(TColor colour)
@@ -510,16 +504,22 @@ void TOrvelLiquidIndicator::fillSpans(TColor colour)
     }
 }
 
-void TOrvelLiquidIndicator::copySpans(const QImage &layer)
+void TOrvelLiquidIndicator::copySpans(const MaterialLayer &layer)
 {
     uchar *bits = FBuffer.bits();
     const qsizetype stride = FBuffer.bytesPerLine();
-    const uchar *source = layer.constBits();
-    const qsizetype sourceStride = layer.bytesPerLine();
+    for (const Span &s : FCache->spans)
+        layer.copyRow(s.y, s.x0, s.x1, reinterpret_cast<QRgb *>(bits + s.y * stride));
+}
+
+void TOrvelLiquidIndicator::shadeSpans(int amount)
+{
+    const ColourShift shift(amount);
+    uchar *bits = FBuffer.bits();
+    const qsizetype stride = FBuffer.bytesPerLine();
     for (const Span &s : FCache->spans) {
-        std::memcpy(bits + s.y * stride + s.x0 * qsizetype(sizeof(QRgb)),
-                    source + s.y * sourceStride + s.x0 * qsizetype(sizeof(QRgb)),
-                    sizeof(QRgb) * size_t(s.x1 - s.x0));
+        FCache->shadeBase.copyShiftedRow(s.y, s.x0, s.x1, shift,
+                                         reinterpret_cast<QRgb *>(bits + s.y * stride));
     }
 }
 
@@ -541,7 +541,7 @@ void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKi
         if (cache.clipping)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         if (material)
-            copySpans(lightSide ? cache.light.image() : cache.dark.image());
+            shadeSpans(lightSide ? kLightShade : kDarkShade);
         else
             fillSpans(lightSide ? LighterColor(bevel) : DarkerColor(bevel));
     }
@@ -594,17 +594,19 @@ void TOrvelLiquidIndicator::RenderIndicator()
     const bool backMaterial = FBackMaterial.width() != 0;
     const bool foreMaterial = FForeMaterial.width() != 0 && !hoverColourApplies();
     if (drawing && backMaterial) {
-        cache.back.update(FBackMaterial, FMaterialMode, pictureSize);
-        cache.light.update(FBackMaterialLight, FMaterialMode, pictureSize);
-        cache.dark.update(FBackMaterialDark, FMaterialMode, pictureSize);
-        cache.shadow.update(FBackMaterialShadow, FMaterialMode, pictureSize);
-        FBuffer = cache.back.image();
-        FBuffer.detach();
+        cache.back.update(FBackMaterial, FMaterialMode, pictureSize,
+                          MaterialLayer::Depth::AsGiven);
+        cache.shadeBase.update(FBackMaterial, FMaterialMode, pictureSize,
+                               MaterialLayer::Depth::Through24Bits);
+        for (int y = 0; y < pictureSize.height(); ++y)
+            cache.back.copyRow(y, 0, pictureSize.width(),
+                               reinterpret_cast<QRgb *>(FBuffer.scanLine(y)));
     } else if (drawing) {
         FBuffer.fill(toPixel(FBackColor));
     }
     if (drawing && foreMaterial)
-        cache.fore.update(FForeMaterial, FForeMaterialMode, pictureSize);
+        cache.fore.update(FForeMaterial, FForeMaterialMode, pictureSize,
+                          MaterialLayer::Depth::AsGiven);
 
     drawBevelFrame(0, FOuterBevelWidth, FOuterBevel, drawing);
     drawBevelFrame(FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth, FInnerBevel,
@@ -616,7 +618,7 @@ void TOrvelLiquidIndicator::RenderIndicator()
         if (cache.clipping)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         if (foreMaterial)
-            copySpans(cache.fore.image());
+            copySpans(cache.fore);
         else
             fillSpans(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor);
     }
@@ -626,7 +628,7 @@ void TOrvelLiquidIndicator::RenderIndicator()
         if (FTransparentMode == tmBackOnly)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         if (backMaterial)
-            copySpans(cache.shadow.image());
+            shadeSpans(shadowShade(FMaterialShadowMode));
         else
             fillSpans(FNumberBackColor);
     }

@@ -21,6 +21,7 @@
 #include <optional>
 #include <vector>
 
+class MaterialLayer;
 namespace orvel {
 struct Span;
 }
@@ -157,13 +158,14 @@ private:
     void handleResize();
     void FitToRotatedSize(FitForm form);
     void UpdateWindowRegion();
-    void PrepareMaterials();
     void RenderIndicator();
 
     void drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind, bool drawing);
-    // Paint the cached spans in a colour or with the pixels of a layer.
+    // Paint the cached spans in a colour, with the pixels of a material or
+    // with the back material's pixels shaded by an amount.
     void fillSpans(TColor colour);
-    void copySpans(const QImage &layer);
+    void copySpans(const MaterialLayer &layer);
+    void shadeSpans(int amount);
 
     int FSignNumber = 10;
     int FIndicatorWidth = 172;
@@ -186,9 +188,6 @@ private:
     TOVTransparentMode FTransparentMode = tmNone;
     TOVColorScheme FColorScheme = csSilver;
     QImage FBackMaterial;
-    QImage FBackMaterialDark;
-    QImage FBackMaterialLight;
-    QImage FBackMaterialShadow;
     QImage FForeMaterial;
     TOVMaterialShadowMode FMaterialShadowMode = msmDark;
     TOVMaterialMode FMaterialMode = mmStretch;
@@ -201,9 +200,8 @@ private:
     orvel::PolygonList FLit;
     orvel::PolygonList FUnlit;
 
-    // Scratch lists and the materials laid over a control-sized picture,
-    // kept between renders so that a render allocates little and only
-    // copies material pixels through its regions.
+    // Scratch lists and the materials as laid over the picture, kept
+    // between renders so that a render allocates little.
     struct RenderCache;
     std::unique_ptr<RenderCache> FCache;
 
