@@ -2,6 +2,7 @@
 
 #include "CellLayout.h"
 #include "ColorConversion.h"
+#include "DisplayGeometry.h"
 #include "EvenOddSpans.h"
 #include "MaterialLayer.h"
 #include "Rotation.h"
@@ -78,13 +79,55 @@ QRgb toPixel(TColor color)
 
 } // namespace
 
+// What the background and the bevels were drawn from.
+struct TOrvelLiquidIndicator::BaseLook {
+    GeometryKey geometry;
+    QRgb back = 0;
+    TColor bevel = 0;
+    qint64 material = 0;
+    TOVMaterialMode mode = mmStretch;
+
+    bool operator==(const BaseLook &o) const
+    {
+        return geometry == o.geometry && back == o.back && bevel == o.bevel
+            && material == o.material && mode == o.mode;
+    }
+};
+
+// What the lit and the unlit segments are painted with.
+struct TOrvelLiquidIndicator::SegmentLook {
+    QRgb lit = 0;
+    qint64 foreMaterial = 0;
+    TOVMaterialMode foreMode = mmStretch;
+    QRgb unlit = 0;
+    qint64 backMaterial = 0;
+    TOVMaterialMode backMode = mmStretch;
+    int shade = 0;
+
+    bool operator==(const SegmentLook &o) const
+    {
+        return lit == o.lit && foreMaterial == o.foreMaterial && foreMode == o.foreMode
+            && unlit == o.unlit && backMaterial == o.backMaterial && backMode == o.backMode
+            && shade == o.shade;
+    }
+};
+
 struct TOrvelLiquidIndicator::RenderCache {
-    SignShapeSet shapes;
-    PolygonList cellLit;
-    PolygonList cellUnlit;
-    std::vector<Span> spans;
+    // Placed polygons of every position and, where exact, their pixels:
+    // kept until the geometry changes.
+    DisplayGeometry geometry;
+    // What each polygon shows in the picture, and in the one being made.
+    std::string shown;
+    std::string nextShown;
+    bool segmentsComposed = false; // the picture is base + the shown polygons
+    SegmentLook segmentLook;
+    // The background and the bevels, and the bevels' pixels.
+    QImage base;
+    std::optional<BaseLook> baseLook;
+    std::vector<Span> bevelSpans;
+
+    std::vector<Span> spans; // scratch
     std::vector<Span> clipSpans;
-    bool clipping = false;
 
     // The back material as it is and as its shades start from (shaded on
     // the fly, pixel by pixel), and the fore material.
@@ -493,43 +536,58 @@ void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
 
 // --- The render ---
 
-void TOrvelLiquidIndicator::fillSpans(TColor colour)
+namespace {
+
+using SpanRange = std::pair<const Span *, const Span *>;
+
+SpanRange rangeOf(const std::vector<Span> &spans)
 {
-    uchar *bits = FBuffer.bits();
-    const qsizetype stride = FBuffer.bytesPerLine();
-    const QRgb pixel = toPixel(colour);
-    for (const Span &s : FCache->spans) {
-        auto *line = reinterpret_cast<QRgb *>(bits + s.y * stride);
-        std::fill(line + s.x0, line + s.x1, pixel);
+    return {spans.data(), spans.data() + spans.size()};
+}
+
+QRgb *lineOf(QImage &picture, int y)
+{
+    return reinterpret_cast<QRgb *>(picture.bits() + y * picture.bytesPerLine());
+}
+
+void fillSpans(QImage &picture, SpanRange spans, QRgb pixel)
+{
+    for (const Span *s = spans.first; s != spans.second; ++s) {
+        QRgb *line = lineOf(picture, s->y);
+        std::fill(line + s->x0, line + s->x1, pixel);
     }
 }
 
-void TOrvelLiquidIndicator::copySpans(const MaterialLayer &layer)
+void copySpans(QImage &picture, SpanRange spans, const MaterialLayer &layer)
 {
-    uchar *bits = FBuffer.bits();
-    const qsizetype stride = FBuffer.bytesPerLine();
-    for (const Span &s : FCache->spans)
-        layer.copyRow(s.y, s.x0, s.x1, reinterpret_cast<QRgb *>(bits + s.y * stride));
+    for (const Span *s = spans.first; s != spans.second; ++s)
+        layer.copyRow(s->y, s->x0, s->x1, lineOf(picture, s->y));
 }
 
-void TOrvelLiquidIndicator::shadeSpans(int amount)
+void shadeSpans(QImage &picture, SpanRange spans, const MaterialLayer &layer, int amount)
 {
     const ColourShift shift(amount);
-    uchar *bits = FBuffer.bits();
-    const qsizetype stride = FBuffer.bytesPerLine();
-    for (const Span &s : FCache->spans) {
-        FCache->shadeBase.copyShiftedRow(s.y, s.x0, s.x1, shift,
-                                         reinterpret_cast<QRgb *>(bits + s.y * stride));
+    for (const Span *s = spans.first; s != spans.second; ++s)
+        layer.copyShiftedRow(s->y, s->x0, s->x1, shift, lineOf(picture, s->y));
+}
+
+void restoreSpans(QImage &picture, SpanRange spans, const QImage &from)
+{
+    for (const Span *s = spans.first; s != spans.second; ++s) {
+        const auto *source = reinterpret_cast<const QRgb *>(from.constScanLine(s->y));
+        std::copy(source + s->x0, source + s->x1, lineOf(picture, s->y) + s->x0);
     }
 }
 
-void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind,
-                                           bool drawing)
+} // namespace
+
+void TOrvelLiquidIndicator::drawBevelFrame(QImage &picture, int inset, int frameWidth,
+                                           TOVBevelKind kind)
 {
+    if (kind == bkNone)
+        return;
     Tpoints frame = BevelFramePoints(FIndicatorWidth, FIndicatorHeight, inset, frameWidth);
     PlaceInControl(frame, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height());
-    if (kind == bkNone || !drawing)
-        return;
     RenderCache &cache = *FCache;
     const TColor bevel = ColorToRGB(FBevelColor);
     const bool material = FBackMaterial.width() != 0;
@@ -538,12 +596,109 @@ void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKi
     for (int i = 0; i < 4; ++i) {
         const bool lightSide = (i < 2) == (kind == bkUP);
         EvenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, width(), height(), cache.spans);
-        if (cache.clipping)
-            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        cache.bevelSpans.insert(cache.bevelSpans.end(), cache.spans.begin(), cache.spans.end());
         if (material)
-            shadeSpans(lightSide ? kLightShade : kDarkShade);
+            shadeSpans(picture, rangeOf(cache.spans), cache.shadeBase,
+                       lightSide ? kLightShade : kDarkShade);
         else
-            fillSpans(lightSide ? LighterColor(bevel) : DarkerColor(bevel));
+            fillSpans(picture, rangeOf(cache.spans),
+                      toPixel(lightSide ? LighterColor(bevel) : DarkerColor(bevel)));
+    }
+}
+
+// The background and the bevels, which no text changes.
+void TOrvelLiquidIndicator::drawBase()
+{
+    RenderCache &cache = *FCache;
+    QImage &base = cache.base;
+    if (base.size() != FBuffer.size())
+        base = QImage(FBuffer.size(), QImage::Format_RGB32);
+    if (FBackMaterial.width() != 0) {
+        for (int y = 0; y < base.height(); ++y)
+            cache.back.copyRow(y, 0, base.width(), lineOf(base, y));
+    } else {
+        base.fill(toPixel(FBackColor));
+    }
+    cache.bevelSpans.clear();
+    drawBevelFrame(base, 0, FOuterBevelWidth, FOuterBevel);
+    drawBevelFrame(base, FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth,
+                   FInnerBevel);
+}
+
+void TOrvelLiquidIndicator::paintLit(SpanRange spans)
+{
+    if (FForeMaterial.width() != 0 && !hoverColourApplies())
+        copySpans(FBuffer, spans, FCache->fore);
+    else
+        fillSpans(FBuffer, spans,
+                  toPixel(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor));
+}
+
+void TOrvelLiquidIndicator::paintUnlit(SpanRange spans)
+{
+    if (FBackMaterial.width() != 0)
+        shadeSpans(FBuffer, spans, FCache->shadeBase, shadowShade(FMaterialShadowMode));
+    else
+        fillSpans(FBuffer, spans, toPixel(FNumberBackColor));
+}
+
+// Where no two polygons share a pixel, the even-odd fill of a list is the
+// union of its polygons' kept pixels: nothing is scan-converted, and when
+// only the text changed only the polygons whose state changed are painted.
+void TOrvelLiquidIndicator::composeSegments(const SegmentLook &look)
+{
+    RenderCache &cache = *FCache;
+    const DisplayGeometry &geometry = cache.geometry;
+    const bool onlyChanges = cache.segmentsComposed && cache.segmentLook == look
+        && cache.shown.size() == cache.nextShown.size();
+    if (!onlyChanges)
+        std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+    for (size_t i = 0; i < cache.nextShown.size(); ++i) {
+        const char state = cache.nextShown[i];
+        if (onlyChanges && state == cache.shown[i])
+            continue;
+        const SpanRange spans{geometry.spansBegin(i), geometry.spansEnd(i)};
+        if (state == SignShapeSet::kLit)
+            paintLit(spans);
+        else if (state == SignShapeSet::kUnlit)
+            paintUnlit(spans);
+        else if (onlyChanges)
+            restoreSpans(FBuffer, spans, cache.base);
+    }
+    cache.shown.swap(cache.nextShown);
+    cache.segmentLook = look;
+    cache.segmentsComposed = true;
+    if (FTransparentMode == tmNone)
+        return;
+    for (size_t i = 0; i < cache.shown.size(); ++i) {
+        const char state = cache.shown[i];
+        if (state == SignShapeSet::kLit
+            || (state == SignShapeSet::kUnlit && FTransparentMode == tmBackOnly))
+            cache.clipSpans.insert(cache.clipSpans.end(), geometry.spansBegin(i),
+                                   geometry.spansEnd(i));
+    }
+}
+
+// Polygons that overlap cancel under the even-odd rule: the lists are
+// scan-converted whole.
+void TOrvelLiquidIndicator::scanSegments()
+{
+    RenderCache &cache = *FCache;
+    cache.segmentsComposed = false;
+    std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+    if (!FLit.points.empty()) {
+        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(),
+                     FLit.number, width(), height(), cache.spans);
+        if (FTransparentMode != tmNone)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        paintLit(rangeOf(cache.spans));
+    }
+    if (!FUnlit.points.empty()) {
+        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(),
+                     FUnlit.number, width(), height(), cache.spans);
+        if (FTransparentMode == tmBackOnly)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        paintUnlit(rangeOf(cache.spans));
     }
 }
 
@@ -551,88 +706,74 @@ void TOrvelLiquidIndicator::RenderIndicator()
 {
     followSize();
     RenderCache &cache = *FCache;
-
     FClipRegion.reset();
-    cache.clipping = FTransparentMode != tmNone;
     cache.clipSpans.clear();
-    FLit.clear();
-    FUnlit.clear();
 
-    const FrameMetrics frame = ComputeFrame({FIndicatorWidth, FIndicatorHeight, FIndicatorGap,
-                                             FSignNumber, FOuterBevel, FInnerBevel,
-                                             FOuterBevelWidth, FInnerBevelWidth});
-    const SignShapeStyle shape{FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()};
+    const GeometryKey geometry{{FIndicatorWidth, FIndicatorHeight, FIndicatorGap, FSignNumber,
+                                FOuterBevel, FInnerBevel, FOuterBevelWidth, FInnerBevelWidth},
+                               {FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()},
+                               FIndicatorAngle,
+                               width(),
+                               height()};
+    if (cache.geometry.update(geometry))
+        cache.segmentsComposed = false;
     const std::vector<SignCell> cells = LayoutText(
         std::string(FIndicatorstring.constData(), size_t(FIndicatorstring.size())), FSignNumber,
         FIndicatorKind);
-    const qint64 firstSign = FirstLaidOutSign(FSignNumber);
-    for (size_t k = 0; k < cells.size(); ++k) {
-        const qint64 sign = firstSign + qint64(k);
-        const TRect signRect{SaturateToInt32(sign * frame.cellWidth), 0,
-                             SaturateToInt32((sign + 1) * frame.cellWidth), frame.cellHeight};
-        cache.shapes.prepare(shape, signRect);
-        cache.shapes.build(signRect, cells[k].SignChar, cells[k].DecimalPoint, cache.cellLit,
-                           cache.cellUnlit);
-        AppendPolygonList(FLit.points, cache.cellLit.points, FLit.counts, cache.cellLit.counts,
-                          FLit.number, cache.cellLit.number);
-        AppendPolygonList(FUnlit.points, cache.cellUnlit.points, FUnlit.counts,
-                          cache.cellUnlit.counts, FUnlit.number, cache.cellUnlit.number);
-    }
-    for (PolygonList *list : {&FLit, &FUnlit}) {
-        OffsetPoints(list->points.data(), int(list->points.size()) - 1, frame.inset, frame.inset);
-        PlaceInControl(list->points, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(),
-                       height());
-    }
+    cache.geometry.collect(cells, FLit, FUnlit, cache.nextShown);
 
     const QSize pictureSize = size();
-    if (!pictureFits(pictureSize))
+    if (!pictureFits(pictureSize)) {
         FBuffer = QImage();
-    else if (FBuffer.size() != pictureSize || FBuffer.format() != QImage::Format_RGB32)
+        cache.base = QImage();
+    } else if (FBuffer.size() != pictureSize || FBuffer.format() != QImage::Format_RGB32) {
         FBuffer = QImage(pictureSize, QImage::Format_RGB32);
-    const bool drawing = !FBuffer.isNull();
+        cache.segmentsComposed = false;
+    }
+    if (FBuffer.isNull()) {
+        cache.segmentsComposed = false;
+        if (FTransparentMode != tmNone)
+            FClipRegion = QRegion();
+        return;
+    }
 
     const bool backMaterial = FBackMaterial.width() != 0;
     const bool foreMaterial = FForeMaterial.width() != 0 && !hoverColourApplies();
-    if (drawing && backMaterial) {
+    if (backMaterial) {
         cache.back.update(FBackMaterial, FMaterialMode, pictureSize,
                           MaterialLayer::Depth::AsGiven);
         cache.shadeBase.update(FBackMaterial, FMaterialMode, pictureSize,
                                MaterialLayer::Depth::Through24Bits);
-        for (int y = 0; y < pictureSize.height(); ++y)
-            cache.back.copyRow(y, 0, pictureSize.width(),
-                               reinterpret_cast<QRgb *>(FBuffer.scanLine(y)));
-    } else if (drawing) {
-        FBuffer.fill(toPixel(FBackColor));
     }
-    if (drawing && foreMaterial)
+    if (foreMaterial)
         cache.fore.update(FForeMaterial, FForeMaterialMode, pictureSize,
                           MaterialLayer::Depth::AsGiven);
 
-    drawBevelFrame(0, FOuterBevelWidth, FOuterBevel, drawing);
-    drawBevelFrame(FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth, FInnerBevel,
-                   drawing);
-
-    if (drawing && !FLit.points.empty()) {
-        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(),
-                     FLit.number, width(), height(), cache.spans);
-        if (cache.clipping)
-            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
-        if (foreMaterial)
-            copySpans(cache.fore);
-        else
-            fillSpans(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor);
-    }
-    if (drawing && !FUnlit.points.empty()) {
-        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(),
-                     FUnlit.number, width(), height(), cache.spans);
-        if (FTransparentMode == tmBackOnly)
-            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
-        if (backMaterial)
-            shadeSpans(shadowShade(FMaterialShadowMode));
-        else
-            fillSpans(FNumberBackColor);
+    const BaseLook baseLook{geometry, toPixel(FBackColor), ColorToRGB(FBevelColor),
+                            backMaterial ? FBackMaterial.cacheKey() : 0, FMaterialMode};
+    if (cache.base.size() != pictureSize || !cache.baseLook || !(*cache.baseLook == baseLook)) {
+        drawBase();
+        cache.baseLook = baseLook;
+        cache.segmentsComposed = false;
     }
 
-    if (cache.clipping)
+    if (cache.geometry.composable()) {
+        const SegmentLook look{
+            toPixel(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor),
+            foreMaterial ? FForeMaterial.cacheKey() : 0,
+            FForeMaterialMode,
+            toPixel(FNumberBackColor),
+            backMaterial ? FBackMaterial.cacheKey() : 0,
+            FMaterialMode,
+            shadowShade(FMaterialShadowMode)};
+        composeSegments(look);
+    } else {
+        scanSegments();
+    }
+
+    if (FTransparentMode != tmNone) {
+        cache.clipSpans.insert(cache.clipSpans.end(), cache.bevelSpans.begin(),
+                               cache.bevelSpans.end());
         FClipRegion = RegionFromSpans(cache.clipSpans);
+    }
 }

@@ -19,9 +19,9 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
-class MaterialLayer;
 namespace orvel {
 struct Span;
 }
@@ -160,12 +160,15 @@ private:
     void UpdateWindowRegion();
     void RenderIndicator();
 
-    void drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind, bool drawing);
-    // Paint the cached spans in a colour, with the pixels of a material or
-    // with the back material's pixels shaded by an amount.
-    void fillSpans(TColor colour);
-    void copySpans(const MaterialLayer &layer);
-    void shadeSpans(int amount);
+    using SpanRange = std::pair<const orvel::Span *, const orvel::Span *>;
+    struct BaseLook;
+    struct SegmentLook;
+    void drawBevelFrame(QImage &picture, int inset, int frameWidth, TOVBevelKind kind);
+    void drawBase();
+    void paintLit(SpanRange spans);
+    void paintUnlit(SpanRange spans);
+    void composeSegments(const SegmentLook &look);
+    void scanSegments();
 
     int FSignNumber = 10;
     int FIndicatorWidth = 172;

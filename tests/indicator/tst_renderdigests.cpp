@@ -1,8 +1,9 @@
 // Renders thousands of random displays and compares everything a render
 // gives (picture, clip region, window outline and mask, polygon lists) with
 // digests recorded from the renderer as it was before it learned to reuse
-// work between renders. Each display is rendered fresh and then again
-// after its text and a colour changed, so reused work is checked too.
+// work between renders. Each display is rendered fresh, then after a new
+// text, a new text and colour, and a new text with the pointer come or
+// gone, so reused work is checked too.
 // With HORVANE_RECORD_DIGESTS=FILE the digests are written there instead.
 #include "OrvelLiquidIndicator.h"
 
@@ -167,10 +168,23 @@ QByteArrayList digestsOfAllDisplays()
         display->Loaded();
         bool hover = false;
         setUp(*display, random, hover);
-        const QByteArray fresh = digest(*display);
+        QByteArray line = QByteArray::number(i) + ' ' + digest(*display);
+        // The clock's case: only the text changes.
+        display->setIndicatorstring(randomText(random));
+        line += ' ' + digest(*display);
         display->setIndicatorstring(randomText(random));
         display->setNumberForeColor(randomColour(random));
-        digests << QByteArray::number(i) + ' ' + fresh + ' ' + digest(*display);
+        line += ' ' + digest(*display);
+        if (hover) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(display, &leave);
+        } else {
+            QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(display, &enter);
+        }
+        QCoreApplication::sendPostedEvents();
+        display->setIndicatorstring(randomText(random));
+        digests << line + ' ' + digest(*display);
     }
     return digests;
 }
