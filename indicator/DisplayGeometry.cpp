@@ -17,7 +17,7 @@ bool operator==(const GeometryKey &a, const GeometryKey &b)
         && f.OuterBevelWidth == g.OuterBevelWidth && f.InnerBevelWidth == g.InnerBevelWidth
         && a.shape.kind == b.shape.kind && a.shape.style == b.shape.style
         && a.shape.hoveredWidths == b.shape.hoveredWidths && a.angle == b.angle
-        && a.width == b.width && a.height == b.height;
+        && a.width == b.width && a.height == b.height && a.drawn == b.drawn;
 }
 
 bool DisplayGeometry::update(const GeometryKey &key)
@@ -62,6 +62,24 @@ void DisplayGeometry::keepSpans()
     FComposable = false;
     FSpans = std::vector<Span>();
     FSpanStarts = std::vector<std::size_t>();
+    if (!FKey.drawn || FCounts.size() > kMaxKeptPolygons)
+        return;
+    // A polygon crossing r rows of the picture gives r spans or more: when
+    // those alone are too many, none are made.
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i + 1 < FStarts.size(); ++i) {
+        const auto first = FPoints.begin() + std::ptrdiff_t(FStarts[i]);
+        const auto last = FPoints.begin() + std::ptrdiff_t(FStarts[i + 1]);
+        if (first == last)
+            continue;
+        const auto [top, bottom] = std::minmax_element(
+                first, last, [](const TPoint &a, const TPoint &b) { return a.y < b.y; });
+        const std::int64_t crossed = std::min<std::int64_t>(bottom->y, FKey.height)
+            - std::max<std::int64_t>(top->y, 0);
+        rows += std::size_t(std::max<std::int64_t>(crossed, 0));
+        if (rows > kMaxKeptSpans)
+            return;
+    }
     std::vector<Span> polygonSpans;
     std::vector<std::size_t> starts{0};
     std::vector<Span> spans;

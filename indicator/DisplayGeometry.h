@@ -21,6 +21,7 @@ struct GeometryKey {
     int angle = 0;
     int width = 0; // the control's, which the polygons are centred in
     int height = 0;
+    bool drawn = true; // a picture is drawn: only then are pixels kept
 };
 
 bool operator==(const GeometryKey &a, const GeometryKey &b);
@@ -29,9 +30,10 @@ inline bool operator!=(const GeometryKey &a, const GeometryKey &b) { return !(a 
 class DisplayGeometry
 {
 public:
-    // At most this many spans are kept (12 bytes each); a display that
-    // needs more is scan-converted afresh by every render.
-    static constexpr std::size_t kMaxKeptSpans = std::size_t(1) << 18;
+    // Pixels are kept for at most this many polygons and spans (12 bytes
+    // each); a larger display is scan-converted afresh by every render.
+    static constexpr std::size_t kMaxKeptPolygons = 2048;
+    static constexpr std::size_t kMaxKeptSpans = std::size_t(1) << 17;
 
     // Rebuilds everything when the key changed; true when it did.
     bool update(const GeometryKey &key);

@@ -714,7 +714,8 @@ void TOrvelLiquidIndicator::RenderIndicator()
                                {FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()},
                                FIndicatorAngle,
                                width(),
-                               height()};
+                               height(),
+                               pictureFits(size())};
     if (cache.geometry.update(geometry))
         cache.segmentsComposed = false;
     const std::vector<SignCell> cells = LayoutText(
