@@ -124,8 +124,8 @@ void DisplayGeometry::collect(const std::vector<SignCell> &cells, PolygonList &l
                 continue;
             const std::size_t polygon = k * FPositions + p;
             PolygonList &list = state == SignShapeSet::kLit ? lit : unlit;
-            list.points.insert(list.points.end(), FPoints.begin() + std::ptrdiff_t(FStarts[polygon]),
-                               FPoints.begin() + std::ptrdiff_t(FStarts[polygon + 1]));
+            const TPoint *first = FPoints.data() + FStarts[polygon];
+            list.points.insert(list.points.end(), first, FPoints.data() + FStarts[polygon + 1]);
             list.counts.push_back(FCounts[polygon]);
             ++list.number;
         }

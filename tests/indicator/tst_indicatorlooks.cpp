@@ -357,7 +357,8 @@ void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
                 if (picture.rect().contains(p))
                     matching += picture.pixel(p) == expected.pixel(p);
             }
-        QVERIFY2(matching > 1500, qPrintable(QStringLiteral("angle %1: %2").arg(angle).arg(matching)));
+        QVERIFY2(matching > 1500,
+                 qPrintable(QStringLiteral("angle %1: %2").arg(angle).arg(matching)));
     }
 }
 
