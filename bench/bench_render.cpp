@@ -16,7 +16,9 @@
 namespace {
 
 const QSize kDisplaySize(153, 29);
-const QByteArray kTexts[2] = {"12:34:56", "12:34:57"};
+// A new character in every cell, and the clock one second later.
+const QByteArray kEveryCell[2] = {"12:34:56", "89 07 18"};
+const QByteArray kNextSecond[2] = {"12:34:56", "12:34:57"};
 
 QImage solidMaterial(QSize size, QRgb a, QRgb b)
 {
@@ -48,17 +50,18 @@ std::unique_ptr<TOrvelLiquidIndicator> clockDisplay(int angle)
     display->setMaterialShadowMode(msmLight);
     display->Loaded();
     display->setIndicatorAngle(angle);
-    display->setIndicatorstring(kTexts[0]);
+    display->setIndicatorstring(kEveryCell[0]);
     QCoreApplication::sendPostedEvents();
     return display;
 }
 
 // Each change of text is one complete render, as on every clock tick.
-void renderLoop(benchmark::State &state, TOrvelLiquidIndicator &display)
+void renderLoop(benchmark::State &state, TOrvelLiquidIndicator &display,
+                const QByteArray (&texts)[2])
 {
     int i = 0;
     for (auto _ : state) {
-        display.setIndicatorstring(kTexts[++i & 1]);
+        display.setIndicatorstring(texts[++i & 1]);
         benchmark::DoNotOptimize(display.buffer().constBits());
     }
 }
@@ -66,18 +69,38 @@ void renderLoop(benchmark::State &state, TOrvelLiquidIndicator &display)
 void BM_RenderIndicator(benchmark::State &state)
 {
     auto display = clockDisplay(int(state.range(0)));
-    renderLoop(state, *display);
+    renderLoop(state, *display, kEveryCell);
 }
 BENCHMARK(BM_RenderIndicator)->Arg(0)->Arg(300);
+
+void BM_RenderIndicatorNextSecond(benchmark::State &state)
+{
+    auto display = clockDisplay(int(state.range(0)));
+    renderLoop(state, *display, kNextSecond);
+}
+BENCHMARK(BM_RenderIndicatorNextSecond)->Arg(0)->Arg(300);
 
 void BM_RenderIndicatorWithMaterials(benchmark::State &state)
 {
     auto display = clockDisplay(int(state.range(0)));
     display->setBackMaterial(solidMaterial(QSize(40, 20), 0xFF8090A0, 0xFF405060));
     display->setForeMaterial(solidMaterial(QSize(12, 12), 0xFF102030, 0xFF304050));
-    renderLoop(state, *display);
+    renderLoop(state, *display, kEveryCell);
 }
 BENCHMARK(BM_RenderIndicatorWithMaterials)->Arg(0)->Arg(300);
+
+// A new angle each time: everything is laid out, turned and scan-converted
+// again, as after any change of geometry.
+void BM_RenderIndicatorNewGeometry(benchmark::State &state)
+{
+    auto display = clockDisplay(300);
+    int i = 0;
+    for (auto _ : state) {
+        display->setIndicatorAngle(300 + (++i & 1));
+        benchmark::DoNotOptimize(display->buffer().constBits());
+    }
+}
+BENCHMARK(BM_RenderIndicatorNewGeometry);
 
 void BM_QLCDNumberReference(benchmark::State &state)
 {
@@ -87,7 +110,7 @@ void BM_QLCDNumberReference(benchmark::State &state)
     QImage target(kDisplaySize, QImage::Format_RGB32);
     int i = 0;
     for (auto _ : state) {
-        lcd.display(QString::fromLatin1(kTexts[++i & 1]));
+        lcd.display(QString::fromLatin1(kNextSecond[++i & 1]));
         lcd.render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }

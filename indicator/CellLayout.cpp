@@ -65,24 +65,38 @@ std::int64_t CountSegmentCells(const std::string &text, std::int64_t signNumber)
     return k;
 }
 
+// Lays out cells skip + 1..skip + cellLimit of the full layout.
 std::vector<SignCell> LayoutSegmentText(const std::string &text, std::int64_t signNumber,
-                                        std::int64_t cellLimit)
+                                        std::int64_t skip, std::int64_t cellLimit)
 {
     const std::int64_t next = CountSegmentCells(text, signNumber);
     const std::int64_t leadingPointBlank = !text.empty() && IsPoint(text.front()) ? 1 : 0;
-    const PaddedText padded(leadingPointBlank + std::max<std::int64_t>(signNumber - next + 1, 0),
-                            text);
+    const std::int64_t blanks
+            = leadingPointBlank + std::max<std::int64_t>(signNumber - next + 1, 0);
+    const PaddedText padded(blanks, text);
 
     std::vector<SignCell> cells;
     cells.reserve(std::size_t(cellLimit));
     const auto full = [&] { return std::int64_t(cells.size()) >= cellLimit; };
+    std::int64_t skipped = 0;
     const auto emit = [&](unsigned char c, bool decimalPoint) {
-        cells.push_back(SignCell{c, decimalPoint});
+        if (skipped < skip)
+            ++skipped;
+        else
+            cells.push_back(SignCell{c, decimalPoint});
     };
 
+    // Blank i > 1 of the padding emits one blank cell and leaves a blank
+    // pending: the run of blanks to skip is stepped over, not walked.
     const std::int64_t length = padded.length();
     unsigned char pending = '.';
-    for (std::int64_t i = 1; i <= length && !full(); ++i) {
+    std::int64_t i = 1;
+    if (skip > 0 && blanks > 1) {
+        skipped = std::min(skip, blanks - 1);
+        pending = ' ';
+        i = skipped + 2;
+    }
+    for (; i <= length && !full(); ++i) {
         const unsigned char c = padded.at(i);
         if (IsPoint(pending)) {
             pending = c;
@@ -105,13 +119,13 @@ std::vector<SignCell> LayoutSegmentText(const std::string &text, std::int64_t si
 
 // Points are characters of the font here: one character per cell.
 std::vector<SignCell> LayoutMatrixText(const std::string &text, std::int64_t signNumber,
-                                       std::int64_t cellLimit)
+                                       std::int64_t skip, std::int64_t cellLimit)
 {
     const std::int64_t length = std::int64_t(text.size());
     const std::int64_t blanks = std::max<std::int64_t>(signNumber - length, 0);
     std::vector<SignCell> cells;
     cells.reserve(std::size_t(cellLimit));
-    for (std::int64_t k = 1; k <= cellLimit; ++k) {
+    for (std::int64_t k = skip + 1; k <= skip + cellLimit; ++k) {
         const unsigned char c
                 = k <= blanks ? ' ' : static_cast<unsigned char>(text[std::size_t(k - blanks - 1)]);
         cells.push_back(SignCell{c, false});
@@ -157,14 +171,20 @@ FrameMetrics ComputeFrame(const FrameParams &params)
     return metrics;
 }
 
+int FirstLaidOutSign(int SignNumber)
+{
+    return std::max(SignNumber - kMaxLaidOutSigns, 0);
+}
+
 std::vector<SignCell> LayoutText(const std::string &text, int SignNumber, TOVIndicatorKind kind)
 {
     if (SignNumber < 1)
         return {};
     const std::int64_t cellLimit = std::min(SignNumber, kMaxLaidOutSigns);
+    const std::int64_t skip = FirstLaidOutSign(SignNumber);
     if (kind == ik5x7matrix)
-        return LayoutMatrixText(text, SignNumber, cellLimit);
-    return LayoutSegmentText(text, SignNumber, cellLimit);
+        return LayoutMatrixText(text, SignNumber, skip, cellLimit);
+    return LayoutSegmentText(text, SignNumber, skip, cellLimit);
 }
 
 void AppendPolygonList(Tpoints &DstPoints, const Tpoints &SrcPoints, Tintegers &DstCounts,

@@ -28,8 +28,9 @@ struct FrameMetrics {
 
 FrameMetrics ComputeFrame(const FrameParams &params);
 
-// Cells beyond this many are not laid out, whatever SignNumber says: far more
+// At most this many cells are laid out, whatever SignNumber says: far more
 // than any display can show, and it keeps a huge count from costing memory.
+// The text stands right-aligned, so the cells kept are the last ones.
 constexpr int kMaxLaidOutSigns = 4096;
 
 struct SignCell {
@@ -41,9 +42,12 @@ struct SignCell {
     }
 };
 
-// The characters of cells 1..SignNumber, left to right (fewer only when
-// the text ends early in a segment kind, which the padding prevents), at
-// most kMaxLaidOutSigns of them; none for a SignNumber below 1.
+// The index (from 0) of the first cell that LayoutText lays out.
+int FirstLaidOutSign(int SignNumber);
+
+// The characters of cells FirstLaidOutSign + 1..SignNumber, left to right
+// (fewer only when the text ends early in a segment kind, which the padding
+// prevents), at most kMaxLaidOutSigns of them; none for a SignNumber below 1.
 std::vector<SignCell> LayoutText(const std::string &text, int SignNumber, TOVIndicatorKind kind);
 
 // Appends the source list to the destination list.

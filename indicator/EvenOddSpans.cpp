@@ -85,21 +85,103 @@ void AddEdge(TPoint a, TPoint b, std::int32_t clipHeight, std::vector<Edge> &edg
     edges.push_back(edge);
 }
 
+struct PolygonRun {
+    const TPoint *vertex = nullptr;
+    int size = 0;
+    std::uint64_t hash = 0;
+};
+
+// A polygon changes the parity only of pixels minX <= x < maxX in rows
+// minY <= y < maxY (its crossings pair up left and right of them), so one
+// with no such pixel inside the clip covers nothing and moves no other.
+bool CanReachAPixel(const TPoint *vertex, int size, std::int32_t clipWidth,
+                    std::int32_t clipHeight)
+{
+    std::int32_t minX = vertex[0].x, maxX = vertex[0].x;
+    std::int32_t minY = vertex[0].y, maxY = vertex[0].y;
+    for (int i = 1; i < size; ++i) {
+        minX = std::min(minX, vertex[i].x);
+        maxX = std::max(maxX, vertex[i].x);
+        minY = std::min(minY, vertex[i].y);
+        maxY = std::max(maxY, vertex[i].y);
+    }
+    return minX < maxX && minY < maxY && maxX > 0 && minX < clipWidth && maxY > 0
+        && minY < clipHeight;
+}
+
+std::uint64_t HashOf(const TPoint *vertex, int size)
+{
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int i = 0; i < size; ++i) {
+        hash = (hash ^ std::uint32_t(vertex[i].x)) * 1099511628211ull;
+        hash = (hash ^ std::uint32_t(vertex[i].y)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+bool SamePolygon(const PolygonRun &a, const PolygonRun &b)
+{
+    return a.size == b.size && std::equal(a.vertex, a.vertex + a.size, b.vertex);
+}
+
+// Two equal polygons give every pixel two equal crossings: under the
+// even-odd rule they cancel. Cells piled up on one spot (a display with
+// more cells than pixels) are mostly such pairs, so only one of each odd
+// set of equal polygons is kept.
+void CancelEqualPairs(std::vector<PolygonRun> &runs)
+{
+    for (PolygonRun &run : runs)
+        run.hash = HashOf(run.vertex, run.size);
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const PolygonRun &a, const PolygonRun &b) { return a.hash < b.hash; });
+    std::vector<PolygonRun> kept;
+    std::vector<std::pair<PolygonRun, bool>> group; // distinct polygons, odd count
+    for (std::size_t i = 0; i < runs.size();) {
+        std::size_t end = i;
+        group.clear();
+        for (; end < runs.size() && runs[end].hash == runs[i].hash; ++end) {
+            auto same = std::find_if(group.begin(), group.end(), [&](const auto &entry) {
+                return SamePolygon(entry.first, runs[end]);
+            });
+            if (same == group.end())
+                group.emplace_back(runs[end], true);
+            else
+                same->second = !same->second;
+        }
+        for (const auto &[run, odd] : group) {
+            if (odd)
+                kept.push_back(run);
+        }
+        i = end;
+    }
+    runs.swap(kept);
+}
+
+// Below this many polygons looking for equal ones costs more than it saves.
+constexpr std::size_t kPairSearchThreshold = 256;
+
 void CollectEdges(const TPoint *points, int pointCount, const std::int32_t *counts,
-                  int polygonCount, std::int32_t clipHeight, std::vector<Edge> &edges)
+                  int polygonCount, std::int32_t clipWidth, std::int32_t clipHeight,
+                  std::vector<Edge> &edges)
 {
     if (!points || !counts)
         return;
+    thread_local std::vector<PolygonRun> runs;
+    runs.clear();
     int used = 0;
     for (int polygon = 0; polygon < polygonCount && used < pointCount; ++polygon) {
         const int size = std::clamp<std::int32_t>(counts[polygon], 0, pointCount - used);
         const TPoint *vertex = points + used;
         used += size;
         // Fewer than three vertices enclose nothing.
-        if (size < 3)
-            continue;
-        for (int i = 0; i < size; ++i)
-            AddEdge(vertex[i == 0 ? size - 1 : i - 1], vertex[i], clipHeight, edges);
+        if (size >= 3 && CanReachAPixel(vertex, size, clipWidth, clipHeight))
+            runs.push_back(PolygonRun{vertex, size, 0});
+    }
+    if (runs.size() > kPairSearchThreshold)
+        CancelEqualPairs(runs);
+    for (const PolygonRun &run : runs) {
+        for (int i = 0; i < run.size; ++i)
+            AddEdge(run.vertex[i == 0 ? run.size - 1 : i - 1], run.vertex[i], clipHeight, edges);
     }
 }
 
@@ -135,23 +217,26 @@ void OrderByFirstRow(const std::vector<Edge> &edges, Scratch &scratch)
 }
 
 // Insertion sort by x: from one row to the next the order barely changes.
+// Where it changes a lot (thousands of cells piled up) the quadratic worst
+// case would hang the render: past a budget of moves it sorts afresh.
 void SortByX(const std::vector<Edge> &edges, std::uint32_t *first, std::uint32_t *last)
 {
-    // Many edges (thousands of cells piled up) may reorder a lot: there the
-    // quadratic worst case of the insertion sort would hang the render.
-    if (last - first > 256) {
-        std::sort(first, last, [&edges](std::uint32_t a, std::uint32_t b) {
-            return edges[a].x < edges[b].x;
-        });
-        return;
-    }
+    std::int64_t budget = 4 * (last - first) + 64;
     for (std::uint32_t *i = first; i != last; ++i) {
         const std::uint32_t index = *i;
         const std::int64_t x = edges[index].x;
         std::uint32_t *j = i;
-        for (; j != first && edges[*(j - 1)].x > x; --j)
+        for (; j != first && edges[*(j - 1)].x > x; --j) {
             *j = *(j - 1);
+            --budget;
+        }
         *j = index;
+        if (budget < 0) {
+            std::sort(first, last, [&edges](std::uint32_t a, std::uint32_t b) {
+                return edges[a].x < edges[b].x;
+            });
+            return;
+        }
     }
 }
 
@@ -202,7 +287,7 @@ void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *coun
 
     // The XOR of even-odd polygons is the even-odd fill of all their edges
     // together: a pixel's crossing counts simply add up.
-    CollectEdges(points, pointCount, counts, polygonCount, clipHeight, edges);
+    CollectEdges(points, pointCount, counts, polygonCount, clipWidth, clipHeight, edges);
     if (edges.empty())
         return;
     OrderByFirstRow(edges, scratch);

@@ -5,6 +5,9 @@
 #include <QBrush>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 QImage shadedMaterial(const QImage &rgb888, int amount)
 {
     QImage shaded = rgb888.convertToFormat(QImage::Format_RGB888);
@@ -33,17 +36,128 @@ void DrawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mod
     }
 }
 
-void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const QSize &area)
+ColourShift::ColourShift(int amount)
 {
-    if (!FImage.isNull() && FImage.size() == area && FMaterialKey == material.cacheKey()
-        && FMode == mode)
+    for (int i = 0; i < 256; ++i)
+        FTable[size_t(i)] = std::uint8_t(i);
+    if (amount < 0)
+        orvel::DarkenBytes(FTable.data(), FTable.size(), -amount);
+    else
+        orvel::LightenBytes(FTable.data(), FTable.size(), amount);
+}
+
+namespace {
+
+// Which material pixel each of `length` picture pixels along one axis
+// shows: found by stretching a picture of its own indices the way
+// DrawMaterial stretches, so the sampling is the painter's own.
+std::vector<std::int32_t> stretchedIndices(int materialLength, int length, bool alongX)
+{
+    const QSize source = alongX ? QSize(materialLength, 1) : QSize(1, materialLength);
+    const QSize target = alongX ? QSize(length, 1) : QSize(1, length);
+    QImage indices(source, QImage::Format_RGB32);
+    auto *pixels = reinterpret_cast<QRgb *>(indices.bits());
+    const qsizetype step = alongX ? 1 : indices.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int i = 0; i < materialLength; ++i)
+        pixels[i * step] = 0xFF000000u | QRgb(i);
+    QImage stretched(target, QImage::Format_RGB32);
+    stretched.fill(0u);
+    QPainter painter(&stretched);
+    DrawMaterial(painter, indices, mmStretch, target);
+    painter.end();
+    const auto *result = reinterpret_cast<const QRgb *>(stretched.constBits());
+    const qsizetype resultStep = alongX ? 1 : stretched.bytesPerLine() / qsizetype(sizeof(QRgb));
+    std::vector<std::int32_t> map(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i)
+        map[size_t(i)] = std::int32_t(result[i * resultStep] & 0xFFFFFFu);
+    return map;
+}
+
+std::vector<std::int32_t> tiledIndices(int materialLength, int length)
+{
+    std::vector<std::int32_t> map(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i)
+        map[size_t(i)] = i % materialLength;
+    return map;
+}
+
+// The material indices that occur in map, in order; map is rewritten to
+// point into that list.
+std::vector<std::int32_t> compactIndices(std::vector<std::int32_t> &map)
+{
+    std::vector<std::int32_t> used(map);
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    for (std::int32_t &index : map)
+        index = std::int32_t(std::lower_bound(used.begin(), used.end(), index) - used.begin());
+    return used;
+}
+
+// The given columns of the given rows, in the material's own format, so that
+// converting it gives the same pixels as converting the whole material.
+QImage pickPixels(const QImage &material, const std::vector<std::int32_t> &columns,
+                  const std::vector<std::int32_t> &rows)
+{
+    QImage picked(int(columns.size()), int(rows.size()), material.format());
+    picked.setColorTable(material.colorTable());
+    const int depth = material.depth();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const uchar *source = material.constScanLine(rows[r]);
+        uchar *target = picked.scanLine(int(r));
+        if (depth >= 8) {
+            const size_t bytes = size_t(depth / 8);
+            for (size_t c = 0; c < columns.size(); ++c)
+                std::memcpy(target + c * bytes, source + size_t(columns[c]) * bytes, bytes);
+        } else {
+            for (size_t c = 0; c < columns.size(); ++c)
+                picked.setPixel(int(c), int(r), uint(material.pixelIndex(columns[c], rows[r])));
+        }
+    }
+    return picked;
+}
+
+} // namespace
+
+void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const QSize &area,
+                           Depth depth)
+{
+    if (FArea == area && FMaterialKey == material.cacheKey() && FMode == mode
+        && !FSamples.isNull())
         return;
     FMaterialKey = material.cacheKey();
     FMode = mode;
-    FImage = QImage(area, QImage::Format_RGB32);
-    FImage.fill(Qt::black);
+    FArea = area;
+    if (material.isNull() || area.isEmpty()) {
+        FSamples = QImage();
+        return;
+    }
+    if (mode == mmTile) {
+        FColumns = tiledIndices(material.width(), area.width());
+        FRows = tiledIndices(material.height(), area.height());
+    } else {
+        FColumns = stretchedIndices(material.width(), area.width(), true);
+        FRows = stretchedIndices(material.height(), area.height(), false);
+    }
+    const std::vector<std::int32_t> columns = compactIndices(FColumns);
+    const std::vector<std::int32_t> rows = compactIndices(FRows);
+    QImage picked = pickPixels(material, columns, rows);
+    if (depth == Depth::Through24Bits)
+        picked = picked.convertToFormat(QImage::Format_RGB888);
     // Materials are opaque: whatever alpha a picture has is dropped.
-    const QImage opaque = material.convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&FImage);
-    DrawMaterial(painter, opaque, mode, area);
+    FSamples = picked.convertToFormat(QImage::Format_RGB32);
+}
+
+void MaterialLayer::copyRow(int y, int x0, int x1, QRgb *target) const
+{
+    const auto *samples = reinterpret_cast<const QRgb *>(FSamples.constScanLine(FRows[size_t(y)]));
+    for (int x = x0; x < x1; ++x)
+        target[x] = samples[FColumns[size_t(x)]];
+}
+
+void MaterialLayer::copyShiftedRow(int y, int x0, int x1, const ColourShift &shift,
+                                   QRgb *target) const
+{
+    const auto *samples = reinterpret_cast<const QRgb *>(FSamples.constScanLine(FRows[size_t(y)]));
+    for (int x = x0; x < x1; ++x)
+        target[x] = shift(samples[FColumns[size_t(x)]]);
 }

@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QSize>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 class QPainter;
 
 // A copy of a 24-bit material with every colour byte moved by amount
@@ -17,17 +21,43 @@ QImage shadedMaterial(const QImage &rgb888, int amount);
 void DrawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mode,
                   const QSize &area);
 
-// A material laid over a whole picture, rebuilt only when the material,
-// the mode or the picture size changes, so that a render merely copies
-// its pixels through the regions of the layers it paints.
+// Every colour byte moved by an amount, as shadedMaterial moves them.
+class ColourShift
+{
+public:
+    explicit ColourShift(int amount);
+    QRgb operator()(QRgb pixel) const
+    {
+        return 0xFF000000u | std::uint32_t(FTable[qRed(pixel)]) << 16
+            | std::uint32_t(FTable[qGreen(pixel)]) << 8 | FTable[qBlue(pixel)];
+    }
+
+private:
+    std::array<std::uint8_t, 256> FTable;
+};
+
+// A material as DrawMaterial lays it over a picture, without the picture's
+// pixels: it keeps only the material's columns and rows that land on the
+// picture (at most the picture's size, however large the material) and,
+// for each column and row of the picture, where its colour comes from. It
+// is laid out again only when the material, the mode or the size changes.
 class MaterialLayer
 {
 public:
-    void update(const QImage &material, TOVMaterialMode mode, const QSize &area);
-    const QImage &image() const { return FImage; }
+    // How the material's pixels become opaque: as they are, or first
+    // brought to 24 bits as the shaded copies are.
+    enum class Depth { AsGiven, Through24Bits };
+
+    void update(const QImage &material, TOVMaterialMode mode, const QSize &area, Depth depth);
+    // Pixels x0 <= x < x1 of row y, optionally shifted.
+    void copyRow(int y, int x0, int x1, QRgb *target) const;
+    void copyShiftedRow(int y, int x0, int x1, const ColourShift &shift, QRgb *target) const;
 
 private:
-    QImage FImage;
+    QImage FSamples; // RGB32
+    std::vector<std::int32_t> FColumns; // by picture column: the column of FSamples
+    std::vector<std::int32_t> FRows;
     qint64 FMaterialKey = 0;
     TOVMaterialMode FMode = mmStretch;
+    QSize FArea;
 };

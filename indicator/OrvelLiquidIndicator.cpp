@@ -2,6 +2,7 @@
 
 #include "CellLayout.h"
 #include "ColorConversion.h"
+#include "DisplayGeometry.h"
 #include "EvenOddSpans.h"
 #include "IndicatorAccessible.h"
 #include "MaterialLayer.h"
@@ -9,6 +10,7 @@
 #include "Saturating.h"
 #include "Shades.h"
 #include "SignShapes.h"
+#include "SpanRegion.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace orvel;
 
@@ -27,7 +30,9 @@ namespace {
 // Larger pictures are not drawn: the control keeps an empty picture rather
 // than failing to allocate or overflowing the raster engine's coordinates.
 constexpr int kMaxPictureSide = 32767;
-constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
+// 2^21 pixels (a full-HD screen, 8 MB a picture) keep a render within a
+// second and a quarter of a gigabyte with everything it holds.
+constexpr qint64 kMaxPicturePixels = qint64(1) << 21;
 
 bool pictureFits(const QSize &size)
 {
@@ -54,67 +59,81 @@ constexpr SchemeColours kSchemes[] = {
     {0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF}, // csZENTA
 };
 
+// How far the back material's shaded copies move each colour byte.
+constexpr int kLightShade = 64;
+constexpr int kDarkShade = -64;
+
+int shadowShade(TOVMaterialShadowMode mode)
+{
+    switch (mode) {
+    case msmDark: return -32;
+    case msmLight: return 32;
+    default: return 0;
+    }
+}
+
 QRgb toPixel(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
     return qRgb(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
-// The region of the pixels the spans cover, in the banded form that
-// QRegion::setRects requires: rows with the same runs share one band, so
-// equal pixel sets give equal regions.
-QRegion regionFromSpans(std::vector<Span> &spans)
-{
-    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
-    QList<QRect> rects;
-    std::vector<std::pair<int, int>> band;
-    std::vector<std::pair<int, int>> row;
-    int bandTop = 0;
-    int bandBottom = -1;
-    const auto flushBand = [&] {
-        for (const auto &[x0, x1] : band)
-            rects.append(QRect(QPoint(x0, bandTop), QPoint(x1 - 1, bandBottom)));
-        band.clear();
-    };
-    for (size_t i = 0; i < spans.size();) {
-        const int y = spans[i].y;
-        row.clear();
-        for (; i < spans.size() && spans[i].y == y; ++i) {
-            if (!row.empty() && spans[i].x0 <= row.back().second)
-                row.back().second = std::max(row.back().second, spans[i].x1);
-            else
-                row.emplace_back(spans[i].x0, spans[i].x1);
-        }
-        if (y == bandBottom + 1 && row == band) {
-            bandBottom = y;
-            continue;
-        }
-        flushBand();
-        band.swap(row);
-        bandTop = bandBottom = y;
-    }
-    flushBand();
-    QRegion region;
-    region.setRects(rects.constData(), int(rects.size()));
-    return region;
-}
-
 } // namespace
 
-struct TOrvelLiquidIndicator::RenderCache {
-    SignShapeSet shapes;
-    PolygonList cellLit;
-    PolygonList cellUnlit;
-    std::vector<Span> spans;
-    std::vector<Span> clipSpans;
-    bool clipping = false;
+// What the background and the bevels were drawn from.
+struct TOrvelLiquidIndicator::BaseLook {
+    GeometryKey geometry;
+    QRgb back = 0;
+    TColor bevel = 0;
+    qint64 material = 0;
+    TOVMaterialMode mode = mmStretch;
 
+    bool operator==(const BaseLook &o) const
+    {
+        return geometry == o.geometry && back == o.back && bevel == o.bevel
+            && material == o.material && mode == o.mode;
+    }
+};
+
+// What the lit and the unlit segments are painted with.
+struct TOrvelLiquidIndicator::SegmentLook {
+    QRgb lit = 0;
+    qint64 foreMaterial = 0;
+    TOVMaterialMode foreMode = mmStretch;
+    QRgb unlit = 0;
+    qint64 backMaterial = 0;
+    TOVMaterialMode backMode = mmStretch;
+    int shade = 0;
+
+    bool operator==(const SegmentLook &o) const
+    {
+        return lit == o.lit && foreMaterial == o.foreMaterial && foreMode == o.foreMode
+            && unlit == o.unlit && backMaterial == o.backMaterial && backMode == o.backMode
+            && shade == o.shade;
+    }
+};
+
+struct TOrvelLiquidIndicator::RenderCache {
+    // Placed polygons of every position and, where exact, their pixels:
+    // kept until the geometry changes.
+    DisplayGeometry geometry;
+    // What each polygon shows in the picture, and in the one being made.
+    std::string shown;
+    std::string nextShown;
+    bool segmentsComposed = false; // the picture is base + the shown polygons
+    SegmentLook segmentLook;
+    // The background and the bevels, and the bevels' pixels.
+    QImage base;
+    std::optional<BaseLook> baseLook;
+    std::vector<Span> bevelSpans;
+
+    std::vector<Span> spans; // scratch
+    std::vector<Span> clipSpans;
+
+    // The back material as it is and as its shades start from (shaded on
+    // the fly, pixel by pixel), and the fore material.
     MaterialLayer back;
-    MaterialLayer light;
-    MaterialLayer dark;
-    MaterialLayer shadow;
+    MaterialLayer shadeBase;
     MaterialLayer fore;
 };
 
@@ -124,8 +143,8 @@ TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
     IndicatorAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     resize(FIndicatorWidth, FIndicatorHeight);
-    if (size() != FHandledSize)
-        handleResize();
+    // The size set here is the display's own: there is nothing to follow.
+    FHandledSize = size();
     UpdateWindowRegion();
     RenderIndicator();
 }
@@ -141,7 +160,7 @@ QEvent::Type TOrvelLiquidIndicator::refreshEventType()
 void TOrvelLiquidIndicator::Loaded()
 {
     FLoaded = true;
-    PrepareMaterials();
+    followSize();
     UpdateWindowRegion();
     redraw();
 }
@@ -158,6 +177,55 @@ QPolygon TOrvelLiquidIndicator::windowOutline() const
          WindowOutline(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height()))
         outline << QPoint(p.x, p.y);
     return outline;
+}
+
+namespace {
+
+enum class Axis { Level, Upright, Oblique };
+
+// Where the display lies: along the control's width (a multiple of 180
+// degrees), along its height (an odd multiple of 90) or neither.
+Axis axisOf(int angle)
+{
+    const double theta = AngleInRadians(angle);
+    if (std::fabs(std::sin(theta)) < 0.0001)
+        return Axis::Level;
+    if (std::fabs(std::cos(theta)) < 0.0001)
+        return Axis::Upright;
+    return Axis::Oblique;
+}
+
+} // namespace
+
+int TOrvelLiquidIndicator::indicatorWidth() const
+{
+    return displaySize().width();
+}
+
+int TOrvelLiquidIndicator::indicatorHeight() const
+{
+    return displaySize().height();
+}
+
+// What the display's size is once the control has followed its own size.
+QSize TOrvelLiquidIndicator::displaySize() const
+{
+    if (size() != FHandledSize) {
+        switch (axisOf(FIndicatorAngle)) {
+        case Axis::Level: return size();
+        case Axis::Upright: return size().transposed();
+        case Axis::Oblique: break;
+        }
+    }
+    return QSize(FIndicatorWidth, FIndicatorHeight);
+}
+
+// Qt tells a hidden widget nothing of a resize (it only marks one pending
+// for when it is shown), so the control follows its size when next drawn.
+void TOrvelLiquidIndicator::followSize()
+{
+    if (size() != FHandledSize)
+        handleResize();
 }
 
 bool TOrvelLiquidIndicator::hoverColourApplies() const
@@ -204,12 +272,14 @@ void TOrvelLiquidIndicator::setSignNumber(int value)
     FSignNumber = value;
     if (!isActive())
         return;
+    followSize();
     UpdateWindowRegion();
     redraw();
 }
 
 void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 {
+    followSize();
     if (value <= 0 || value == FIndicatorWidth)
         return;
     FIndicatorWidth = value;
@@ -219,6 +289,7 @@ void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 {
+    followSize();
     if (value <= 0 || value == FIndicatorHeight)
         return;
     FIndicatorHeight = value;
@@ -228,6 +299,7 @@ void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 
 void TOrvelLiquidIndicator::setIndicatorAngle(int value)
 {
+    followSize();
     if (value == FIndicatorAngle)
         return;
     FIndicatorAngle = value;
@@ -314,7 +386,6 @@ void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
 void TOrvelLiquidIndicator::setBackMaterial(const QImage &value)
 {
     FBackMaterial = value;
-    PrepareMaterials();
     redraw();
 }
 
@@ -329,7 +400,6 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
     if (value == FMaterialShadowMode)
         return;
     FMaterialShadowMode = value;
-    PrepareMaterials();
     redraw();
 }
 
@@ -338,21 +408,22 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
 void TOrvelLiquidIndicator::handleResize()
 {
     FHandledSize = size();
-    const double theta = double(FIndicatorAngle) * M_PI / 1800.0;
-    const double s = std::sin(theta);
-    const double c = std::cos(theta);
-    if (std::fabs(s) < 0.0001) {
+    switch (axisOf(FIndicatorAngle)) {
+    case Axis::Level:
         FIndicatorHeight = height();
         FIndicatorWidth = width();
         UpdateWindowRegion();
         postRefresh();
-    } else if (std::fabs(c) < 0.0001) {
+        break;
+    case Axis::Upright:
         FIndicatorHeight = width();
         FIndicatorWidth = height();
         UpdateWindowRegion();
         redraw();
-    } else {
+        break;
+    case Axis::Oblique:
         FitToRotatedSize(FitForm::Message);
+        break;
     }
 }
 
@@ -384,7 +455,10 @@ void TOrvelLiquidIndicator::UpdateWindowRegion()
     if (!parentWidget())
         return;
     if (!pictureFits(size())) {
-        clearMask(); // nothing is drawn at such a size; an outline would only cost memory
+        // Nothing is drawn at such a size, so nothing may show or take the
+        // pointer. An empty region would remove the mask: a pixel outside
+        // the control leaves none of it.
+        setMask(QRegion(-1, -1, 1, 1));
         return;
     }
     const auto outline =
@@ -392,7 +466,7 @@ void TOrvelLiquidIndicator::UpdateWindowRegion()
     const std::int32_t four = 4;
     std::vector<Span> spans;
     EvenOddSpans(outline.data(), 4, &four, 1, width(), height(), spans);
-    setMask(regionFromSpans(spans));
+    setMask(RegionFromSpans(std::move(spans)));
 }
 
 bool TOrvelLiquidIndicator::event(QEvent *e)
@@ -463,55 +537,60 @@ void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
     QWidget::mouseReleaseEvent(e);
 }
 
-// --- Materials ---
-
-void TOrvelLiquidIndicator::PrepareMaterials()
-{
-    if (FBackMaterial.width() == 0) {
-        FBackMaterialDark = FBackMaterialLight = FBackMaterialShadow = QImage();
-    } else {
-        const QImage base = FBackMaterial.convertToFormat(QImage::Format_RGB888);
-        FBackMaterialDark = shadedMaterial(base, -64);
-        FBackMaterialLight = shadedMaterial(base, 64);
-        switch (FMaterialShadowMode) {
-        case msmDark: FBackMaterialShadow = shadedMaterial(base, -32); break;
-        case msmLight: FBackMaterialShadow = shadedMaterial(base, 32); break;
-        default: FBackMaterialShadow = base; break;
-        }
-    }
-}
-
 // --- The render ---
 
-void TOrvelLiquidIndicator::paintSpans(TColor colour, const QImage &layer)
+namespace {
+
+using SpanRange = std::pair<const Span *, const Span *>;
+
+SpanRange rangeOf(const std::vector<Span> &spans)
 {
-    const std::vector<Span> &spans = FCache->spans;
-    uchar *bits = FBuffer.bits();
-    const qsizetype stride = FBuffer.bytesPerLine();
-    if (layer.isNull()) {
-        const QRgb pixel = toPixel(colour);
-        for (const Span &s : spans) {
-            auto *line = reinterpret_cast<QRgb *>(bits + s.y * stride);
-            std::fill(line + s.x0, line + s.x1, pixel);
-        }
-        return;
-    }
-    const uchar *source = layer.constBits();
-    const qsizetype sourceStride = layer.bytesPerLine();
-    for (const Span &s : spans) {
-        std::memcpy(bits + s.y * stride + s.x0 * qsizetype(sizeof(QRgb)),
-                    source + s.y * sourceStride + s.x0 * qsizetype(sizeof(QRgb)),
-                    sizeof(QRgb) * size_t(s.x1 - s.x0));
+    return {spans.data(), spans.data() + spans.size()};
+}
+
+QRgb *lineOf(QImage &picture, int y)
+{
+    return reinterpret_cast<QRgb *>(picture.bits() + y * picture.bytesPerLine());
+}
+
+void fillSpans(QImage &picture, SpanRange spans, QRgb pixel)
+{
+    for (const Span *s = spans.first; s != spans.second; ++s) {
+        QRgb *line = lineOf(picture, s->y);
+        std::fill(line + s->x0, line + s->x1, pixel);
     }
 }
 
-void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind,
-                                           bool drawing)
+void copySpans(QImage &picture, SpanRange spans, const MaterialLayer &layer)
 {
+    for (const Span *s = spans.first; s != spans.second; ++s)
+        layer.copyRow(s->y, s->x0, s->x1, lineOf(picture, s->y));
+}
+
+void shadeSpans(QImage &picture, SpanRange spans, const MaterialLayer &layer, int amount)
+{
+    const ColourShift shift(amount);
+    for (const Span *s = spans.first; s != spans.second; ++s)
+        layer.copyShiftedRow(s->y, s->x0, s->x1, shift, lineOf(picture, s->y));
+}
+
+void restoreSpans(QImage &picture, SpanRange spans, const QImage &from)
+{
+    for (const Span *s = spans.first; s != spans.second; ++s) {
+        const auto *source = reinterpret_cast<const QRgb *>(from.constScanLine(s->y));
+        std::copy(source + s->x0, source + s->x1, lineOf(picture, s->y) + s->x0);
+    }
+}
+
+} // namespace
+
+void TOrvelLiquidIndicator::drawBevelFrame(QImage &picture, int inset, int frameWidth,
+                                           TOVBevelKind kind)
+{
+    if (kind == bkNone)
+        return;
     Tpoints frame = BevelFramePoints(FIndicatorWidth, FIndicatorHeight, inset, frameWidth);
     PlaceInControl(frame, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height());
-    if (kind == bkNone || !drawing)
-        return;
     RenderCache &cache = *FCache;
     const TColor bevel = ColorToRGB(FBevelColor);
     const bool material = FBackMaterial.width() != 0;
@@ -520,93 +599,185 @@ void TOrvelLiquidIndicator::drawBevelFrame(int inset, int frameWidth, TOVBevelKi
     for (int i = 0; i < 4; ++i) {
         const bool lightSide = (i < 2) == (kind == bkUP);
         EvenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, width(), height(), cache.spans);
-        if (cache.clipping)
-            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        cache.bevelSpans.insert(cache.bevelSpans.end(), cache.spans.begin(), cache.spans.end());
         if (material)
-            paintSpans(0, lightSide ? cache.light.image() : cache.dark.image());
+            shadeSpans(picture, rangeOf(cache.spans), cache.shadeBase,
+                       lightSide ? kLightShade : kDarkShade);
         else
-            paintSpans(lightSide ? LighterColor(bevel) : DarkerColor(bevel), QImage());
+            fillSpans(picture, rangeOf(cache.spans),
+                      toPixel(lightSide ? LighterColor(bevel) : DarkerColor(bevel)));
+    }
+}
+
+// The background and the bevels, which no text changes.
+void TOrvelLiquidIndicator::drawBase()
+{
+    RenderCache &cache = *FCache;
+    QImage &base = cache.base;
+    if (base.size() != FBuffer.size())
+        base = QImage(FBuffer.size(), QImage::Format_RGB32);
+    if (FBackMaterial.width() != 0) {
+        for (int y = 0; y < base.height(); ++y)
+            cache.back.copyRow(y, 0, base.width(), lineOf(base, y));
+    } else {
+        base.fill(toPixel(FBackColor));
+    }
+    cache.bevelSpans.clear();
+    drawBevelFrame(base, 0, FOuterBevelWidth, FOuterBevel);
+    drawBevelFrame(base, FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth,
+                   FInnerBevel);
+}
+
+void TOrvelLiquidIndicator::paintLit(SpanRange spans)
+{
+    if (FForeMaterial.width() != 0 && !hoverColourApplies())
+        copySpans(FBuffer, spans, FCache->fore);
+    else
+        fillSpans(FBuffer, spans,
+                  toPixel(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor));
+}
+
+void TOrvelLiquidIndicator::paintUnlit(SpanRange spans)
+{
+    if (FBackMaterial.width() != 0)
+        shadeSpans(FBuffer, spans, FCache->shadeBase, shadowShade(FMaterialShadowMode));
+    else
+        fillSpans(FBuffer, spans, toPixel(FNumberBackColor));
+}
+
+// Where no two polygons share a pixel, the even-odd fill of a list is the
+// union of its polygons' kept pixels: nothing is scan-converted, and when
+// only the text changed only the polygons whose state changed are painted.
+void TOrvelLiquidIndicator::composeSegments(const SegmentLook &look)
+{
+    RenderCache &cache = *FCache;
+    const DisplayGeometry &geometry = cache.geometry;
+    const bool onlyChanges = cache.segmentsComposed && cache.segmentLook == look
+        && cache.shown.size() == cache.nextShown.size();
+    if (!onlyChanges)
+        std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+    for (size_t i = 0; i < cache.nextShown.size(); ++i) {
+        const char state = cache.nextShown[i];
+        if (onlyChanges && state == cache.shown[i])
+            continue;
+        const SpanRange spans{geometry.spansBegin(i), geometry.spansEnd(i)};
+        if (state == SignShapeSet::kLit)
+            paintLit(spans);
+        else if (state == SignShapeSet::kUnlit)
+            paintUnlit(spans);
+        else if (onlyChanges)
+            restoreSpans(FBuffer, spans, cache.base);
+    }
+    cache.shown.swap(cache.nextShown);
+    cache.segmentLook = look;
+    cache.segmentsComposed = true;
+    if (FTransparentMode == tmNone)
+        return;
+    for (size_t i = 0; i < cache.shown.size(); ++i) {
+        const char state = cache.shown[i];
+        if (state == SignShapeSet::kLit
+            || (state == SignShapeSet::kUnlit && FTransparentMode == tmBackOnly))
+            cache.clipSpans.insert(cache.clipSpans.end(), geometry.spansBegin(i),
+                                   geometry.spansEnd(i));
+    }
+}
+
+// Polygons that overlap cancel under the even-odd rule: the lists are
+// scan-converted whole.
+void TOrvelLiquidIndicator::scanSegments()
+{
+    RenderCache &cache = *FCache;
+    cache.segmentsComposed = false;
+    std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+    if (!FLit.points.empty()) {
+        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(),
+                     FLit.number, width(), height(), cache.spans);
+        if (FTransparentMode != tmNone)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        paintLit(rangeOf(cache.spans));
+    }
+    if (!FUnlit.points.empty()) {
+        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(),
+                     FUnlit.number, width(), height(), cache.spans);
+        if (FTransparentMode == tmBackOnly)
+            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
+        paintUnlit(rangeOf(cache.spans));
     }
 }
 
 void TOrvelLiquidIndicator::RenderIndicator()
 {
+    followSize();
     RenderCache &cache = *FCache;
-
     FClipRegion.reset();
-    cache.clipping = FTransparentMode != tmNone;
     cache.clipSpans.clear();
-    FLit.clear();
-    FUnlit.clear();
 
-    const FrameMetrics frame = ComputeFrame({FIndicatorWidth, FIndicatorHeight, FIndicatorGap,
-                                             FSignNumber, FOuterBevel, FInnerBevel,
-                                             FOuterBevelWidth, FInnerBevelWidth});
-    const SignShapeStyle shape{FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()};
+    const GeometryKey geometry{{FIndicatorWidth, FIndicatorHeight, FIndicatorGap, FSignNumber,
+                                FOuterBevel, FInnerBevel, FOuterBevelWidth, FInnerBevelWidth},
+                               {FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()},
+                               FIndicatorAngle,
+                               width(),
+                               height(),
+                               pictureFits(size())};
+    if (cache.geometry.update(geometry))
+        cache.segmentsComposed = false;
     const std::vector<SignCell> cells = LayoutText(
         std::string(FIndicatorstring.constData(), size_t(FIndicatorstring.size())), FSignNumber,
         FIndicatorKind);
-    for (size_t k = 0; k < cells.size(); ++k) {
-        const TRect signRect{SaturateToInt32(qint64(k) * frame.cellWidth), 0,
-                             SaturateToInt32(qint64(k + 1) * frame.cellWidth), frame.cellHeight};
-        cache.shapes.prepare(shape, signRect);
-        cache.shapes.build(signRect, cells[k].SignChar, cells[k].DecimalPoint, cache.cellLit,
-                           cache.cellUnlit);
-        AppendPolygonList(FLit.points, cache.cellLit.points, FLit.counts, cache.cellLit.counts,
-                          FLit.number, cache.cellLit.number);
-        AppendPolygonList(FUnlit.points, cache.cellUnlit.points, FUnlit.counts,
-                          cache.cellUnlit.counts, FUnlit.number, cache.cellUnlit.number);
-    }
-    for (PolygonList *list : {&FLit, &FUnlit}) {
-        OffsetPoints(list->points.data(), int(list->points.size()) - 1, frame.inset, frame.inset);
-        PlaceInControl(list->points, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(),
-                       height());
-    }
+    cache.geometry.collect(cells, FLit, FUnlit, cache.nextShown);
 
     const QSize pictureSize = size();
-    if (!pictureFits(pictureSize))
+    if (!pictureFits(pictureSize)) {
         FBuffer = QImage();
-    else if (FBuffer.size() != pictureSize || FBuffer.format() != QImage::Format_RGB32)
+        cache.base = QImage();
+    } else if (FBuffer.size() != pictureSize || FBuffer.format() != QImage::Format_RGB32) {
         FBuffer = QImage(pictureSize, QImage::Format_RGB32);
-    const bool drawing = !FBuffer.isNull();
+        cache.segmentsComposed = false;
+    }
+    if (FBuffer.isNull()) {
+        cache.segmentsComposed = false;
+        if (FTransparentMode != tmNone)
+            FClipRegion = QRegion();
+        return;
+    }
 
     const bool backMaterial = FBackMaterial.width() != 0;
     const bool foreMaterial = FForeMaterial.width() != 0 && !hoverColourApplies();
-    if (drawing && backMaterial) {
-        cache.back.update(FBackMaterial, FMaterialMode, pictureSize);
-        cache.light.update(FBackMaterialLight, FMaterialMode, pictureSize);
-        cache.dark.update(FBackMaterialDark, FMaterialMode, pictureSize);
-        cache.shadow.update(FBackMaterialShadow, FMaterialMode, pictureSize);
-        FBuffer = cache.back.image();
-        FBuffer.detach();
-    } else if (drawing) {
-        FBuffer.fill(toPixel(FBackColor));
+    if (backMaterial) {
+        cache.back.update(FBackMaterial, FMaterialMode, pictureSize,
+                          MaterialLayer::Depth::AsGiven);
+        cache.shadeBase.update(FBackMaterial, FMaterialMode, pictureSize,
+                               MaterialLayer::Depth::Through24Bits);
     }
-    if (drawing && foreMaterial)
-        cache.fore.update(FForeMaterial, FForeMaterialMode, pictureSize);
+    if (foreMaterial)
+        cache.fore.update(FForeMaterial, FForeMaterialMode, pictureSize,
+                          MaterialLayer::Depth::AsGiven);
 
-    drawBevelFrame(0, FOuterBevelWidth, FOuterBevel, drawing);
-    drawBevelFrame(FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth, FInnerBevel,
-                   drawing);
-
-    if (drawing && !FLit.points.empty()) {
-        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(), FLit.number, width(), height(),
-                     cache.spans);
-        if (cache.clipping)
-            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
-        if (foreMaterial)
-            paintSpans(0, cache.fore.image());
-        else
-            paintSpans(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor, QImage());
-    }
-    if (drawing && !FUnlit.points.empty()) {
-        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(), FUnlit.number, width(),
-                     height(), cache.spans);
-        if (FTransparentMode == tmBackOnly)
-            cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
-        paintSpans(FNumberBackColor, backMaterial ? cache.shadow.image() : QImage());
+    const BaseLook baseLook{geometry, toPixel(FBackColor), ColorToRGB(FBevelColor),
+                            backMaterial ? FBackMaterial.cacheKey() : 0, FMaterialMode};
+    if (cache.base.size() != pictureSize || !cache.baseLook || !(*cache.baseLook == baseLook)) {
+        drawBase();
+        cache.baseLook = baseLook;
+        cache.segmentsComposed = false;
     }
 
-    if (cache.clipping)
-        FClipRegion = regionFromSpans(cache.clipSpans);
+    if (cache.geometry.composable()) {
+        const SegmentLook look{
+            toPixel(hoverColourApplies() ? FNumberForeColor1 : FNumberForeColor),
+            foreMaterial ? FForeMaterial.cacheKey() : 0,
+            FForeMaterialMode,
+            toPixel(FNumberBackColor),
+            backMaterial ? FBackMaterial.cacheKey() : 0,
+            FMaterialMode,
+            shadowShade(FMaterialShadowMode)};
+        composeSegments(look);
+    } else {
+        scanSegments();
+    }
+
+    if (FTransparentMode != tmNone) {
+        cache.clipSpans.insert(cache.clipSpans.end(), cache.bevelSpans.begin(),
+                               cache.bevelSpans.end());
+        FClipRegion = RegionFromSpans(cache.clipSpans);
+    }
 }

@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orvel {
@@ -67,8 +68,8 @@ public:
 
     TOVColorScheme colorScheme() const { return FColorScheme; }
     int signNumber() const { return FSignNumber; }
-    int indicatorWidth() const { return FIndicatorWidth; }
-    int indicatorHeight() const { return FIndicatorHeight; }
+    int indicatorWidth() const;
+    int indicatorHeight() const;
     int indicatorAngle() const { return FIndicatorAngle; }
     int indicatorGap() const { return FIndicatorGap; }
     QByteArray indicatorstring() const { return FIndicatorstring; }
@@ -150,16 +151,24 @@ private:
     bool isActive() const { return FLoaded || FDesigning; }
     bool hoverColourApplies() const;
     bool hoveredWidthsApply() const;
+    QSize displaySize() const;
+    void followSize();
     void postRefresh();
     void redraw();
     void handleResize();
     void FitToRotatedSize(FitForm form);
     void UpdateWindowRegion();
-    void PrepareMaterials();
     void RenderIndicator();
 
-    void drawBevelFrame(int inset, int frameWidth, TOVBevelKind kind, bool drawing);
-    void paintSpans(TColor colour, const QImage &layer);
+    using SpanRange = std::pair<const orvel::Span *, const orvel::Span *>;
+    struct BaseLook;
+    struct SegmentLook;
+    void drawBevelFrame(QImage &picture, int inset, int frameWidth, TOVBevelKind kind);
+    void drawBase();
+    void paintLit(SpanRange spans);
+    void paintUnlit(SpanRange spans);
+    void composeSegments(const SegmentLook &look);
+    void scanSegments();
 
     int FSignNumber = 10;
     int FIndicatorWidth = 172;
@@ -182,9 +191,6 @@ private:
     TOVTransparentMode FTransparentMode = tmNone;
     TOVColorScheme FColorScheme = csSilver;
     QImage FBackMaterial;
-    QImage FBackMaterialDark;
-    QImage FBackMaterialLight;
-    QImage FBackMaterialShadow;
     QImage FForeMaterial;
     TOVMaterialShadowMode FMaterialShadowMode = msmDark;
     TOVMaterialMode FMaterialMode = mmStretch;
@@ -197,9 +203,8 @@ private:
     orvel::PolygonList FLit;
     orvel::PolygonList FUnlit;
 
-    // Scratch lists and the materials laid over a control-sized picture,
-    // kept between renders so that a render allocates little and only
-    // copies material pixels through its regions.
+    // Scratch lists and the materials as laid over the picture, kept
+    // between renders so that a render allocates little.
     struct RenderCache;
     std::unique_ptr<RenderCache> FCache;
 

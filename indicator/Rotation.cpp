@@ -13,11 +13,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
 
-double AngleInRadians(int Angle)
-{
-    return Angle * kPi / 1800.0;
-}
-
 std::uint64_t SquaredDistance(std::int32_t x, std::int32_t y)
 {
     // Unsigned: (-2^31)^2 + (-2^31)^2 is 2^63, one past the signed range.
@@ -70,6 +65,11 @@ void TurnByQuarters(std::int64_t x, std::int64_t y, int quarters, std::int64_t &
 }
 
 } // namespace
+
+double AngleInRadians(int Angle)
+{
+    return Angle * kPi / 1800.0;
+}
 
 namespace RotationPrivate {
 

@@ -8,6 +8,8 @@
 
 namespace orvel {
 
+double AngleInRadians(int Angle);
+
 void RotatePointsAboutOrigin(Tpoints &Points, int Angle);
 void RotatePoints(Tpoints &Points, int CenterX, int CenterY, int Angle);
 // Adds (DX, DY) to Points[0..LastIndex]; nothing when LastIndex < 0.

@@ -20,6 +20,16 @@ inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b)
     return SaturateToInt32(std::int64_t(a) + b);
 }
 
+// A double clamped to the 32-bit range and cut toward zero; NaN gives 0.
+inline std::int32_t ClampToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value < lowest ? lowest : (value > highest ? highest : value));
+}
+
 // Nearest integer, halves to the even neighbour (the default rounding mode);
 // NaN gives 0.
 template<typename Real> std::int32_t RoundToInt32(Real value)

@@ -83,7 +83,8 @@ Tpoints BevelFramePoints(int W, int H, int o, int w)
         // left
         {o, o}, {o, outerBottom}, {inner, innerBottom}, {inner, inner},
         // bottom
-        {o, outerBottom}, {inner, innerBottom}, {innerRight, innerBottom}, {outerRight, outerBottom},
+        {o, outerBottom}, {inner, innerBottom},
+        {innerRight, innerBottom}, {outerRight, outerBottom},
         // right
         {outerRight, outerBottom}, {innerRight, innerBottom}, {innerRight, inner}, {outerRight, o},
     };

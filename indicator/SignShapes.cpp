@@ -6,26 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace orvel {
 namespace {
 
-constexpr double kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr double kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-// Users may give the control absurd sizes: saturate instead of overflowing.
-std::int32_t saturateToInt32(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp(value, kInt32Min, kInt32Max));
-}
-
 // trunc(value) + adjustment: the adjustment comes after the truncation.
+// Users may give the control absurd sizes: saturate instead of overflowing.
 std::int32_t truncPlus(double value, int adjustment = 0)
 {
-    return saturateToInt32(std::trunc(value) + adjustment);
+    return ClampToInt32(std::trunc(value) + adjustment);
 }
 
 TPoint vertex(double x, double y, int dx = 0, int dy = 0)
@@ -229,31 +218,53 @@ void SignShapeSet::prepare(const SignShapeStyle &shape, const TRect &SignRect)
     }
 }
 
+void SignShapeSet::states(unsigned char SignChar, bool DecimalPoint, std::string &out) const
+{
+    out.assign(FPolygons.size(), kNotDrawn);
+    if (FShape.kind == ik5x7matrix) {
+        const MatrixGlyph &rows = MatrixRows(SignChar);
+        for (size_t dot = 0; dot < FPolygons.size(); ++dot)
+            out[dot] = rows[dot / 5][dot % 5] == '1' ? kLit : kUnlit;
+        return;
+    }
+    const std::string pattern = SegmentPattern(FShape.kind, SignChar, DecimalPoint);
+    for (size_t position = 0; position < FPolygons.size() && position < pattern.size(); ++position)
+        out[position] = pattern[position] == '1' ? kLit : kUnlit;
+}
+
+void SignShapeSet::placeAll(const TRect &SignRect, Tpoints &points, Tintegers &counts) const
+{
+    for (const Tpoints &polygon : FPolygons) {
+        const size_t first = points.size();
+        AppendPolygon(points, counts, polygon);
+        for (size_t i = first; i < points.size(); ++i) {
+            points[i].x = SaturatingAdd(points[i].x, SignRect.Left);
+            points[i].y = SaturatingAdd(points[i].y, SignRect.Top);
+        }
+    }
+}
+
 void SignShapeSet::build(const TRect &SignRect, unsigned char SignChar, bool DecimalPoint,
                          PolygonList &lit, PolygonList &unlit) const
 {
     lit.clear();
     unlit.clear();
-    const auto place = [&](char state, const Tpoints &polygon) {
-        PolygonList &list = state == '1' ? lit : unlit;
-        const size_t first = list.points.size();
-        AppendPolygon(list.points, list.counts, polygon);
-        ++list.number;
-        for (size_t i = first; i < list.points.size(); ++i) {
-            TPoint &point = list.points[i];
-            point.x = SaturatingAdd(point.x, SignRect.Left);
-            point.y = SaturatingAdd(point.y, SignRect.Top);
+    std::string shown;
+    states(SignChar, DecimalPoint, shown);
+    Tpoints points;
+    Tintegers counts;
+    placeAll(SignRect, points, counts);
+    const TPoint *polygon = points.data();
+    for (size_t position = 0; position < shown.size(); ++position) {
+        const std::int32_t count = counts[position];
+        if (shown[position] != kNotDrawn) {
+            PolygonList &list = shown[position] == kLit ? lit : unlit;
+            list.points.insert(list.points.end(), polygon, polygon + count);
+            list.counts.push_back(count);
+            ++list.number;
         }
-    };
-    if (FShape.kind == ik5x7matrix) {
-        const MatrixGlyph &rows = MatrixRows(SignChar);
-        for (size_t dot = 0; dot < FPolygons.size(); ++dot)
-            place(rows[dot / 5][dot % 5], FPolygons[dot]);
-        return;
+        polygon += count;
     }
-    const std::string pattern = SegmentPattern(FShape.kind, SignChar, DecimalPoint);
-    for (size_t position = 0; position < FPolygons.size() && position < pattern.size(); ++position)
-        place(pattern[position], FPolygons[position]);
 }
 
 } // namespace orvel

@@ -3,6 +3,7 @@
 
 #include "IndicatorTypes.h"
 
+#include <string>
 #include <vector>
 
 namespace orvel {
@@ -40,6 +41,14 @@ class SignShapeSet
 public:
     // Shapes the positions for cells of SignRect's size, unless they already are.
     void prepare(const SignShapeStyle &shape, const TRect &SignRect);
+    // What each position shows for a character: kLit, kUnlit or, for a
+    // position its pattern leaves out, kNotDrawn.
+    static constexpr char kLit = 'L';
+    static constexpr char kUnlit = 'U';
+    static constexpr char kNotDrawn = 'N';
+    void states(unsigned char SignChar, bool DecimalPoint, std::string &out) const;
+    // Every position's polygon, moved to SignRect's corner, in position order.
+    void placeAll(const TRect &SignRect, Tpoints &points, Tintegers &counts) const;
     // What BuildSignPolygons gives for a cell of the prepared size.
     void build(const TRect &SignRect, unsigned char SignChar, bool DecimalPoint, PolygonList &lit,
                PolygonList &unlit) const;

@@ -14,6 +14,8 @@ packages=(
     qt6-tools-dev libqt6opengl6-dev
     # The scalable icon read back by the tests; the launcher and metainfo validators.
     libqt6svg6 desktop-file-utils appstream
+    # bench/bench_render_bounds.sh measures time and peak memory with it.
+    time
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core

@@ -162,9 +162,9 @@ void tst_CellLayout::cellCountIsCapped_data()
 {
     QTest::addColumn<TOVIndicatorKind>("kind");
     QTest::addColumn<QString>("tail");
-    QTest::newRow("7 segments") << ik7segment << "1 2.";
-    QTest::newRow("9 segments") << ik9segment << "1 2.";
-    QTest::newRow("5x7") << ik5x7matrix << "1 2 .";
+    QTest::newRow("7 segments") << ik7segment << "1 2. 5";
+    QTest::newRow("9 segments") << ik9segment << "1 2. 5";
+    QTest::newRow("5x7") << ik5x7matrix << "1 2 . 5";
 }
 
 void tst_CellLayout::cellCountIsCapped()
@@ -174,19 +174,24 @@ void tst_CellLayout::cellCountIsCapped()
     const std::size_t cap = std::size_t(orvel::kMaxLaidOutSigns);
     const SignCell blank;
 
-    // Right-aligned text in one cell more than are laid out: the laid-out
-    // cells are exactly the leftmost ones of the full layout.
-    const auto nearlyAll = orvel::LayoutText("12.5", orvel::kMaxLaidOutSigns + 1, kind);
-    const auto tailStart = nearlyAll.end() - tail.count(QLatin1Char(' ')) - 1;
-    QCOMPARE(nearlyAll.size(), cap);
-    QCOMPARE(Describe({tailStart, nearlyAll.end()}), tail);
-    QVERIFY(std::all_of(nearlyAll.begin(), tailStart,
-                        [&](const SignCell &c) { return c == blank; }));
+    // Right-aligned text in more cells than are laid out: the laid-out cells
+    // are the rightmost ones of the full layout, so the text still shows.
+    for (int signs : {orvel::kMaxLaidOutSigns + 1, 5000, INT_MAX}) {
+        const auto laidOut = orvel::LayoutText("12.5", signs, kind);
+        const auto tailStart = laidOut.end() - tail.count(QLatin1Char(' ')) - 1;
+        QCOMPARE(laidOut.size(), cap);
+        QCOMPARE(Describe({tailStart, laidOut.end()}), tail);
+        QVERIFY(std::all_of(laidOut.begin(), tailStart,
+                            [&](const SignCell &c) { return c == blank; }));
+        QCOMPARE(orvel::FirstLaidOutSign(signs), signs - orvel::kMaxLaidOutSigns);
+    }
+    QCOMPARE(orvel::FirstLaidOutSign(orvel::kMaxLaidOutSigns), 0);
 
-    const auto largest = orvel::LayoutText("12.5", INT_MAX, kind);
-    QCOMPARE(largest.size(), cap);
-    QVERIFY(std::all_of(largest.begin(), largest.end(),
-                        [&](const SignCell &c) { return c == blank; }));
+    // A text longer than the display shows its start, also past the cap.
+    const std::string longText(cap + 100, '7');
+    const auto cut = orvel::LayoutText(longText + "12", orvel::kMaxLaidOutSigns + 50, kind);
+    QCOMPARE(cut.size(), cap);
+    QCOMPARE(cut.back(), (SignCell{'7', false}));
 
     // Exactly as many cells as the cap: the text reaches the last one.
     const std::string digits(cap + 100, '7');

@@ -189,10 +189,37 @@ std::vector<TPoint> RandomPolygon(std::mt19937 &rng, std::int64_t low, std::int6
     return points;
 }
 
-enum class Kind { Small, Negative, Hexagons, TurnedRectangles, Wide, Mixed };
+enum class Kind { Small, Negative, Hexagons, TurnedRectangles, Wide, Mixed, Piles };
+
+// Hundreds of polygons drawn from a few, as cells piled up on one spot give:
+// equal ones in odd and even numbers, flat ones, ones shifted by a pixel.
+PolygonSet PiledSet(std::mt19937 &rng)
+{
+    std::uniform_real_distribution<double> centreX(-20, 170), centreY(-15, 45);
+    std::vector<std::vector<TPoint>> pool;
+    for (int i = 0; i < 6; ++i)
+        pool.push_back(i % 2 ? Hexagon(rng, centreX(rng), centreY(rng))
+                             : Rectangle(rng, centreX(rng), centreY(rng), 40));
+    std::vector<TPoint> flat = pool[0];
+    for (TPoint &point : flat)
+        point.x = flat[0].x;
+    pool.push_back(flat);
+    PolygonSet set;
+    std::uniform_int_distribution<int> number(257, 600), pick(0, int(pool.size()) - 1);
+    for (int i = number(rng); i > 0; --i) {
+        std::vector<TPoint> polygon = pool[std::size_t(pick(rng))];
+        if (rng() % 8 == 0)
+            for (TPoint &point : polygon)
+                point.x += 1;
+        set.add(polygon);
+    }
+    return set;
+}
 
 PolygonSet RandomSet(Kind kind, std::mt19937 &rng)
 {
+    if (kind == Kind::Piles)
+        return PiledSet(rng);
     PolygonSet set;
     std::uniform_int_distribution<int> polygons(1, 6);
     std::uniform_real_distribution<double> centreX(-20, 170), centreY(-15, 45);
@@ -220,6 +247,8 @@ PolygonSet RandomSet(Kind kind, std::mt19937 &rng)
             set.add(polygon);
             break;
         }
+        case Kind::Piles: // whole sets, made above
+            break;
         case Kind::Mixed:
             set.add(rng() % 2 ? Hexagon(rng, centreX(rng), centreY(rng))
                               : Rectangle(rng, centreX(rng), centreY(rng), 200));
@@ -372,6 +401,7 @@ void TestEvenOddSpans::matchesQRegionForRandomLists_data()
     QTest::newRow("turned rectangles") << int(Kind::TurnedRectangles) << 14 << 1500;
     QTest::newRow("wide") << int(Kind::Wide) << 15 << 300;
     QTest::newRow("hexagons and rectangles") << int(Kind::Mixed) << 16 << 1000;
+    QTest::newRow("piled up") << int(Kind::Piles) << 17 << 150;
 }
 
 void TestEvenOddSpans::matchesQRegionForRandomLists()

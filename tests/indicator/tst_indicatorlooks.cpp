@@ -78,6 +78,8 @@ private slots:
     void materialShadesSaturate();
     void shadedMaterialTouchesOnlyPixelBytes();
     void tiledMaterialStartsAtTheCorner();
+    void materialLayerMatchesThePainter_data();
+    void materialLayerMatchesThePainter();
     void stretchedMaterialStaysUprightWhenTurned();
     void bevelsAndUnlitSegmentsUseTheShadedCopies();
     void foreMaterialGivesWayToTheHoverColour();
@@ -271,6 +273,68 @@ void TestIndicatorLooks::tiledMaterialStartsAtTheCorner()
             QCOMPARE(picture.pixel(x, y), tile.pixel(x % 10, y % 10));
 }
 
+void TestIndicatorLooks::materialLayerMatchesThePainter_data()
+{
+    QTest::addColumn<QSize>("material");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("mode");
+    const QList<std::pair<QSize, QSize>> sizes = {
+        {{16, 16}, {4096, 300}}, {{5792, 40}, {172, 36}},  {{3, 1000}, {999, 7}},
+        {{1, 1}, {50, 50}},      {{153, 29}, {153, 29}},   {{153, 29}, {153, 200}},
+        {{7, 5}, {1, 1}},        {{32767, 2}, {5000, 3}},  {{33, 9}, {32767, 2}},
+    };
+    for (const auto &[material, area] : sizes) {
+        for (int mode : {int(mmStretch), int(mmTile)}) {
+            const QString name = QStringLiteral("%1x%2 on %3x%4 %5")
+                                     .arg(material.width())
+                                     .arg(material.height())
+                                     .arg(area.width())
+                                     .arg(area.height())
+                                     .arg(mode == mmTile ? "tiled" : "stretched");
+            QTest::newRow(qPrintable(name)) << material << area << mode;
+        }
+    }
+}
+
+// The layer keeps only the samples that land on the picture; every pixel
+// must still be the one the painter lays, shaded or not.
+void TestIndicatorLooks::materialLayerMatchesThePainter()
+{
+    QFETCH(QSize, material);
+    QFETCH(QSize, area);
+    QFETCH(int, mode);
+    QImage picture = positionCoded(material.width(), material.height())
+                         .convertToFormat(QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(10, 250, 30, 40));
+    QImage expected(area, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    DrawMaterial(painter, picture.convertToFormat(QImage::Format_RGB32), TOVMaterialMode(mode),
+                 area);
+    painter.end();
+    QImage expectedShaded(area, QImage::Format_RGB32);
+    expectedShaded.fill(Qt::black);
+    painter.begin(&expectedShaded);
+    DrawMaterial(painter, shadedMaterial(picture.convertToFormat(QImage::Format_RGB888), -64)
+                     .convertToFormat(QImage::Format_RGB32), TOVMaterialMode(mode), area);
+    painter.end();
+
+    MaterialLayer layer;
+    layer.update(picture, TOVMaterialMode(mode), area, MaterialLayer::Depth::AsGiven);
+    MaterialLayer shadeBase;
+    shadeBase.update(picture, TOVMaterialMode(mode), area, MaterialLayer::Depth::Through24Bits);
+    const ColourShift darker(-64);
+    QImage laid(area, QImage::Format_RGB32);
+    QImage shaded(area, QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        layer.copyRow(y, 0, area.width(), reinterpret_cast<QRgb *>(laid.scanLine(y)));
+        shadeBase.copyShiftedRow(y, 0, area.width(), darker,
+                                 reinterpret_cast<QRgb *>(shaded.scanLine(y)));
+    }
+    QCOMPARE(laid, expected);
+    QCOMPARE(shaded, expectedShaded);
+}
+
 void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
 {
     const QImage material = positionCoded(50, 20);
@@ -293,7 +357,8 @@ void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
                 if (picture.rect().contains(p))
                     matching += picture.pixel(p) == expected.pixel(p);
             }
-        QVERIFY2(matching > 1500, qPrintable(QStringLiteral("angle %1: %2").arg(angle).arg(matching)));
+        QVERIFY2(matching > 1500,
+                 qPrintable(QStringLiteral("angle %1: %2").arg(angle).arg(matching)));
     }
 }
 

@@ -61,6 +61,11 @@ private slots:
     void outsideResizeAtAxisAnglesResizesTheDisplay();
     void offAxisAnglesSnapTheControlBack_data();
     void offAxisAnglesSnapTheControlBack();
+    void hiddenControlTakesAnOutsideResizeAtOnce_data();
+    void hiddenControlTakesAnOutsideResizeAtOnce();
+    void constructionPostsNoRefresh();
+    void textShowsBeyondTheLaidOutCellCount();
+    void undrawablePictureLeavesNothingVisible();
     void windowOutlineBecomesTheMask();
     void controlWithoutParentKeepsNoOutline();
     void pictureHasBackgroundBevelsAndSegments();
@@ -222,6 +227,75 @@ void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack()
         QCOMPARE(f.indicator->indicatorHeight(), 36);
         QCOMPARE(f.indicator->buffer().size(), rotated);
     }
+}
+
+void TestOrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QSize>("newSize");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<QSize>("control");
+    QTest::newRow("0") << 0 << QSize(200, 40) << QSize(200, 40) << QSize(200, 40);
+    QTest::newRow("900") << 900 << QSize(40, 200) << QSize(200, 40) << QSize(40, 200);
+    QTest::newRow("300") << 300 << QSize(60, 300) << QSize(172, 36) << QSize(167, 117);
+}
+
+// Qt tells a hidden widget nothing of a resize; the control must not wait
+// until it is shown to follow one.
+void TestOrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce()
+{
+    QFETCH(int, angle);
+    QFETCH(QSize, newSize);
+    QFETCH(QSize, display);
+    QFETCH(QSize, control);
+    Fixture f;
+    f.indicator->setIndicatorAngle(angle);
+    f.indicator->resize(newSize);
+    QCOMPARE(f.indicator->indicatorWidth(), display.width());
+    QCOMPARE(f.indicator->indicatorHeight(), display.height());
+    QCOMPARE(f.indicator->property("IndicatorWidth").toInt(), display.width());
+    f.indicator->setIndicatorstring("12");
+    QCOMPARE(f.indicator->size(), control);
+    QCOMPARE(f.indicator->buffer().size(), control);
+    QVERIFY(!f.indicator->isVisible());
+}
+
+void TestOrvelLiquidIndicator::constructionPostsNoRefresh()
+{
+    QWidget host;
+    auto *indicator = new TOrvelLiquidIndicator(&host);
+    RefreshCounter counter(indicator);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(counter.delivered, 0);
+}
+
+// The text stands right-aligned in the last cells; a display with more
+// cells than are laid out must still show it.
+void TestOrvelLiquidIndicator::textShowsBeyondTheLaidOutCellCount()
+{
+    Fixture f;
+    f.indicator->setIndicatorWidth(30000);
+    f.indicator->setSignNumber(5000);
+    f.indicator->setIndicatorstring("12");
+    QVERIFY(f.indicator->litPolygons().number > 0);
+    const QImage &picture = f.indicator->buffer();
+    const QRgb lit = pixelOf(f.indicator->numberForeColor());
+    int litPixels = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            litPixels += picture.pixel(x, y) == lit;
+    QVERIFY(litPixels > 0);
+}
+
+void TestOrvelLiquidIndicator::undrawablePictureLeavesNothingVisible()
+{
+    Fixture f;
+    f.indicator->setIndicatorWidth(20000);
+    f.indicator->setIndicatorHeight(20000);
+    QVERIFY(f.indicator->buffer().isNull());
+    // An empty region would mean no mask, the whole control visible.
+    QVERIFY(!f.indicator->mask().isEmpty());
+    QVERIFY((f.indicator->mask() & f.indicator->rect()).isEmpty());
 }
 
 void TestOrvelLiquidIndicator::windowOutlineBecomesTheMask()

@@ -7,14 +7,26 @@
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QEnterEvent>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kBadInput = 2;
+// Materials are read whole before the control keeps only what it shows:
+// together they may take this much, which leaves a render its bounds.
+constexpr qsizetype kMaterialMegabytes = 160;
+
+void limitMaterialReading(const TOrvelLiquidIndicator &indicator)
+{
+    const qsizetype held = (indicator.backMaterial().sizeInBytes()
+                            + indicator.foreMaterial().sizeInBytes()) >> 20;
+    QImageReader::setAllocationLimit(int(std::max<qsizetype>(kMaterialMegabytes - held, 1)));
+}
 
 int fail(const QString &message)
 {
@@ -89,6 +101,7 @@ int main(int argc, char *argv[])
     auto *indicator = new TOrvelLiquidIndicator(&host);
     indicator->Loaded();
     for (const QString &assignment : parser.values(set)) {
+        limitMaterialReading(*indicator);
         const QString error = assignProperty(*indicator, assignment);
         if (!error.isEmpty())
             return fail(error);

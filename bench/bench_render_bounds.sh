@@ -1,0 +1,86 @@
+#!/bin/bash
+# The costliest inputs known, each through horvane-render once, with its
+# processor time (user + system; wall time too, which a busy machine
+# stretches) and peak resident memory; fails when one takes more than the
+# bounds the README states (1 s, 256 MB).
+# Usage: bench/bench_render_bounds.sh BUILD_DIR [SECONDS MEGABYTES]
+set -u
+build=${1:?usage: bench_render_bounds.sh BUILD_DIR [SECONDS MEGABYTES]}
+limit_seconds=${2:-1}
+limit_mb=${3:-256}
+render=$build/tools/horvane-render
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
+t=$work/tile16.png p=$work/palette5792.png n=$work/noise2048.png d=$work/deep4096.png
+status=0
+
+# measure NAME NAME=VALUE...: one render with the given properties.
+measure() {
+    local name=$1 args=() assignment code wall user system kilobytes seconds megabytes verdict=
+    shift
+    for assignment in "$@"; do args+=(--set "$assignment"); done
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" timeout 60 \
+        "$render" "${args[@]}" -o "$work/out.png" >/dev/null 2>"$work/err"
+    code=$?
+    # time(1) puts a line about a failed command before its figures.
+    read -r wall user system kilobytes < <(tail -n 1 "$work/time")
+    seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+    megabytes=$((kilobytes / 1024))
+    # Exit 2 is a clear refusal (too large to draw, material too large).
+    if [ "$code" -ne 0 ] && [ "$code" -ne 2 ]; then verdict=" CRASH"; fi
+    if awk -v s="$seconds" -v l="$limit_seconds" 'BEGIN { exit !(s > l) }'; then
+        verdict="$verdict SLOW"
+    fi
+    if [ "$megabytes" -gt "$limit_mb" ]; then verdict="$verdict LARGE"; fi
+    [ -n "$verdict" ] && status=1
+    printf '%-52s %6s %6s %6s %s%s\n' "$name" "$seconds" "$wall" "$megabytes" "$code" "$verdict"
+}
+
+printf '%-52s %6s %6s %6s %s\n' case cpu-s wall-s MB exit
+measure "zero-width cells" \
+    SignNumber=4096 IndicatorKind=ik5x7matrix IndicatorWidth=1 IndicatorHeight=32767
+measure "zero-width cells, more sets" \
+    SignNumber=4096 IndicatorKind=ik5x7matrix IndicatorWidth=1 IndicatorHeight=32767 \
+    Indicatorstring=88 IndicatorGap=0 IndicatorStyle=isThick TransparentMode=tmAll
+measure "largest square" IndicatorWidth=8192 IndicatorHeight=8192
+measure "largest square, tiled tiny materials" \
+    BackMaterial="$t" ForeMaterial="$t" MaterialMode=mmTile ForeMaterialMode=mmTile \
+    IndicatorWidth=8192 IndicatorHeight=8192 Indicatorstring=88:88
+measure "large palette material" BackMaterial="$p"
+measure "large palette material, large display" \
+    BackMaterial="$p" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080 \
+    Indicatorstring=8.8.8.8 TransparentMode=tmBackOnly
+measure "noise materials stretched, turned" \
+    BackMaterial="$n" ForeMaterial="$n" IndicatorWidth=1200 IndicatorHeight=850 \
+    IndicatorAngle=300 Indicatorstring=88:88
+measure "thin dot cells, transparent" \
+    IndicatorWidth=4096 IndicatorHeight=512 SignNumber=4096 IndicatorKind=ik5x7matrix \
+    Indicatorstring=88888888 TransparentMode=tmAll
+measure "thin segment cells, turned" \
+    IndicatorWidth=2800 IndicatorHeight=280 SignNumber=1400 IndicatorKind=ik9segment \
+    IndicatorAngle=450 TransparentMode=tmBackOnly Indicatorstring=88:88:88
+measure "largest picture, tiled tiny materials, hover widths" \
+    BackMaterial="$t" ForeMaterial="$t" MaterialMode=mmTile ForeMaterialMode=mmTile \
+    IndicatorWidth=1920 IndicatorHeight=1080 SignNumber=64 MouseAction=maWidth \
+    Indicatorstring="$(printf '8%.0s' {1..64})" TransparentMode=tmAll
+measure "pixel-wide overlapping cells" \
+    IndicatorWidth=4096 IndicatorHeight=512 SignNumber=4096 IndicatorKind=ik9segment \
+    IndicatorStyle=isThick Indicatorstring=88:88:88:88:88:88:88:88:88:88:88:88 \
+    TransparentMode=tmAll
+measure "deep material, read whole before use" BackMaterial="$d"
+measure "deep and palette materials" \
+    BackMaterial="$d" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080
+measure "deep material, large display" \
+    ForeMaterial="$d" IndicatorWidth=1920 IndicatorHeight=1080 Indicatorstring=8.8.8.8 \
+    TransparentMode=tmBackOnly
+measure "huge counts and sizes" \
+    SignNumber=2147483647 IndicatorWidth=2147483647 IndicatorHeight=2147483647 \
+    IndicatorAngle=300
+measure "huge cell count, tall" \
+    SignNumber=2147483647 IndicatorWidth=3 IndicatorHeight=32767 IndicatorKind=ik5x7matrix \
+    Indicatorstring=8
+measure "the clock's display" \
+    ColorScheme=csInvPlasma SignNumber=8 IndicatorWidth=153 IndicatorHeight=29 \
+    IndicatorKind=ik9segment Indicatorstring=12:34:56
+exit $status

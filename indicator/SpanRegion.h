@@ -1,0 +1,17 @@
+// Span lists as Qt regions: the control's clip region and window outline.
+#pragma once
+
+#include "EvenOddSpans.h"
+
+#include <QList>
+#include <QRect>
+#include <QRegion>
+
+#include <vector>
+
+namespace orvel {
+
+// The region of the pixels the spans cover, in any order and overlapping.
+QRegion RegionFromSpans(std::vector<Span> spans);
+
+} // namespace orvel
