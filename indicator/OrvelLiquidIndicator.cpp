@@ -41,6 +41,29 @@ bool pictureFits(const QSize &size)
         && qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
+// A length in device pixels, rounded as Qt rounds a window's size, so the
+// picture covers the window's device pixels exactly.
+int scaledLength(int length, qreal ratio)
+{
+    return ClampToInt32(std::floor(double(length) * ratio + 0.5));
+}
+
+// The display's lengths at a pixel ratio; a length the control requires to
+// be positive stays at least one pixel.
+FrameParams scaledFrame(FrameParams frame, qreal ratio)
+{
+    for (int *length : {&frame.IndicatorWidth, &frame.IndicatorHeight, &frame.OuterBevelWidth,
+                        &frame.InnerBevelWidth})
+        *length = std::max(1, scaledLength(*length, ratio));
+    frame.IndicatorGap = scaledLength(frame.IndicatorGap, ratio);
+    return frame;
+}
+
+QSize scaledSize(const QSize &size, qreal ratio)
+{
+    return QSize(scaledLength(size.width(), ratio), scaledLength(size.height(), ratio));
+}
+
 struct SchemeColours {
     TColor back;
     TColor bevel;
@@ -114,6 +137,16 @@ struct TOrvelLiquidIndicator::SegmentLook {
 };
 
 struct TOrvelLiquidIndicator::RenderCache {
+    // The display as the picture draws it: its lengths at the ratio the
+    // picture was made for.
+    qreal ratio = 1;
+    FrameParams frame;
+    // Where the ratio is not 1: the control's own polygons, which owners
+    // and the outline use, and the lists the picture is drawn from.
+    DisplayGeometry logical;
+    PolygonList drawnLit;
+    PolygonList drawnUnlit;
+
     // Placed polygons of every position and, where exact, their pixels:
     // kept until the geometry changes.
     DisplayGeometry geometry;
@@ -226,6 +259,18 @@ void TOrvelLiquidIndicator::followSize()
 {
     if (size() != FHandledSize)
         handleResize();
+}
+
+// The picture is drawn at the device's pixel ratio, so that painting copies
+// it pixel for pixel; where a picture so large would not be drawn, it is
+// drawn at ratio 1 and scaled by painting.
+qreal TOrvelLiquidIndicator::pictureRatio() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (!(ratio > 0) || !std::isfinite(ratio) || ratio == 1
+        || !pictureFits(scaledSize(size(), ratio)))
+        return 1;
+    return ratio;
 }
 
 bool TOrvelLiquidIndicator::hoverColourApplies() const
@@ -487,6 +532,9 @@ void TOrvelLiquidIndicator::resizeEvent(QResizeEvent *e)
 
 void TOrvelLiquidIndicator::paintEvent(QPaintEvent *)
 {
+    // The control moved to a screen of another pixel ratio.
+    if (pictureRatio() != FCache->ratio)
+        RenderIndicator();
     QPainter painter(this);
     if (FClipRegion)
         painter.setClipRegion(*FClipRegion);
@@ -589,16 +637,20 @@ void TOrvelLiquidIndicator::drawBevelFrame(QImage &picture, int inset, int frame
 {
     if (kind == bkNone)
         return;
-    Tpoints frame = BevelFramePoints(FIndicatorWidth, FIndicatorHeight, inset, frameWidth);
-    PlaceInControl(frame, FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height());
     RenderCache &cache = *FCache;
+    const FrameParams &display = cache.frame;
+    Tpoints frame = BevelFramePoints(display.IndicatorWidth, display.IndicatorHeight, inset,
+                                     frameWidth);
+    PlaceInControl(frame, display.IndicatorWidth, display.IndicatorHeight, FIndicatorAngle,
+                   picture.width(), picture.height());
     const TColor bevel = ColorToRGB(FBevelColor);
     const bool material = FBackMaterial.width() != 0;
     const auto order = BevelSideOrder(LightBandForAngle(FIndicatorAngle));
     const std::int32_t four = 4;
     for (int i = 0; i < 4; ++i) {
         const bool lightSide = (i < 2) == (kind == bkUP);
-        EvenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, width(), height(), cache.spans);
+        EvenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, picture.width(), picture.height(),
+                     cache.spans);
         cache.bevelSpans.insert(cache.bevelSpans.end(), cache.spans.begin(), cache.spans.end());
         if (material)
             shadeSpans(picture, rangeOf(cache.spans), cache.shadeBase,
@@ -623,9 +675,10 @@ void TOrvelLiquidIndicator::drawBase()
         base.fill(toPixel(FBackColor));
     }
     cache.bevelSpans.clear();
-    drawBevelFrame(base, 0, FOuterBevelWidth, FOuterBevel);
-    drawBevelFrame(base, FOuterBevel != bkNone ? FOuterBevelWidth : 0, FInnerBevelWidth,
-                   FInnerBevel);
+    const FrameParams &frame = cache.frame;
+    drawBevelFrame(base, 0, frame.OuterBevelWidth, FOuterBevel);
+    drawBevelFrame(base, FOuterBevel != bkNone ? frame.OuterBevelWidth : 0,
+                   frame.InnerBevelWidth, FInnerBevel);
 }
 
 void TOrvelLiquidIndicator::paintLit(SpanRange spans)
@@ -689,16 +742,18 @@ void TOrvelLiquidIndicator::scanSegments()
     RenderCache &cache = *FCache;
     cache.segmentsComposed = false;
     std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
-    if (!FLit.points.empty()) {
-        EvenOddSpans(FLit.points.data(), int(FLit.points.size()), FLit.counts.data(),
-                     FLit.number, width(), height(), cache.spans);
+    const PolygonList &lit = cache.ratio != 1 ? cache.drawnLit : FLit;
+    const PolygonList &unlit = cache.ratio != 1 ? cache.drawnUnlit : FUnlit;
+    if (!lit.points.empty()) {
+        EvenOddSpans(lit.points.data(), int(lit.points.size()), lit.counts.data(), lit.number,
+                     FBuffer.width(), FBuffer.height(), cache.spans);
         if (FTransparentMode != tmNone)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         paintLit(rangeOf(cache.spans));
     }
-    if (!FUnlit.points.empty()) {
-        EvenOddSpans(FUnlit.points.data(), int(FUnlit.points.size()), FUnlit.counts.data(),
-                     FUnlit.number, width(), height(), cache.spans);
+    if (!unlit.points.empty()) {
+        EvenOddSpans(unlit.points.data(), int(unlit.points.size()), unlit.counts.data(),
+                     unlit.number, FBuffer.width(), FBuffer.height(), cache.spans);
         if (FTransparentMode == tmBackOnly)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         paintUnlit(rangeOf(cache.spans));
@@ -712,21 +767,38 @@ void TOrvelLiquidIndicator::RenderIndicator()
     FClipRegion.reset();
     cache.clipSpans.clear();
 
-    const GeometryKey geometry{{FIndicatorWidth, FIndicatorHeight, FIndicatorGap, FSignNumber,
-                                FOuterBevel, FInnerBevel, FOuterBevelWidth, FInnerBevelWidth},
-                               {FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()},
-                               FIndicatorAngle,
-                               width(),
-                               height(),
-                               pictureFits(size())};
+    const FrameParams frame{FIndicatorWidth, FIndicatorHeight, FIndicatorGap,
+                            FSignNumber,     FOuterBevel,      FInnerBevel,
+                            FOuterBevelWidth, FInnerBevelWidth};
+    const SignShapeStyle shape{FIndicatorKind, FIndicatorStyle, hoveredWidthsApply()};
+    const qreal ratio = pictureRatio();
+    const bool scaled = ratio != 1;
+    if (!scaled && cache.ratio != 1) {
+        // Back at ratio 1: the logical polygons are the drawn ones again.
+        cache.logical = DisplayGeometry();
+        cache.drawnLit = PolygonList();
+        cache.drawnUnlit = PolygonList();
+    }
+    cache.ratio = ratio;
+    cache.frame = scaled ? scaledFrame(frame, ratio) : frame;
+    const QSize pictureSize = scaled ? scaledSize(size(), ratio) : size();
+    const GeometryKey geometry{cache.frame,         shape,
+                               FIndicatorAngle,     pictureSize.width(),
+                               pictureSize.height(), pictureFits(pictureSize)};
     if (cache.geometry.update(geometry))
         cache.segmentsComposed = false;
     const std::vector<SignCell> cells = LayoutText(
         std::string(FIndicatorstring.constData(), size_t(FIndicatorstring.size())), FSignNumber,
         FIndicatorKind);
-    cache.geometry.collect(cells, FLit, FUnlit, cache.nextShown);
+    if (scaled) {
+        cache.geometry.collect(cells, cache.drawnLit, cache.drawnUnlit, cache.nextShown);
+        cache.logical.update({frame, shape, FIndicatorAngle, width(), height(), false});
+        std::string logicalShown;
+        cache.logical.collect(cells, FLit, FUnlit, logicalShown);
+    } else {
+        cache.geometry.collect(cells, FLit, FUnlit, cache.nextShown);
+    }
 
-    const QSize pictureSize = size();
     if (!pictureFits(pictureSize)) {
         FBuffer = QImage();
         cache.base = QImage();
@@ -734,6 +806,7 @@ void TOrvelLiquidIndicator::RenderIndicator()
         FBuffer = QImage(pictureSize, QImage::Format_RGB32);
         cache.segmentsComposed = false;
     }
+    FBuffer.setDevicePixelRatio(ratio);
     if (FBuffer.isNull()) {
         cache.segmentsComposed = false;
         if (FTransparentMode != tmNone)
@@ -778,6 +851,6 @@ void TOrvelLiquidIndicator::RenderIndicator()
     if (FTransparentMode != tmNone) {
         cache.clipSpans.insert(cache.clipSpans.end(), cache.bevelSpans.begin(),
                                cache.bevelSpans.end());
-        FClipRegion = RegionFromSpans(cache.clipSpans);
+        FClipRegion = RegionFromSpans(cache.clipSpans, ratio);
     }
 }

@@ -151,6 +151,7 @@ private:
     bool isActive() const { return FLoaded || FDesigning; }
     bool hoverColourApplies() const;
     bool hoveredWidthsApply() const;
+    qreal pictureRatio() const;
     QSize displaySize() const;
     void followSize();
     void postRefresh();

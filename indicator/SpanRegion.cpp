@@ -1,14 +1,22 @@
 #include "SpanRegion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace orvel {
 
 // Built in the banded form that QRegion::setRects requires: rows with the
 // same runs share one band, so equal pixel sets give equal regions.
-QRegion RegionFromSpans(std::vector<Span> spans)
+QRegion RegionFromSpans(std::vector<Span> spans, double ratio)
 {
+    if (ratio != 1) {
+        for (Span &s : spans) {
+            s.y = int(std::floor(s.y / ratio));
+            s.x0 = int(std::floor(s.x0 / ratio));
+            s.x1 = int(std::ceil(s.x1 / ratio));
+        }
+    }
     std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
         return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
     });

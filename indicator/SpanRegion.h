@@ -12,6 +12,8 @@
 namespace orvel {
 
 // The region of the pixels the spans cover, in any order and overlapping.
-QRegion RegionFromSpans(std::vector<Span> spans);
+// Spans in the pixels of a picture at another ratio give the logical
+// pixels they touch.
+QRegion RegionFromSpans(std::vector<Span> spans, double ratio = 1);
 
 } // namespace orvel
