@@ -59,6 +59,7 @@ private slots:
     void transparentModesLeaveTheBackgroundOut();
     void hoverUsesTheHoverColour();
     void materialsComeFromImageFiles();
+    void scaleDrawsEveryLengthScaled();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void helpListsEveryProperty();
@@ -146,6 +147,54 @@ void TestRenderCommand::materialsComeFromImageFiles()
     QCOMPARE(QImage(path("material.png")).pixel(86, 4), qRgb(10, 120, 200));
 }
 
+// At scale 2 the picture is the display drawn with every length doubled,
+// while the dump keeps the control's own pixels and says the scale.
+void TestRenderCommand::scaleDrawsEveryLengthScaled()
+{
+    const QStringList common = sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
+                                     "TransparentMode=tmAll", "OuterBevelWidth=3"});
+    const Run scaled = render(QStringList(common) << "--scale" << "2" << "--dump"
+                                                  << path("scaled.json") << "-o"
+                                                  << path("scaled.png"));
+    QCOMPARE(scaled.exitCode, 0);
+    const Run large = render(common + sets({"IndicatorWidth=344", "IndicatorHeight=72",
+                                            "IndicatorGap=4", "InnerBevelWidth=4",
+                                            "OuterBevelWidth=6"})
+                             << "-o" << path("large.png"));
+    QCOMPARE(large.exitCode, 0);
+    const Run plain = render(QStringList(common) << "--dump" << path("plain.json") << "-o"
+                                                 << path("plain.png"));
+    QCOMPARE(plain.exitCode, 0);
+
+    const QImage picture(path("scaled.png"));
+    const QImage largePicture(path("large.png"));
+    QCOMPARE(picture.size(), QSize(344, 72));
+    // Only the clip differs: it keeps whole logical pixels, so the scaled
+    // picture shows all the large one shows, and a few pixels around.
+    int extra = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(largePicture.pixel(x, y)) != 0)
+                QCOMPARE(picture.pixel(x, y), largePicture.pixel(x, y));
+            else
+                extra += qAlpha(picture.pixel(x, y)) != 0;
+        }
+    QVERIFY(extra < picture.width() * picture.height() / 20);
+
+    const auto dumpOf = [this](const char *name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly)
+                ? QJsonDocument::fromJson(file.readAll()).object()
+                : QJsonObject();
+    };
+    QJsonObject scaledDump = dumpOf("scaled.json");
+    QJsonObject plainDump = dumpOf("plain.json");
+    QCOMPARE(scaledDump.take("scale").toDouble(), 2.0);
+    QCOMPARE(plainDump.take("scale").toDouble(), 1.0);
+    QCOMPARE(scaledDump, plainDump);
+    QCOMPARE(scaledDump.value("width").toInt(), 172);
+}
+
 void TestRenderCommand::badInputWritesNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -161,6 +210,11 @@ void TestRenderCommand::badInputWritesNothing_data()
                                       << "ForeMaterial";
     QTest::newRow("no equals sign") << sets({"SignNumber"}) << "SignNumber";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "frobnicate";
+    QTest::newRow("scale of zero") << QStringList{"--scale", "0"} << "--scale";
+    QTest::newRow("negative scale") << QStringList{"--scale", "-2"} << "--scale";
+    QTest::newRow("scale not a number") << QStringList{"--scale", "2x"} << "--scale";
+    QTest::newRow("infinite scale") << QStringList{"--scale", "inf"} << "--scale";
+    QTest::newRow("scale too large to draw") << QStringList{"--scale", "40"} << "--scale 40";
 }
 
 void TestRenderCommand::badInputWritesNothing()
@@ -191,6 +245,7 @@ void TestRenderCommand::helpListsEveryProperty()
         QVERIFY2(run.out.contains(name), name);
     QVERIFY(run.out.contains("csZENTA"));
     QVERIFY(run.out.contains("ik5x7matrix"));
+    QVERIFY(run.out.contains("--scale <N>"));
 }
 
 void TestRenderCommand::versionNeedsNothingElse()

@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <vector>
+
 QImage visiblePicture(const TOrvelLiquidIndicator &indicator)
 {
     const QImage &buffer = indicator.buffer();
@@ -14,17 +17,29 @@ QImage visiblePicture(const TOrvelLiquidIndicator &indicator)
     QRegion visible = indicator.mask().isEmpty() ? QRegion(indicator.rect()) : indicator.mask();
     if (indicator.clipRegion())
         visible &= *indicator.clipRegion();
+    // The logical pixels that show.
+    const QSize logical = indicator.size();
+    std::vector<bool> shows(size_t(logical.width()) * size_t(logical.height()));
+    for (const QRect &rect : visible) {
+        const QRect inside = rect & indicator.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                shows[size_t(y) * size_t(logical.width()) + size_t(x)] = true;
+    }
+    const qreal ratio = buffer.devicePixelRatio();
     QImage picture(buffer.size(), QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
-    for (const QRect &rect : visible) {
-        const QRect inside = rect & buffer.rect();
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            const auto *source = reinterpret_cast<const QRgb *>(buffer.constScanLine(y));
-            auto *target = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            for (int x = inside.left(); x <= inside.right(); ++x)
+    for (int y = 0; y < buffer.height(); ++y) {
+        const int row = std::min(int(y / ratio), logical.height() - 1);
+        const auto *source = reinterpret_cast<const QRgb *>(buffer.constScanLine(y));
+        auto *target = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < buffer.width(); ++x) {
+            const int column = std::min(int(x / ratio), logical.width() - 1);
+            if (shows[size_t(row) * size_t(logical.width()) + size_t(column)])
                 target[x] = source[x] | 0xFF000000u;
         }
     }
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 
@@ -57,6 +72,7 @@ QByteArray geometryDump(const TOrvelLiquidIndicator &indicator)
     const QJsonObject dump{
         {QStringLiteral("width"), indicator.width()},
         {QStringLiteral("height"), indicator.height()},
+        {QStringLiteral("scale"), indicator.buffer().devicePixelRatio()},
         {QStringLiteral("outline"), outline},
         {QStringLiteral("lit"), polygonObject(indicator.litPolygons())},
         {QStringLiteral("unlit"), polygonObject(indicator.unlitPolygons())},

@@ -8,9 +8,10 @@ class TOrvelLiquidIndicator;
 
 // The control as the screen shows it: inside its window outline and its
 // clip region, the pixels of its picture, opaque; elsewhere transparent.
-// A null image when the control has no picture.
+// At the picture's pixel ratio: a device pixel shows where its logical
+// pixel does. A null image when the control has no picture.
 QImage visiblePicture(const TOrvelLiquidIndicator &indicator);
 
 // JSON with the size, the window outline and the lit and unlit polygon
-// lists of the last render.
+// lists of the last render, all in logical pixels, and the picture's scale.
 QByteArray geometryDump(const TOrvelLiquidIndicator &indicator);

@@ -2,6 +2,7 @@
 #include "OrvelLiquidIndicator.h"
 #include "PropertyAssignment.h"
 #include "RenderOutput.h"
+#include "ScaledIndicator.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -32,6 +34,14 @@ int fail(const QString &message)
 {
     QTextStream(stderr) << "horvane-render: " << message << '\n';
     return kBadInput;
+}
+
+// A positive, finite number; 0 when the text is none.
+qreal parseScale(const QString &text)
+{
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    return ok && std::isfinite(scale) && scale > 0 ? scale : 0;
 }
 
 bool writeFile(const QString &path, const QByteArray &data)
@@ -76,7 +86,12 @@ int main(int argc, char *argv[])
                                   QStringLiteral("FILE.json"));
     const QCommandLineOption output(QStringLiteral("o"), QStringLiteral("The PNG file to write."),
                                     QStringLiteral("OUT.png"));
-    parser.addOptions({set, hover, dump, output});
+    const QCommandLineOption scale(
+            QStringLiteral("scale"),
+            QStringLiteral("Draws the picture for a screen of this scale (device pixels to a "
+                           "pixel, default 1)."),
+            QStringLiteral("N"), QStringLiteral("1"));
+    parser.addOptions({set, hover, dump, scale, output});
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
@@ -95,10 +110,14 @@ int main(int argc, char *argv[])
                         .arg(parser.positionalArguments().first()));
     if (!parser.isSet(output))
         return fail(QStringLiteral("no output file given (-o OUT.png)"));
+    const qreal ratio = parseScale(parser.value(scale));
+    if (ratio == 0)
+        return fail(QStringLiteral("--scale needs a positive number, not \"%1\"")
+                        .arg(parser.value(scale)));
 
     // A parent gives the control its window outline, as in an application.
     QWidget host;
-    auto *indicator = new TOrvelLiquidIndicator(&host);
+    auto *indicator = new ScaledIndicator(ratio, &host);
     indicator->Loaded();
     for (const QString &assignment : parser.values(set)) {
         limitMaterialReading(*indicator);
@@ -116,6 +135,12 @@ int main(int argc, char *argv[])
     const QImage picture = visiblePicture(*indicator);
     if (picture.isNull())
         return fail(QStringLiteral("the display is too large to draw (%1 x %2)")
+                        .arg(indicator->width())
+                        .arg(indicator->height()));
+    // A picture too large at the scale is drawn at 1 instead.
+    if (picture.devicePixelRatio() != ratio)
+        return fail(QStringLiteral("the display is too large to draw at --scale %1 (%2 x %3)")
+                        .arg(ratio)
                         .arg(indicator->width())
                         .arg(indicator->height()));
     if (!writeFile(parser.value(output), pngBytes(picture)))

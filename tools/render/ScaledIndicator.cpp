@@ -1,0 +1,17 @@
+#include "ScaledIndicator.h"
+
+#include <QtMath>
+
+ScaledIndicator::ScaledIndicator(qreal ratio, QWidget *parent)
+    : TOrvelLiquidIndicator(parent), FRatio(ratio)
+{
+}
+
+int ScaledIndicator::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmDevicePixelRatio: return qCeil(FRatio);
+    case PdmDevicePixelRatioScaled: return qRound(FRatio * devicePixelRatioFScale());
+    default: return TOrvelLiquidIndicator::metric(metric);
+    }
+}
