@@ -317,7 +317,7 @@ void ClockWindow::applyStartState()
     indicator->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
     indicator->setEnabled(false);
-    trayIcon->setIcon(pictureIcon(QStringLiteral(":/horvane/icon-16.png")));
+    trayIcon->setIcon(trayPicture());
     trayIcon->setContextMenu(contextMenu);
     updateTrayPresence();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);

@@ -35,6 +35,15 @@ QIcon pictureIcon(const QString &path)
     return QIcon(QPixmap::fromImage(loadPicture(path)));
 }
 
+QIcon trayPicture()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(
+                loadPicture(QStringLiteral(":/horvane/icon-%1.png").arg(size))));
+    return icon;
+}
+
 QPixmap transparentPixmap(const QString &path)
 {
     return keyedPixmap(loadPicture(path));

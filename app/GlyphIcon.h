@@ -15,6 +15,10 @@ QImage loadPicture(const QString &path);
 
 QIcon pictureIcon(const QString &path);
 
+// The program icon in each size drawn for panels: a panel at any scale
+// picks one drawn for it rather than a scaled one.
+QIcon trayPicture();
+
 QPixmap transparentPixmap(const QString &path);
 
 // A button icon from a strip of four square images: normal, disabled,

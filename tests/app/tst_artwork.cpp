@@ -155,7 +155,7 @@ void tst_Artwork::menuGlyph()
 void tst_Artwork::icons_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : { 16, 32, 48, 128, 256 })
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 

@@ -70,6 +70,7 @@ private slots:
     void alwaysOnTopKeepsThePlace();
     void hidingAndShowingAgain();
     void hidingFollowsTheTrayHost();
+    void trayIconComesInEveryPanelSize();
     void aboutWhileHiddenBringsTheWindowBack();
     void restoreDefaultSettings();
     void webLabelsOpenTheMakersPage();
@@ -439,6 +440,20 @@ void TestClockAppearance::hidingFollowsTheTrayHost()
     QTRY_VERIFY_WITH_TIMEOUT(clock.window.isVisible(), 5000);
     QVERIFY(!clock.window.state().hiddenToTray);
     QCOMPARE(shownCaption(hideItem), QStringLiteral("Hide To Tray"));
+}
+
+// A panel asks for the size it shows; each is a picture drawn at that size.
+void TestClockAppearance::trayIconComesInEveryPanelSize()
+{
+    DrivenClock clock;
+    const QIcon icon = trayIcon(clock)->icon();
+    for (int side : {16, 22, 24, 32, 48, 64}) {
+        const QSize size(side, side);
+        QVERIFY2(icon.availableSizes().contains(size), qPrintable(QString::number(side)));
+        const QImage drawn(QStringLiteral(":/horvane/icon-%1.png").arg(side));
+        QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                 drawn.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()

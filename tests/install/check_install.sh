@@ -81,7 +81,7 @@ if [[ -f $prefix/$desktop ]]; then
     icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
     [[ -x $prefix/bin/$exec_name ]] || fail "the launcher runs '$exec_name', which is not installed"
     [[ $icon_name == "$desktop_id" ]] || fail "the launcher's icon '$icon_name' is not $desktop_id"
-    for size in 16 32 48 128 256; do
+    for size in 16 22 24 32 48 64 128 256; do
         icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
         expect_file "$icon"
         if [[ -f $prefix/$icon ]] && command -v file >/dev/null; then

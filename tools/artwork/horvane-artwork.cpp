@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -122,22 +123,46 @@ QPolygonF pointedSegment(QPointF from, QPointF to, qreal thickness, qreal gap)
                        { x, b }, { x - half, b - half }, { x - half, t + half } });
 }
 
+// Where a grid line falls at a size: on a whole pixel, so that sizes off
+// the 16 grid still get straight edges.
+int gridPixel(qreal units, qreal unit)
+{
+    return qRound(units * unit);
+}
+
+// A stroke one unit thick, in whole pixels: the same width everywhere,
+// and never so wide that a digit's strokes crowd together.
+int strokePixels(qreal unit)
+{
+    return std::max(1, int(unit));
+}
+
 // An "8": all seven segments lit, in unit coordinates.
-void drawEight(QPainter &p, const DigitBox &box, bool pointed)
+void drawEight(QPainter &p, const DigitBox &box, bool pointed, qreal unit)
 {
     const qreal l = box.left, t = box.top;
     const qreal r = l + digitWidth, b = t + digitHeight, m = t + upperLoop;
     if (!pointed) {
         // Square strokes one unit thick with open corners read as segments
         // even at 16 pixels.
-        const QRectF strokes[] = {
-            { l + 1, t, digitWidth - 2, 1 },         { l + 1, m, digitWidth - 2, 1 },
-            { l + 1, b - 1, digitWidth - 2, 1 },     { l, t + 1, 1, m - t - 1 },
-            { r - 1, t + 1, 1, m - t - 1 },          { l, m + 1, 1, b - m - 2 },
-            { r - 1, m + 1, 1, b - m - 2 },
+        const int w = strokePixels(unit);
+        const int left = gridPixel(l, unit), right = gridPixel(r, unit);
+        const int top = gridPixel(t, unit), middle = gridPixel(m, unit);
+        const int bottom = gridPixel(b, unit);
+        const QRect strokes[] = {
+            { left + w, top, right - left - 2 * w, w },
+            { left + w, middle, right - left - 2 * w, w },
+            { left + w, bottom - w, right - left - 2 * w, w },
+            { left, top + w, w, middle - top - w },
+            { right - w, top + w, w, middle - top - w },
+            { left, middle + w, w, bottom - middle - 2 * w },
+            { right - w, middle + w, w, bottom - middle - 2 * w },
         };
-        for (const QRectF &stroke : strokes)
+        p.save();
+        p.resetTransform();
+        for (const QRect &stroke : strokes)
             p.fillRect(stroke, lcdSegmentColor);
+        p.restore();
         return;
     }
     const qreal thickness = 0.9;
@@ -158,16 +183,23 @@ void drawEight(QPainter &p, const DigitBox &box, bool pointed)
         p.drawPolygon(segment);
 }
 
-void drawColon(QPainter &p, bool rounded)
+void drawColon(QPainter &p, bool rounded, qreal unit)
 {
     const QRectF dots[] = { { 7, 5, 2, 2 }, { 7, 9, 2, 2 } };
     p.setPen(Qt::NoPen);
     p.setBrush(lcdSegmentColor);
     for (const QRectF &dot : dots) {
-        if (rounded)
+        if (rounded) {
             p.drawEllipse(dot.adjusted(0.25, 0.25, -0.25, -0.25));
-        else
-            p.fillRect(dot, lcdSegmentColor);
+            continue;
+        }
+        // Both dots the same whole-pixel square.
+        const int side = 2 * strokePixels(unit);
+        p.save();
+        p.resetTransform();
+        p.fillRect(gridPixel(dot.left(), unit), gridPixel(dot.top(), unit), side, side,
+                   lcdSegmentColor);
+        p.restore();
     }
 }
 
@@ -184,23 +216,31 @@ QImage programIcon(int size)
     const bool detailed = size >= 48;
 
     if (!detailed) {
-        p.fillRect(body, lcdBevelColor);
+        // The body and the screen on whole pixels, the rim one stroke wide.
+        const QRect bodyPixels(QPoint(gridPixel(body.left(), unit), gridPixel(body.top(), unit)),
+                               QPoint(gridPixel(body.right(), unit) - 1,
+                                      gridPixel(body.bottom(), unit) - 1));
+        const int rim = strokePixels(unit);
+        const QTransform units = p.transform();
+        p.resetTransform();
+        p.fillRect(bodyPixels, lcdBevelColor);
         if (size >= 32) {
             // A half-unit raised bevel: light along the top and left.
+            p.setTransform(units);
             const qreal h = 0.5;
             p.fillRect(QRectF(body.left() + h, body.top() + h, body.width() - 2 * h, h),
                        QColor(72, 72, 200));
             p.fillRect(QRectF(body.left() + h, body.top() + h, h, body.height() - 2 * h),
                        QColor(72, 72, 200));
+            p.resetTransform();
         }
-        p.fillRect(screen, lcdBackColor);
+        p.fillRect(bodyPixels.adjusted(rim, rim, -rim, -rim), lcdBackColor);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         // Clipped corners give the body a rounded outline.
-        const qreal c = 1 / unit;
-        for (const QPointF &corner : { body.topLeft(), QPointF(body.right() - c, body.top()),
-                                       QPointF(body.left(), body.bottom() - c),
-                                       QPointF(body.right() - c, body.bottom() - c) })
-            p.fillRect(QRectF(corner, QSizeF(c, c)), Qt::transparent);
+        for (const QPoint &corner : { bodyPixels.topLeft(), bodyPixels.topRight(),
+                                      bodyPixels.bottomLeft(), bodyPixels.bottomRight() })
+            p.fillRect(QRect(corner, QSize(1, 1)), Qt::transparent);
+        p.setTransform(units);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     } else {
         p.setRenderHint(QPainter::Antialiasing);
@@ -223,9 +263,9 @@ QImage programIcon(int size)
         p.fillRect(QRectF(screen.left(), screen.top(), shade, screen.height()), QColor(214, 150, 40));
     }
 
-    drawEight(p, { 2, 4 }, detailed);
-    drawEight(p, { 10, 4 }, detailed);
-    drawColon(p, detailed);
+    drawEight(p, { 2, 4 }, detailed, unit);
+    drawEight(p, { 10, 4 }, detailed, unit);
+    drawColon(p, detailed, unit);
     return image;
 }
 
@@ -473,8 +513,11 @@ int main(int argc, char *argv[])
         { "glyph-pause.png", keyed(glyphStrip(pausePattern)) },
         { "glyph-menu.png", keyed(menuGlyph()) },
         { "icon-16.png", icon(16) },
+        { "icon-22.png", icon(22) },
+        { "icon-24.png", icon(24) },
         { "icon-32.png", icon(32) },
         { "icon-48.png", icon(48) },
+        { "icon-64.png", icon(64) },
         { "icon-128.png", icon(128) },
         { "icon-256.png", icon(256) },
     };
