@@ -62,14 +62,14 @@ QList<WindowId> ClockProcess::viewableWindows() const
     return FWindows.ofProcess(pid(), true);
 }
 
-std::optional<WindowId> ClockProcess::waitForMainWindow(int timeoutMs)
+std::optional<WindowId> ClockProcess::waitForMainWindow(int timeoutMs, int scale)
 {
     std::optional<WindowId> found;
     waitUntil(
         [&] {
             for (WindowId window : viewableWindows()) {
                 const auto state = FWindows.state(window);
-                if (state.viewable && state.geometry.width() == kWidth) {
+                if (state.viewable && state.geometry.width() == kWidth * scale) {
                     found = window;
                     return true;
                 }

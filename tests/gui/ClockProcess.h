@@ -32,8 +32,9 @@ public:
     qint64 pid() const { return FProcess.processId(); }
     bool isRunning();
 
-    // The main window once it is mapped: the clock's only window of its width.
-    std::optional<WindowId> waitForMainWindow(int timeoutMs);
+    // The main window once it is mapped: the clock's only window of its
+    // width (in screen pixels, at the screen's whole-number scale).
+    std::optional<WindowId> waitForMainWindow(int timeoutMs, int scale = 1);
     // The notification-area icon once it is mapped: a small window of ours.
     std::optional<WindowId> waitForTrayIcon(int timeoutMs);
     // A mapped window of ours that is not in the list (a menu, a list).

@@ -4,8 +4,8 @@
 
 #include <QProcess>
 
-DisplayReader::DisplayReader(QString renderProgram, QStringList settings)
-    : FRenderProgram(std::move(renderProgram)), FSettings(std::move(settings))
+DisplayReader::DisplayReader(QString renderProgram, QStringList settings, int scale)
+    : FRenderProgram(std::move(renderProgram)), FSettings(std::move(settings)), FScale(scale)
 {}
 
 QImage DisplayReader::render(const QString &text)
@@ -22,7 +22,8 @@ QImage DisplayReader::render(const QString &text)
     for (const QString &setting : FSettings)
         arguments << QStringLiteral("--set") << setting;
     arguments << QStringLiteral("--set") << QStringLiteral("Indicatorstring=") + text
-              << QStringLiteral("-o") << file;
+              << QStringLiteral("--scale") << QString::number(FScale) << QStringLiteral("-o")
+              << file;
 
     QProcess renderer;
     bindToParentLife(renderer);
@@ -50,9 +51,10 @@ QImage DisplayReader::render(const QString &text)
 
 std::optional<QString> DisplayReader::matchingText(const QImage &window, const QStringList &texts)
 {
-    if (!window.rect().contains(kDisplayArea))
+    const QRect area(kDisplayArea.topLeft() * FScale, kDisplayArea.size() * FScale);
+    if (!window.rect().contains(area))
         return std::nullopt;
-    const QImage shown = window.copy(kDisplayArea).convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.copy(area).convertToFormat(QImage::Format_RGB32);
     for (const QString &text : texts) {
         const QImage expected = render(text);
         if (expected.size() != shown.size())
@@ -60,7 +62,7 @@ std::optional<QString> DisplayReader::matchingText(const QImage &window, const Q
         bool same = true;
         int compared = 0;
         // Pixels the render leaves transparent are not the display's.
-        for (int y = kCoveredRows; same && y < shown.height(); ++y) {
+        for (int y = kCoveredRows * FScale; same && y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb want = expected.pixel(x, y);
                 if (qAlpha(want) != 255)

@@ -21,8 +21,9 @@ public:
     static constexpr int kCoveredRows = 2;
 
     // settings: NAME=VALUE assignments of the clock's display, in order; the
-    // text is assigned last.
-    DisplayReader(QString renderProgram, QStringList settings);
+    // text is assigned last. scale: the screen's whole-number scale, at
+    // which the window's pixels and the renders are compared.
+    DisplayReader(QString renderProgram, QStringList settings, int scale = 1);
 
     // The picture of the display showing the text; null when the render
     // command failed (the reason is in lastError()).
@@ -39,6 +40,7 @@ public:
 private:
     QString FRenderProgram;
     QStringList FSettings;
+    int FScale;
     QTemporaryDir FFolder;
     QHash<QString, QImage> FRenders;
     QString FLastError;

@@ -124,6 +124,7 @@ private slots:
 
     void startsBorderlessWithoutTaskbarButton();
     void showsTheTimeOfDay();
+    void showsATrueTwiceScaleDisplay();
     void secondCopyEndsAtOnce();
     void twentyClocksAtOnceLeaveOne();
     void draggingTheDisplayMovesTheWindow_data();
@@ -138,7 +139,8 @@ private slots:
     void keysOpenTheMenuAtItsButton();
 
 private:
-    ClockProcess &startClock(const XSession &session);
+    ClockProcess &startClock(const XSession &session,
+                             const QList<std::pair<QString, QString>> &environment = {});
     // An X server without window manager or tray, started at first use.
     XSession *bareSession(QString *error);
     QString settingsFile() const;
@@ -203,11 +205,14 @@ void tst_GuiClock::cleanupTestCase()
     m_desktop.reset();
 }
 
-ClockProcess &tst_GuiClock::startClock(const XSession &session)
+ClockProcess &tst_GuiClock::startClock(const XSession &session,
+                                       const QList<std::pair<QString, QString>> &environment)
 {
     m_clocks.push_back(std::make_unique<ClockProcess>(
         session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
     ClockProcess &clock = *m_clocks.back();
+    for (const auto &[name, value] : environment)
+        clock.setEnvironment(name, value);
     if (!clock.start())
         qWarning("cannot start %s", HORVANE_CLOCK_PROGRAM);
     return clock;
@@ -314,6 +319,34 @@ void tst_GuiClock::showsTheTimeOfDay()
     QString later;
     QVERIFY2(waitUntil([&] { return !(later = readClock()).isEmpty() && later != first; }, 2000),
              qPrintable(QStringLiteral("the display stayed at ") + first));
+}
+
+// At 200 % the window is twice its size in screen pixels and its display is
+// what the render command draws at scale 2: drawn at that size, pixel for
+// pixel, not the 1x picture enlarged.
+void tst_GuiClock::showsATrueTwiceScaleDisplay()
+{
+    const XWindows windows(*m_desktop);
+    DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings, 2);
+    for (const QString &text : DisplayReader::clockTextsAround(QTime::currentTime().addSecs(2)))
+        QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
+
+    ClockProcess &clock =
+        startClock(*m_desktop, {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}});
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs, 2);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QImage picture;
+    QString shown;
+    const bool matched = waitUntil(
+        [&] {
+            picture = windows.grab(*window);
+            const QStringList texts = DisplayReader::clockTextsAround(QTime::currentTime());
+            shown = reader.matchingText(picture, texts).value_or(QString());
+            return !shown.isEmpty();
+        },
+        3000);
+    QCOMPARE(picture.size(), QSize(342, 146));
+    QVERIFY2(matched, "the display differs from the render at scale 2");
 }
 
 void tst_GuiClock::secondCopyEndsAtOnce()
