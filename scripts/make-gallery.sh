@@ -14,6 +14,7 @@ clock=(--set SignNumber=8 --set IndicatorWidth=153 --set IndicatorHeight=29
 big=(--set SignNumber=8 --set IndicatorWidth=306 --set IndicatorHeight=58)
 
 "$render" "${clock[@]}" --set Indicatorstring=12:34:56 -o "$out/clock.png"
+"$render" "${clock[@]}" --set Indicatorstring=12:34:56 --scale 2 -o "$out/clock-2x.png"
 "$render" "${big[@]}" --set IndicatorKind=ik7segment --set Indicatorstring=-1.5 -o "$out/kind-7segment.png"
 "$render" "${big[@]}" --set IndicatorKind=ik9segment --set Indicatorstring=23:59:59 -o "$out/kind-9segment.png"
 "$render" "${big[@]}" --set IndicatorKind=ik5x7matrix --set Indicatorstring=Horvane! -o "$out/kind-5x7matrix.png"
