@@ -1,6 +1,8 @@
 #include "GlyphIcon.h"
 
 #include <QBitmap>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 
@@ -25,9 +27,21 @@ void registerClockPictures()
 
 QImage loadPicture(const QString &path)
 {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    const auto read = [](const QString &file) {
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    };
+    // On a screen above 100 % the picture drawn at twice the size, where
+    // there is one; its "@2x" name gives it its pixel ratio.
+    if (qApp && qApp->devicePixelRatio() > 1 && path.endsWith(QLatin1String(".png"))) {
+        QString doubled = path;
+        doubled.insert(doubled.size() - 4, QLatin1String("@2x"));
+        const QImage image = QFile::exists(doubled) ? read(doubled) : QImage();
+        if (!image.isNull())
+            return image;
+    }
+    return read(path);
 }
 
 QIcon pictureIcon(const QString &path)

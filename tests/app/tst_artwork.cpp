@@ -11,9 +11,13 @@ const QRgb key = qRgb(255, 0, 255);
 const QRgb white = qRgb(255, 255, 255);
 const QRgb navy = qRgb(35, 40, 80);
 
+// The picture's pixels: an "@2x" name's pixel ratio is left aside.
 QImage load(const QString &name)
 {
-    return QImage(QStringLiteral(":/horvane/") + name).convertToFormat(QImage::Format_ARGB32);
+    QImage image =
+        QImage(QStringLiteral(":/horvane/") + name).convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 QRgb at(const QImage &image, int x, int y)
@@ -72,6 +76,9 @@ private slots:
     void icons_data();
     void icons();
     void aboutPicture();
+    void titlePictureAtTwice();
+    void pixelArtAtTwice_data();
+    void pixelArtAtTwice();
 };
 
 void tst_Artwork::background()
@@ -189,6 +196,52 @@ void tst_Artwork::aboutPicture()
     // colour must show round its letters.
     QCOMPARE(inkPixels(image, QRect(QPoint(44, 78), QPoint(148, 91)), transparent), 0);
     QVERIFY(inkPixels(image, QRect(0, 0, 185, 76), transparent) > 1000); // title and notice
+}
+
+// The boxes are the 1x ones enlarged; the logo and the name are drawn at
+// the size, in no colour the 1x picture lacks.
+void tst_Artwork::titlePictureAtTwice()
+{
+    const QImage plain = load(QStringLiteral("background.png"));
+    const QImage twice = load(QStringLiteral("background@2x.png"));
+    QCOMPARE(twice.size(), plain.size() * 2);
+    QSet<QRgb> colours;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            colours.insert(plain.pixel(x, y));
+    const QRect logoAndName(QPoint(12, 8), QPoint(237, 39));
+    const QImage enlarged = plain.scaled(twice.size(), Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation);
+    int redrawn = 0;
+    for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x) {
+            QVERIFY2(colours.contains(twice.pixel(x, y)),
+                     qPrintable(QStringLiteral("a new colour at %1,%2").arg(x).arg(y)));
+            if (!logoAndName.contains(x, y))
+                QCOMPARE(twice.pixel(x, y), enlarged.pixel(x, y));
+            else
+                redrawn += twice.pixel(x, y) != enlarged.pixel(x, y);
+        }
+    // Not the 1x picture enlarged: the name has the finer detail.
+    QVERIFY(redrawn > 100);
+}
+
+void tst_Artwork::pixelArtAtTwice_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : { "glyph-arrow", "glyph-lowbar", "glyph-cross", "glyph-play",
+                              "glyph-stop", "glyph-pause", "glyph-menu" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Pixel art at 2x: each pixel a square of four, never smoothed.
+void tst_Artwork::pixelArtAtTwice()
+{
+    QFETCH(QString, name);
+    const QImage plain = load(name + QStringLiteral(".png"));
+    const QImage twice = load(name + QStringLiteral("@2x.png"));
+    QCOMPARE(twice.size(), plain.size() * 2);
+    QCOMPARE(twice, plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 QTEST_MAIN(tst_Artwork)

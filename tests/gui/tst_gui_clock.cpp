@@ -347,6 +347,15 @@ void tst_GuiClock::showsATrueTwiceScaleDisplay()
         3000);
     QCOMPARE(picture.size(), QSize(342, 146));
     QVERIFY2(matched, "the display differs from the render at scale 2");
+
+    // The title's logo and name are the picture drawn at 2x.
+    QImage title(QStringLiteral(HORVANE_PICTURES "/background@2x.png"));
+    title.setDevicePixelRatio(1); // compared pixel for pixel
+    const QRect logoAndName(QPoint(12, 8), QPoint(237, 39));
+    for (int y = logoAndName.top(); y <= logoAndName.bottom(); ++y)
+        for (int x = logoAndName.left(); x <= logoAndName.right(); ++x)
+            QVERIFY2((picture.pixel(x, y) & 0xFFFFFF) == (title.pixel(x, y) & 0xFFFFFF),
+                     qPrintable(QStringLiteral("the title differs at %1,%2").arg(x).arg(y)));
 }
 
 void tst_GuiClock::secondCopyEndsAtOnce()

@@ -409,54 +409,104 @@ QImage menuGlyph()
 }
 
 // ---------------------------------------------------------------------------
-// Window background: a title box with the logo, a frame round the middle
-// area, and a box behind the lower strip, all on the colour key.
-
-QImage windowBackground()
+// Pixel art at a scale: each pixel a square of pixels, never smoothed.
+QImage enlarged(const QImage &image, int scale)
 {
-    QImage image = keyedCanvas(171, 95);
-    QPainter p(&image);
-    drawWhiteBox(p, QRect(QPoint(2, 2), QPoint(168, 21)));
-    drawWhiteFrame(p, QRect(QPoint(2, 24), QPoint(168, 70)));
-    drawWhiteBox(p, QRect(QPoint(2, 73), QPoint(168, 92)));
+    return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
+// Each pixel turned to the nearest of the palette's colours.
+QImage inPalette(QImage image, const QImage &palette)
+{
+    QList<QRgb> colours;
+    for (int y = 0; y < palette.height(); ++y)
+        for (int x = 0; x < palette.width(); ++x)
+            if (!colours.contains(palette.pixel(x, y)))
+                colours << palette.pixel(x, y);
+    const auto distance = [](QRgb a, QRgb b) {
+        const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), u = qBlue(a) - qBlue(b);
+        return r * r + g * g + u * u;
+    };
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            image.setPixel(x, y, *std::min_element(colours.begin(), colours.end(),
+                                                   [&](QRgb a, QRgb b) {
+                                                       return distance(a, pixel)
+                                                           < distance(b, pixel);
+                                                   }));
+        }
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// Window background: a title box with the logo, a frame round the middle
+// area, and a box behind the lower strip, all on the colour key. The boxes
+// are pixel art; the logo and the name are drawn at the scale.
+
+QImage windowBackground(int scale)
+{
+    QImage boxes = keyedCanvas(171, 95);
+    {
+        QPainter p(&boxes);
+        drawWhiteBox(p, QRect(QPoint(2, 2), QPoint(168, 21)));
+        drawWhiteFrame(p, QRect(QPoint(2, 24), QPoint(168, 70)));
+        drawWhiteBox(p, QRect(QPoint(2, 73), QPoint(168, 92)));
+    }
+    QImage image = enlarged(boxes, scale);
+    QPainter p(&image);
     // Logo: the program icon, then the name. The box's right end from x 123
     // stays white for the title buttons.
-    p.drawImage(QPoint(6, 4), programIcon(16));
+    p.drawImage(QPoint(6, 4) * scale, programIcon(16 * scale));
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(boxFont(14, QFont::Bold));
+    p.setFont(boxFont(14 * scale, QFont::Bold));
     p.setPen(boxLineColor);
-    p.drawText(QRect(QPoint(26, 4), QPoint(118, 19)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Horvane"));
+    p.drawText(QRect(QPoint(26, 4) * scale, QPoint(119, 20) * scale - QPoint(1, 1)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Horvane"));
     return image;
+}
+
+// The title picture at a scale above 1 keeps to the colours of the 1x one,
+// so that the two look alike side by side.
+QImage windowBackgroundAt(int scale)
+{
+    const QImage plain = windowBackground(1);
+    return scale == 1 ? plain : inPalette(windowBackground(scale), plain);
 }
 
 // ---------------------------------------------------------------------------
 // About picture: a white card with the icon, the title, the version and the
 // maker's notice; below it the key colour, where the web-address label lies.
 
-QImage aboutPicture()
+QImage aboutPicture(int scale)
 {
-    QImage image = keyedCanvas(185, 97);
-    QPainter p(&image);
     const QRect card(QPoint(2, 2), QPoint(182, 74));
-    drawWhiteBox(p, card);
-
-    p.drawImage(QPoint(10, 14), programIcon(48));
+    QImage box = keyedCanvas(185, 97);
+    {
+        QPainter p(&box);
+        drawWhiteBox(p, card);
+    }
+    QImage image = enlarged(box, scale);
+    QPainter p(&image);
+    p.drawImage(QPoint(10, 14) * scale, programIcon(48 * scale));
 
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(boxLineColor);
     const int textLeft = 64;
     const int textRight = card.right() - 6;
-    p.setFont(boxFont(22, QFont::Bold));
-    p.drawText(QRect(QPoint(textLeft, 10), QPoint(textRight, 36)), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Horvane"));
-    p.setFont(boxFont(11, QFont::Normal));
-    p.drawText(QRect(QPoint(textLeft, 38), QPoint(textRight, 51)), Qt::AlignLeft | Qt::AlignVCenter,
+    // A text line between two rows, inclusive, at the scale.
+    const auto line = [&](int top, int bottom) {
+        return QRect(QPoint(textLeft, top) * scale,
+                     QPoint(textRight + 1, bottom + 1) * scale - QPoint(1, 1));
+    };
+    p.setFont(boxFont(22 * scale, QFont::Bold));
+    p.drawText(line(10, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Horvane"));
+    p.setFont(boxFont(11 * scale, QFont::Normal));
+    p.drawText(line(38, 51), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Version " HORVANE_VERSION_TEXT));
     p.setPen(QColor(90, 96, 120));
-    p.setFont(boxFont(10, QFont::Normal));
-    p.drawText(QRect(QPoint(textLeft, 54), QPoint(textRight, 66)), Qt::AlignLeft | Qt::AlignVCenter,
+    p.setFont(boxFont(10 * scale, QFont::Normal));
+    p.drawText(line(54, 66), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8("\u00A9 Horvane developers"));
     return image;
 }
@@ -502,16 +552,26 @@ int main(int argc, char *argv[])
     const auto icon = [](int size) {
         return [size](const QString &path) { return programIcon(size).save(path, "PNG"); };
     };
+    // Each keyed picture at 1x and, named as Qt expects, at 2x.
     const Output outputs[] = {
-        { "background.png", keyed(windowBackground()) },
-        { "about.png", keyed(aboutPicture()) },
+        { "background.png", keyed(windowBackgroundAt(1)) },
+        { "background@2x.png", keyed(windowBackgroundAt(2)) },
+        { "about.png", keyed(aboutPicture(1)) },
+        { "about@2x.png", keyed(aboutPicture(2)) },
         { "glyph-arrow.png", keyed(glyphStrip(arrowPattern)) },
+        { "glyph-arrow@2x.png", keyed(enlarged(glyphStrip(arrowPattern), 2)) },
         { "glyph-lowbar.png", keyed(glyphStrip(lowBarPattern)) },
+        { "glyph-lowbar@2x.png", keyed(enlarged(glyphStrip(lowBarPattern), 2)) },
         { "glyph-cross.png", keyed(glyphStrip(crossPattern)) },
+        { "glyph-cross@2x.png", keyed(enlarged(glyphStrip(crossPattern), 2)) },
         { "glyph-play.png", keyed(glyphStrip(playPattern)) },
+        { "glyph-play@2x.png", keyed(enlarged(glyphStrip(playPattern), 2)) },
         { "glyph-stop.png", keyed(glyphStrip(stopPattern)) },
+        { "glyph-stop@2x.png", keyed(enlarged(glyphStrip(stopPattern), 2)) },
         { "glyph-pause.png", keyed(glyphStrip(pausePattern)) },
+        { "glyph-pause@2x.png", keyed(enlarged(glyphStrip(pausePattern), 2)) },
         { "glyph-menu.png", keyed(menuGlyph()) },
+        { "glyph-menu@2x.png", keyed(enlarged(menuGlyph(), 2)) },
         { "icon-16.png", icon(16) },
         { "icon-22.png", icon(22) },
         { "icon-24.png", icon(24) },
