@@ -1,5 +1,8 @@
 // Replacing a file so that a crash or a full disk at any moment leaves
 // either the old file or the new one, never a torn one.
+//
+// The new contents go to a temporary "<name>.XXXXXX" beside the file, are
+// synced, and then renamed over it.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +10,11 @@
 
 namespace horvane {
 
-// False when the new contents could not be stored; the old file is then unchanged.
-bool writeFileAtomically(const QString &path, const QByteArray &contents);
+// False when the new contents could not be stored; the old file is then
+// unchanged and Error, when given, says why in a few words. A symbolic link
+// is followed and its target replaced. A path that names a device or a FIFO
+// is written in place, as there is nothing to replace.
+bool writeFileAtomically(const QString &path, const QByteArray &contents,
+                         QString *error = nullptr);
 
 } // namespace horvane

@@ -1,4 +1,5 @@
 // horvane-render: draws one segment display, headless, into a PNG file.
+#include "AtomicWrite.h"
 #include "OrvelLiquidIndicator.h"
 #include "PropertyAssignment.h"
 #include "RenderOutput.h"
@@ -8,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QEnterEvent>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -34,10 +34,13 @@ int fail(const QString &message)
     return kBadInput;
 }
 
-bool writeFile(const QString &path, const QByteArray &data)
+// Empty when written; else the one-line message. The old file stays on failure.
+QString writeFile(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    QString why;
+    if (horvane::writeFileAtomically(path, data, &why))
+        return {};
+    return QStringLiteral("cannot write \"%1\": %2").arg(path, why);
 }
 
 QByteArray pngBytes(const QImage &picture)
@@ -118,9 +121,8 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the display is too large to draw (%1 x %2)")
                         .arg(indicator->width())
                         .arg(indicator->height()));
-    if (!writeFile(parser.value(output), pngBytes(picture)))
-        return fail(QStringLiteral("cannot write \"%1\"").arg(parser.value(output)));
-    if (parser.isSet(dump) && !writeFile(parser.value(dump), geometryDump(*indicator)))
-        return fail(QStringLiteral("cannot write \"%1\"").arg(parser.value(dump)));
-    return 0;
+    QString error = writeFile(parser.value(output), pngBytes(picture));
+    if (error.isEmpty() && parser.isSet(dump))
+        error = writeFile(parser.value(dump), geometryDump(*indicator));
+    return error.isEmpty() ? 0 : fail(error);
 }
