@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
+#include "RegistryStore.h"
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
 
@@ -31,6 +32,8 @@ int main(int argc, char *argv[])
         InstanceChannel::askToShow(channelPath);
         return 0;
     }
+    if (lock.result() == SingleInstanceLock::Result::Acquired)
+        RegistryStore::removeStaleTemporaries();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -37,6 +37,17 @@ QString randomSuffix()
     return suffix;
 }
 
+bool isTemporarySuffix(QStringView suffix)
+{
+    if (suffix.size() != kSuffixLength)
+        return false;
+    for (const QChar c : suffix) {
+        if (c.unicode() > 127 || !std::strchr(kSuffixCharacters, char(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
 // Every byte or an error; a full disk shows here or at the sync.
 bool writeAll(int fd, const QByteArray &contents)
 {
@@ -142,6 +153,23 @@ bool writeFileAtomically(const QString &path, const QByteArray &contents, QStrin
     }
     syncFolder(QFileInfo(target).absolutePath());
     return true;
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    const QDir folder = file.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!name.startsWith(prefix) || !isTemporarySuffix(QStringView(name).mid(prefix.size())))
+            continue;
+        const QByteArray encoded = QFile::encodeName(folder.filePath(name));
+        struct stat status {};
+        if (::lstat(encoded.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid())
+            ::unlink(encoded.constData());
+    }
 }
 
 } // namespace horvane

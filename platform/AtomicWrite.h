@@ -2,7 +2,8 @@
 // either the old file or the new one, never a torn one.
 //
 // The new contents go to a temporary "<name>.XXXXXX" beside the file, are
-// synced, and then renamed over it.
+// synced, and then renamed over it. A process killed in between leaves that
+// temporary behind; removeStaleTemporaries() clears them.
 #pragma once
 
 #include <QByteArray>
@@ -16,5 +17,11 @@ namespace horvane {
 // is written in place, as there is nothing to replace.
 bool writeFileAtomically(const QString &path, const QByteArray &contents,
                          QString *error = nullptr);
+
+// Removes the temporaries that writeFileAtomically(Path) leaves when killed:
+// regular files of this user named "<name>.XXXXXX" (six letters or digits)
+// in Path's folder, and nothing else. Only safe while no other process can
+// be writing Path.
+void removeStaleTemporaries(const QString &path);
 
 } // namespace horvane

@@ -64,6 +64,12 @@ QString RegistryStore::settingsFilePath()
     return xdgConfigHome() + QLatin1String("/horvane/registry.reg");
 }
 
+void RegistryStore::removeStaleTemporaries()
+{
+    horvane::removeStaleTemporaries(settingsFilePath());
+    horvane::removeStaleTemporaries(AutostartEntry(autostartValue).filePath());
+}
+
 bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
 {
     closeKey();

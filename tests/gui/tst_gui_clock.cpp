@@ -129,6 +129,7 @@ private slots:
     void draggingTheDisplayMovesTheWindow_data();
     void draggingTheDisplayMovesTheWindow();
     void crossButtonEndsTheProgram();
+    void staleTemporariesGoAtStart();
     void colourOpacityAndPlaceSurviveARestart();
     void trayMenuExitSavesWhileHidden();
     void aboutWindowHasNoTaskbarButton();
@@ -405,6 +406,23 @@ void tst_GuiClock::crossButtonEndsTheProgram()
     // Closing is the way out that saves.
     QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
     QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
+}
+
+void tst_GuiClock::staleTemporariesGoAtStart()
+{
+    // What saves killed midway leave, and files that only look alike.
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList stale = {"registry.reg.Ab12Cd", "registry.reg.000000"};
+    const QStringList kept = {"registry.reg.Ab12Cd.bak", "registry.reg.keep"};
+    for (const QString &name : stale + kept) {
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
 }
 
 void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()

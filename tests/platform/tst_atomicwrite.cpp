@@ -47,6 +47,7 @@ private slots:
     void failureKeepsTheOldFile_data();
     void failureKeepsTheOldFile();
     void fullDevice();
+    void staleTemporaries();
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
@@ -140,6 +141,26 @@ void tst_AtomicWrite::fullDevice()
     QVERIFY(!writeFileAtomically(fifo, "anything", &error));
     QVERIFY(!writeFileAtomically(m_dir->path(), "anything", &error));
     QVERIFY(!writeFileAtomically(path("missing/settings"), "anything", &error));
+}
+
+void tst_AtomicWrite::staleTemporaries()
+{
+    const QStringList stale = {"settings.a1B2c3", "settings.ZZZZZZ"};
+    const QStringList kept = {"settings", "settings.a1B2c", "settings.a1B2c3d", "settings.a1-2c3",
+                              "other.a1B2c3", "Settings.a1B2c3", "settings.a1B2c3.bak"};
+    for (const QString &name : stale + kept)
+        QVERIFY(writePlainly(m_dir->filePath(name), "x"));
+    // Links and folders of that pattern are not ours to remove.
+    QVERIFY(writePlainly(path("elsewhere"), "x"));
+    QVERIFY(QFile::link(path("elsewhere"), path("settings.L1nk00")));
+    QVERIFY(QDir().mkpath(path("settings.F0lder")));
+
+    horvane::removeStaleTemporaries(path("settings"));
+    QStringList expected = kept + QStringList{"elsewhere", "settings.L1nk00"};
+    expected.sort(Qt::CaseInsensitive);
+    QCOMPARE(filesLeft(), expected);
+    QVERIFY(QFileInfo(path("settings.F0lder")).isDir());
+    QVERIFY(QFileInfo(path("elsewhere")).isFile());
 }
 
 QTEST_GUILESS_MAIN(tst_AtomicWrite)
