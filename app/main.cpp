@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdio>
 #include <optional>
 
 using namespace horvane;
@@ -24,8 +25,7 @@ int main(int argc, char *argv[])
 
     // Held until the process ends; the kernel drops it even after a crash.
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
-    const QString channelPath =
-        InstanceChannel::pathBesideLock(SingleInstanceLock::lockFilePath(QStringLiteral("SandrixMutex")));
+    const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
         // The user asked for the clock: the running copy shows itself.
         const QCoreApplication asking(argc, argv);
@@ -34,6 +34,9 @@ int main(int argc, char *argv[])
     }
     if (lock.result() == SingleInstanceLock::Result::Acquired)
         RegistryStore::removeStaleTemporaries();
+    else
+        std::fprintf(stderr, "horvane: running unguarded: %s\n",
+                     qPrintable(lock.unguardedReason()));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
