@@ -2,6 +2,7 @@
 // two windows, the loop, and the ways the desktop asks it to end.
 #include "ClockWindow.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
 #include "RegistryStore.h"
@@ -23,6 +24,12 @@ int main(int argc, char *argv[])
     if (request.action != CommandLineRequest::Action::RunClock)
         return answer(request);
 
+    // Qt would abort, with a core dump, on finding no display.
+    const QString noDisplay = missingDisplayReason(argc, argv);
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "horvane: %s\n", qPrintable(noDisplay));
+        return 1;
+    }
     // Held until the process ends; the kernel drops it even after a crash.
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
     const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
