@@ -41,8 +41,8 @@ QByteArray manyKeys()
         if (i == 400000)
             data += kClockSection + clockValues() + '\n';
         const QByteArray n = QByteArray::number(i);
-        data += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor" + n + "\\Product]\n\"Path\"=\"C:\\\\Apps\\\\"
-                + n + "\"\n\"Size\"=dword:0000ffff\n\n";
+        data += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor" + n + "\\Product]\n"
+                + "\"Path\"=\"C:\\\\Apps\\\\" + n + "\"\n\"Size\"=dword:0000ffff\n\n";
     }
     return data;
 }
@@ -53,7 +53,8 @@ QByteArray manyValues()
     QByteArray data = "Windows Registry Editor Version 5.00\n\n" + QByteArray(kClockSection)
                       + clockValues();
     for (int i = 0; data.size() < kFileSize; ++i)
-        data += "\"Value" + QByteArray::number(i) + "\"=dword:" + QByteArray::number(i, 16).rightJustified(8, '0') + '\n';
+        data += "\"Value" + QByteArray::number(i)
+                + "\"=dword:" + QByteArray::number(i, 16).rightJustified(8, '0') + '\n';
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -41,11 +42,9 @@ bool isTemporarySuffix(QStringView suffix)
 {
     if (suffix.size() != kSuffixLength)
         return false;
-    for (const QChar c : suffix) {
-        if (c.unicode() > 127 || !std::strchr(kSuffixCharacters, char(c.unicode())))
-            return false;
-    }
-    return true;
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        return c.unicode() < 128 && c.isLetterOrNumber();
+    });
 }
 
 // Every byte or an error; a full disk shows here or at the sync.

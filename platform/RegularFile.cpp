@@ -26,8 +26,8 @@ bool openRegularFile(QFile &file, QString *error)
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // The file owns the descriptor from here on, also when this fails.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
         if (error)
             *error = file.errorString();
         return false;

@@ -51,7 +51,10 @@ private slots:
 
 private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
-    QStringList filesLeft() const { return QDir(m_dir->path()).entryList(QDir::Files | QDir::System); }
+    QStringList filesLeft() const
+    {
+        return QDir(m_dir->path()).entryList(QDir::Files | QDir::System);
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <grp.h>
 #include <memory>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,8 @@ int runHelper(const QString &mode, const char *user)
         const uid_t uid = uid_t(std::atoi(user));
         if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
             return 1;
+        // Dumpable again, so that LeakSanitizer can still inspect the process.
+        ::prctl(PR_SET_DUMPABLE, 1);
     }
     if (mode == QLatin1String("sleep")) {
         char buffer[16];
