@@ -11,7 +11,22 @@ class tst_StartWithoutDisplay : public QObject
 private slots:
     void saysSoAndExits_data();
     void saysSoAndExits();
+    void platformWithoutDisplayServerStarts();
+
+private:
+    static QProcessEnvironment bareEnvironment(const QString &home);
 };
+
+QProcessEnvironment tst_StartWithoutDisplay::bareEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        environment.remove(QLatin1String(name));
+    environment.insert("HOME", home);
+    environment.insert("XDG_CONFIG_HOME", home);
+    environment.insert("XDG_RUNTIME_DIR", home);
+    return environment;
+}
 
 void tst_StartWithoutDisplay::saysSoAndExits_data()
 {
@@ -33,16 +48,11 @@ void tst_StartWithoutDisplay::saysSoAndExits()
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
-        environment.remove(QLatin1String(name));
+    QProcessEnvironment environment = bareEnvironment(home.path());
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
     if (!waylandDisplay.isEmpty())
         environment.insert("WAYLAND_DISPLAY", waylandDisplay);
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.path());
-    environment.insert("XDG_RUNTIME_DIR", home.path());
 
     QProcess clock;
     clock.setProcessEnvironment(environment);
@@ -56,6 +66,21 @@ void tst_StartWithoutDisplay::saysSoAndExits()
     QVERIFY2(lines.first().startsWith("horvane: no display"), err.constData());
     QVERIFY2(lines.first().contains(named), err.constData());
     QCOMPARE(clock.readAllStandardOutput(), QByteArray());
+}
+
+void tst_StartWithoutDisplay::platformWithoutDisplayServerStarts()
+{
+    // A platform the user names that needs no display server is not refused.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess clock;
+    clock.setProcessEnvironment(bareEnvironment(home.path()));
+    clock.start(QStringLiteral(HORVANE_CLOCK_PROGRAM), {"-platform", "offscreen"});
+    QVERIFY(clock.waitForStarted(10000));
+    QVERIFY2(!clock.waitForFinished(2000), clock.readAllStandardError().constData());
+    clock.kill();
+    QVERIFY(clock.waitForFinished(10000));
+    QVERIFY(!clock.readAllStandardError().contains("no display"));
 }
 
 QTEST_GUILESS_MAIN(tst_StartWithoutDisplay)
