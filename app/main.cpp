@@ -2,14 +2,17 @@
 // two windows, the loop, and the ways the desktop asks it to end.
 #include "ClockWindow.h"
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
+#include "RegistryStore.h"
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdio>
 #include <optional>
 
 using namespace horvane;
@@ -21,16 +24,26 @@ int main(int argc, char *argv[])
     if (request.action != CommandLineRequest::Action::RunClock)
         return answer(request);
 
+    // Qt would abort, with a core dump, on finding no display.
+    const QString noDisplay = missingDisplayReason(argc, argv);
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "horvane: %s\n", qPrintable(noDisplay));
+        return 1;
+    }
     // Held until the process ends; the kernel drops it even after a crash.
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
-    const QString channelPath =
-        InstanceChannel::pathBesideLock(SingleInstanceLock::lockFilePath(QStringLiteral("SandrixMutex")));
+    const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
         // The user asked for the clock: the running copy shows itself.
         const QCoreApplication asking(argc, argv);
         InstanceChannel::askToShow(channelPath);
         return 0;
     }
+    if (lock.result() == SingleInstanceLock::Result::Acquired)
+        RegistryStore::removeStaleTemporaries();
+    else
+        std::fprintf(stderr, "horvane: running unguarded: %s\n",
+                     qPrintable(lock.unguardedReason()));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -1,22 +1,174 @@
 #include "AtomicWrite.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace horvane {
 
-bool writeFileAtomically(const QString &path, const QByteArray &contents)
+namespace {
+
+constexpr int kSuffixLength = 6;
+constexpr int kNameAttempts = 100;
+constexpr char kSuffixCharacters[]
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool fail(QString *error, int errorNumber)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errorNumber));
+    return false;
+}
+
+QString randomSuffix()
+{
+    QString suffix;
+    for (int i = 0; i < kSuffixLength; ++i)
+        suffix += QLatin1Char(
+                kSuffixCharacters[QRandomGenerator::global()->bounded(
+                        int(sizeof kSuffixCharacters) - 1)]);
+    return suffix;
+}
+
+bool isTemporarySuffix(QStringView suffix)
+{
+    if (suffix.size() != kSuffixLength)
         return false;
-    // QSaveFile::commit() (Qt 6.4) misses an error of the flush it does on
-    // closing and would then install a truncated file: small contents sit in
-    // the write buffer until that flush, so flush and check here first.
-    if (file.write(contents) != contents.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        return c.unicode() < 128 && c.isLetterOrNumber();
+    });
+}
+
+// Every byte or an error; a full disk shows here or at the sync.
+bool writeAll(int fd, const QByteArray &contents)
+{
+    const char *data = contents.constData();
+    qsizetype left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        left -= written;
     }
-    return file.commit();
+    return true;
+}
+
+// A device or a FIFO cannot be replaced; O_NONBLOCK keeps a FIFO without a
+// reader from blocking the open for ever.
+bool writeInPlace(const QByteArray &path, const QByteArray &contents, QString *error)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const bool written = writeAll(fd, contents);
+    const int writeError = errno;
+    if (::close(fd) != 0 && written)
+        return fail(error, errno);
+    return written || fail(error, writeError);
+}
+
+// Creates "<target>.XXXXXX" with the file's permissions, or 0666 less the
+// umask for a new file.
+int createTemporary(const QString &target, const struct stat *existing, QByteArray &name)
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = QFile::encodeName(target + QLatin1Char('.') + randomSuffix());
+        const int fd = ::open(name.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && existing && ::fchmod(fd, existing->st_mode & 07777) != 0) {
+            const int chmodError = errno;
+            ::close(fd);
+            ::unlink(name.constData());
+            errno = chmodError;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // makes the rename durable; not every file system can
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &contents, QString *error)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat status {};
+    const bool exists = ::stat(encoded.constData(), &status) == 0;
+    if (!exists && errno != ENOENT)
+        return fail(error, errno);
+    if (exists && !S_ISREG(status.st_mode)) {
+        if (S_ISDIR(status.st_mode))
+            return fail(error, EISDIR);
+        return writeInPlace(encoded, contents, error);
+    }
+    // A link is followed: the file it names is replaced, the link stays.
+    const QString target = exists ? QFileInfo(path).canonicalFilePath() : path;
+
+    QByteArray temporary;
+    const int fd = createTemporary(target, exists ? &status : nullptr, temporary);
+    if (fd < 0)
+        return fail(error, errno);
+    bool stored = writeAll(fd, contents) && ::fsync(fd) == 0;
+    int storeError = errno;
+    if (::close(fd) != 0 && stored) {
+        stored = false;
+        storeError = errno;
+    }
+    if (stored && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
+        stored = false;
+        storeError = errno;
+    }
+    if (!stored) {
+        ::unlink(temporary.constData());
+        return fail(error, storeError);
+    }
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    const QDir folder = file.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (!name.startsWith(prefix) || !isTemporarySuffix(QStringView(name).mid(prefix.size())))
+            continue;
+        const QByteArray encoded = QFile::encodeName(folder.filePath(name));
+        struct stat status {};
+        if (::lstat(encoded.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid())
+            ::unlink(encoded.constData());
+    }
 }
 
 } // namespace horvane

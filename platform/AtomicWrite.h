@@ -1,5 +1,9 @@
 // Replacing a file so that a crash or a full disk at any moment leaves
 // either the old file or the new one, never a torn one.
+//
+// The new contents go to a temporary "<name>.XXXXXX" beside the file, are
+// synced, and then renamed over it. A process killed in between leaves that
+// temporary behind; removeStaleTemporaries() clears them.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +11,17 @@
 
 namespace horvane {
 
-// False when the new contents could not be stored; the old file is then unchanged.
-bool writeFileAtomically(const QString &path, const QByteArray &contents);
+// False when the new contents could not be stored; the old file is then
+// unchanged and Error, when given, says why in a few words. A symbolic link
+// is followed and its target replaced. A path that names a device or a FIFO
+// is written in place, as there is nothing to replace.
+bool writeFileAtomically(const QString &path, const QByteArray &contents,
+                         QString *error = nullptr);
+
+// Removes the temporaries that writeFileAtomically(Path) leaves when killed:
+// regular files of this user named "<name>.XXXXXX" (six letters or digits)
+// in Path's folder, and nothing else. Only safe while no other process can
+// be writing Path.
+void removeStaleTemporaries(const QString &path);
 
 } // namespace horvane

@@ -8,11 +8,6 @@ namespace horvane {
 
 namespace {
 
-struct ParsedEntry {
-    QString name;
-    RegistryValue value;
-};
-
 bool isTrailingSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
@@ -64,29 +59,39 @@ bool isLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// A double-quoted text starting at Pos, with \\ and \" escapes; Pos ends
-// after the closing quote.
-std::optional<QString> parseQuoted(QByteArrayView text, qsizetype &pos)
+// Where the double-quoted text starting at Pos ends, after its closing
+// quote; -1 when there is none. The escapes are \\ and \".
+qsizetype quotedEnd(QByteArrayView text, qsizetype pos)
 {
     if (pos >= text.size() || text[pos] != '"')
-        return std::nullopt;
-    QByteArray decoded;
-    qsizetype runStart = pos + 1;
-    for (qsizetype i = runStart; i < text.size(); ++i) {
+        return -1;
+    for (qsizetype i = pos + 1; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '"') {
-            decoded.append(text.sliced(runStart, i - runStart));
-            pos = i + 1;
-            return QString::fromUtf8(decoded);
-        }
+        if (c == '"')
+            return i + 1;
         if (c == '\\') {
             if (i + 1 >= text.size() || (text[i + 1] != '\\' && text[i + 1] != '"'))
-                return std::nullopt;
-            decoded.append(text.sliced(runStart, i - runStart));
+                return -1;
+            ++i;
+        }
+    }
+    return -1;
+}
+
+// The text of a quoted run that quotedEnd() accepted, without its quotes and escapes.
+QString unquoted(QByteArrayView quoted)
+{
+    QByteArray decoded;
+    const qsizetype end = quoted.size() - 1;
+    qsizetype runStart = 1;
+    for (qsizetype i = runStart; i < end; ++i) {
+        if (quoted[i] == '\\') {
+            decoded.append(quoted.sliced(runStart, i - runStart));
             runStart = ++i; // the escaped character starts the next run
         }
     }
-    return std::nullopt;
+    decoded.append(quoted.sliced(runStart, end - runStart));
+    return QString::fromUtf8(decoded);
 }
 
 // A value type the store keeps without reading it: hex:, hex(2):, qword:, ...
@@ -108,58 +113,131 @@ bool startsWithOtherType(QByteArrayView text)
     return i < text.size() && text[i] == ':';
 }
 
-std::optional<RegistryValue> parseValue(QByteArrayView text)
+// The type of a value text, without decoding it; none when it does not parse.
+std::optional<RegistryValue::Type> valueType(QByteArrayView text)
 {
     if (text.startsWith('"')) {
-        qsizetype pos = 0;
-        const std::optional<QString> string = parseQuoted(text, pos);
-        if (!string || pos != text.size())
+        if (quotedEnd(text, 0) != text.size())
             return std::nullopt;
-        return RegistryValue::fromString(*string);
+        return RegistryValue::Type::String;
     }
     if (text.startsWith("dword:")) {
         const QByteArrayView digits = text.sliced(6);
         if (digits.size() != 8 || !std::all_of(digits.begin(), digits.end(), isHexDigit))
             return std::nullopt;
-        quint32 value = 0;
-        for (const char c : digits)
-            value = value << 4 | quint32(hexValue(c));
-        return RegistryValue::fromDword(value);
+        return RegistryValue::Type::Dword;
     }
     if (startsWithOtherType(text))
-        return RegistryValue(); // Type::Other
+        return RegistryValue::Type::Other;
     return std::nullopt;
 }
 
-// "name"=value or @=value (the default value, whose name is empty).
-std::optional<ParsedEntry> parseEntry(QByteArrayView line)
+RegistryValue decodedValue(QByteArrayView text, RegistryValue::Type type)
 {
-    const QByteArrayView text = trimmedRight(line);
-    ParsedEntry entry;
-    qsizetype pos = 0;
-    if (text.startsWith('@')) {
-        pos = 1;
-    } else {
-        std::optional<QString> name = parseQuoted(text, pos);
-        if (!name)
-            return std::nullopt;
-        entry.name = std::move(*name);
+    switch (type) {
+    case RegistryValue::Type::String:
+        return RegistryValue::fromString(unquoted(text));
+    case RegistryValue::Type::Dword: {
+        quint32 value = 0;
+        for (const char c : text.sliced(6))
+            value = value << 4 | quint32(hexValue(c));
+        return RegistryValue::fromDword(value);
     }
-    if (pos >= text.size() || text[pos] != '=')
-        return std::nullopt;
-    std::optional<RegistryValue> value = parseValue(text.sliced(pos + 1));
-    if (!value)
-        return std::nullopt;
-    entry.value = std::move(*value);
-    return entry;
+    case RegistryValue::Type::Other:
+        break;
+    }
+    return {};
 }
 
-std::optional<QString> parseSectionKey(QByteArrayView line)
+// "name"=value or @=value (the default value, whose name is empty): where
+// the equals sign is and the value's type, found without copying anything.
+struct EntryLayout {
+    qsizetype equals;
+    RegistryValue::Type type;
+};
+
+std::optional<EntryLayout> scanEntry(QByteArrayView line)
 {
     const QByteArrayView text = trimmedRight(line);
-    if (text.size() < 2 || !text.startsWith('[') || !text.endsWith(']'))
+    const qsizetype pos = text.startsWith('@') ? 1 : quotedEnd(text, 0);
+    if (pos < 0 || pos >= text.size() || text[pos] != '=')
         return std::nullopt;
+    const std::optional<RegistryValue::Type> type = valueType(text.sliced(pos + 1));
+    if (!type)
+        return std::nullopt;
+    return EntryLayout{pos, *type};
+}
+
+// FNV-1a over the UTF-16 units of a case-folded name.
+class FoldedNameHash
+{
+public:
+    void add(char16_t unit)
+    {
+        m_value = (m_value ^ unit) * 1099511628211u;
+    }
+    size_t value() const { return size_t(m_value); }
+
+private:
+    quint64 m_value = 14695981039346656037u;
+};
+
+size_t foldedNameHash(const QString &name)
+{
+    FoldedNameHash hash;
+    for (const QChar c : name.toCaseFolded())
+        hash.add(c.unicode());
+    return hash.value();
+}
+
+// The same from a stored name: ASCII, the common case, without a copy.
+size_t foldedNameHash(QByteArrayView line, const EntryLayout &layout)
+{
+    if (line.startsWith('@'))
+        return foldedNameHash(QString());
+    const QByteArrayView quoted = line.first(layout.equals);
+    if (!std::all_of(quoted.begin(), quoted.end(), [](char c) { return uchar(c) < 0x80; }))
+        return foldedNameHash(unquoted(quoted));
+    FoldedNameHash hash;
+    for (qsizetype i = 1; i < quoted.size() - 1; ++i) {
+        if (quoted[i] == '\\')
+            ++i;
+        const char c = quoted[i];
+        hash.add(char16_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+    }
+    return hash.value();
+}
+
+bool isSectionLine(QByteArrayView line)
+{
+    const QByteArrayView text = trimmedRight(line);
+    return text.size() >= 2 && text.startsWith('[') && text.endsWith(']');
+}
+
+// The key of a section chunk and the name and value of an entry chunk: the
+// parse put only lines that have them into such chunks.
+QString sectionKeyOf(const QByteArray &bytes)
+{
+    const QByteArrayView text = trimmedRight(firstLine(bytes));
     return QString::fromUtf8(text.sliced(1, text.size() - 2));
+}
+
+QString entryNameOf(const QByteArray &bytes)
+{
+    const QByteArrayView line = firstLine(bytes);
+    const std::optional<EntryLayout> layout = scanEntry(line);
+    if (!layout || line.startsWith('@'))
+        return {};
+    return unquoted(line.first(layout->equals));
+}
+
+RegistryValue entryValueOf(const QByteArray &bytes)
+{
+    const QByteArrayView text = trimmedRight(firstLine(bytes));
+    const std::optional<EntryLayout> layout = scanEntry(text);
+    if (!layout)
+        return {};
+    return decodedValue(text.sliced(layout->equals + 1), layout->type);
 }
 
 // An entry of another type continues on the next line when its line ends
@@ -179,23 +257,10 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool isSameOrBelow(const QString &section, const QString &key)
+bool isBelow(const QString &section, const QString &key)
 {
-    return sameName(section, key)
-           || (section.size() > key.size() && section.at(key.size()) == QLatin1Char('\\')
-               && sameName(section.left(key.size()), key));
-}
-
-bool sectionHasKey(const QByteArray &bytes, const QString &key)
-{
-    const std::optional<QString> sectionKey = parseSectionKey(firstLine(bytes));
-    return sectionKey && sameName(*sectionKey, key);
-}
-
-bool entryHasName(const QByteArray &bytes, const QString &name)
-{
-    const std::optional<ParsedEntry> entry = parseEntry(firstLine(bytes));
-    return entry && sameName(entry->name, name);
+    return section.size() > key.size() && section.at(key.size()) == QLatin1Char('\\')
+           && sameName(section.left(key.size()), key);
 }
 
 QByteArray quoted(const QString &text)
@@ -210,39 +275,52 @@ QByteArray quoted(const QString &text)
 RegistryFile RegistryFile::parse(const QByteArray &data)
 {
     RegistryFile file;
+    file.m_data = data;
+    const char *const base = file.m_data.constData();
     std::vector<Chunk> &chunks = file.m_chunks;
+    // Chunks point into the kept bytes; each line continues the last chunk or
+    // starts one where the last ends.
+    const auto startChunk = [&chunks, base](Chunk::Kind kind, qsizetype start, qsizetype size) {
+        chunks.push_back({kind, QByteArray::fromRawData(base + start, size)});
+    };
+    const auto extendLastChunk = [&chunks](qsizetype size) {
+        QByteArray &bytes = chunks.back().bytes;
+        bytes = QByteArray::fromRawData(bytes.constData(), bytes.size() + size);
+    };
     bool inSection = false;
     bool continuing = false;
     qsizetype start = 0;
     while (start < data.size()) {
         const qsizetype lineFeed = data.indexOf('\n', start);
         const qsizetype end = lineFeed < 0 ? data.size() : lineFeed + 1;
-        const QByteArrayView bytes(data.constData() + start, end - start);
-        const QByteArrayView line = bytes.first(lineFeed < 0 ? bytes.size() : bytes.size() - 1);
+        const qsizetype size = end - start;
+        const QByteArrayView line(base + start, lineFeed < 0 ? size : size - 1);
+        const qsizetype lineStart = start;
         start = end;
 
         if (continuing && isContinuationLine(line)) {
-            chunks.back().bytes.append(bytes);
+            extendLastChunk(size);
             continuing = continuesOnNextLine(line);
             continue;
         }
         continuing = false;
-        if (parseSectionKey(line)) {
-            chunks.push_back({Chunk::Kind::Section, bytes.toByteArray()});
+        if (isSectionLine(line)) {
+            startChunk(Chunk::Kind::Section, lineStart, size);
             inSection = true;
             continue;
         }
         if (inSection) {
-            if (const std::optional<ParsedEntry> entry = parseEntry(line)) {
-                chunks.push_back({Chunk::Kind::Entry, bytes.toByteArray()});
-                continuing = entry->value.type == RegistryValue::Type::Other
+            if (const std::optional<EntryLayout> entry = scanEntry(line)) {
+                startChunk(Chunk::Kind::Entry, lineStart, size);
+                continuing = entry->type == RegistryValue::Type::Other
                              && continuesOnNextLine(line);
                 continue;
             }
         }
         if (chunks.empty() || chunks.back().kind != Chunk::Kind::Other)
-            chunks.push_back({Chunk::Kind::Other, {}});
-        chunks.back().bytes.append(bytes);
+            startChunk(Chunk::Kind::Other, lineStart, size);
+        else
+            extendLastChunk(size);
     }
     return file;
 }
@@ -254,29 +332,71 @@ QByteArray RegistryFile::serialize() const
         size += chunk.bytes.size();
     QByteArray data;
     data.reserve(size);
-    for (const Chunk &chunk : m_chunks)
-        data += chunk.bytes;
+    // Unchanged chunks lie side by side in the parsed bytes: copied in runs.
+    const char *run = nullptr;
+    qsizetype runSize = 0;
+    for (const Chunk &chunk : m_chunks) {
+        if (run && chunk.bytes.constData() == run + runSize) {
+            runSize += chunk.bytes.size();
+            continue;
+        }
+        data.append(run, runSize);
+        run = chunk.bytes.constData();
+        runSize = chunk.bytes.size();
+    }
+    data.append(run, runSize);
     return data;
+}
+
+const RegistryFile::KeyIndex &RegistryFile::indexOf(const QString &key) const
+{
+    if (m_index.valid && m_index.key == key)
+        return m_index;
+    KeyIndex index;
+    index.key = key;
+    index.valid = true;
+    bool inKey = false;
+    for (qsizetype i = 0; i < qsizetype(m_chunks.size()); ++i) {
+        const Chunk &chunk = m_chunks[i];
+        if (chunk.kind == Chunk::Kind::Section) {
+            const QString sectionKey = sectionKeyOf(chunk.bytes);
+            inKey = sameName(sectionKey, key);
+            if (inKey)
+                index.last = i;
+            index.exists = index.exists || inKey || isBelow(sectionKey, key);
+        } else if (chunk.kind == Chunk::Kind::Entry && inKey) {
+            index.last = i;
+            const QByteArrayView line = firstLine(chunk.bytes);
+            if (const std::optional<EntryLayout> layout = scanEntry(line))
+                index.entries.push_back({foldedNameHash(line, *layout), i});
+        }
+    }
+    m_index = std::move(index);
+    return m_index;
+}
+
+std::vector<qsizetype> RegistryFile::entriesNamed(const QString &key, const QString &name) const
+{
+    const size_t hash = foldedNameHash(name);
+    std::vector<qsizetype> found;
+    for (const NamedEntry &entry : indexOf(key).entries) {
+        if (entry.nameHash == hash && sameName(entryNameOf(m_chunks[entry.chunk].bytes), name))
+            found.push_back(entry.chunk);
+    }
+    return found;
 }
 
 bool RegistryFile::hasKey(const QString &key) const
 {
-    return std::any_of(m_chunks.begin(), m_chunks.end(), [&key](const Chunk &chunk) {
-        if (chunk.kind != Chunk::Kind::Section)
-            return false;
-        const std::optional<QString> sectionKey = parseSectionKey(firstLine(chunk.bytes));
-        return sectionKey && isSameOrBelow(*sectionKey, key);
-    });
+    return indexOf(key).exists;
 }
 
 bool RegistryFile::addKey(const QString &key)
 {
     if (key.contains(QLatin1Char('\n')))
         return false;
-    for (const Chunk &chunk : m_chunks) {
-        if (chunk.kind == Chunk::Kind::Section && sectionHasKey(chunk.bytes, key))
-            return true;
-    }
+    if (indexOf(key).last >= 0)
+        return true;
     if (m_chunks.empty()) {
         m_chunks.push_back({Chunk::Kind::Other, "Windows Registry Editor Version 5.00\n\n"});
     } else {
@@ -288,23 +408,17 @@ bool RegistryFile::addKey(const QString &key)
             m_chunks.push_back({Chunk::Kind::Other, "\n"});
     }
     m_chunks.push_back({Chunk::Kind::Section, '[' + key.toUtf8() + "]\n"});
+    m_index.exists = true;
+    m_index.last = qsizetype(m_chunks.size()) - 1;
     return true;
 }
 
 std::optional<RegistryValue> RegistryFile::value(const QString &key, const QString &name) const
 {
-    std::optional<RegistryValue> found;
-    bool inKey = false;
-    for (const Chunk &chunk : m_chunks) {
-        if (chunk.kind == Chunk::Kind::Section) {
-            inKey = sectionHasKey(chunk.bytes, key);
-        } else if (chunk.kind == Chunk::Kind::Entry && inKey) {
-            std::optional<ParsedEntry> entry = parseEntry(firstLine(chunk.bytes));
-            if (entry && sameName(entry->name, name))
-                found = std::move(entry->value);
-        }
-    }
-    return found;
+    const std::vector<qsizetype> found = entriesNamed(key, name);
+    if (found.empty())
+        return std::nullopt;
+    return entryValueOf(m_chunks[found.back()].bytes);
 }
 
 bool RegistryFile::setDword(const QString &key, const QString &name, quint32 value)
@@ -327,55 +441,41 @@ bool RegistryFile::setEntry(const QString &key, const QString &name, const QByte
         return (entryName.isEmpty() ? QByteArray("@") : quoted(entryName)) + '=' + valueText;
     };
 
-    qsizetype lastMatch = -1;
-    QString storedName;
-    qsizetype lastOfKey = -1;
-    bool inKey = false;
-    for (qsizetype i = 0; i < qsizetype(m_chunks.size()); ++i) {
-        const Chunk &chunk = m_chunks[i];
-        if (chunk.kind == Chunk::Kind::Section) {
-            inKey = sectionHasKey(chunk.bytes, key);
-            if (inKey)
-                lastOfKey = i;
-        } else if (chunk.kind == Chunk::Kind::Entry && inKey) {
-            lastOfKey = i;
-            const std::optional<ParsedEntry> entry = parseEntry(firstLine(chunk.bytes));
-            if (entry && sameName(entry->name, name)) {
-                lastMatch = i;
-                storedName = entry->name;
-            }
-        }
-    }
-    if (lastMatch >= 0) {
+    const std::vector<qsizetype> found = entriesNamed(key, name);
+    if (!found.empty()) {
         // Keeps the stored spelling of the name, as the registry does.
-        Chunk &chunk = m_chunks[lastMatch];
-        chunk.bytes = entryText(storedName) + lineBreakOf(chunk.bytes);
+        Chunk &chunk = m_chunks[found.back()];
+        chunk.bytes = entryText(entryNameOf(chunk.bytes)) + lineBreakOf(chunk.bytes);
         return true;
     }
-    if (lastOfKey < 0) {
+    if (m_index.last < 0)
         addKey(key);
-        lastOfKey = qsizetype(m_chunks.size()) - 1;
-    }
-    if (!m_chunks[lastOfKey].bytes.endsWith('\n'))
-        m_chunks[lastOfKey].bytes += '\n';
-    m_chunks.insert(m_chunks.begin() + lastOfKey + 1, {Chunk::Kind::Entry, entryText(name) + '\n'});
+    // Everything of the key lies at or before its last chunk, so no index moves.
+    const qsizetype at = m_index.last + 1;
+    if (!m_chunks[at - 1].bytes.endsWith('\n'))
+        m_chunks[at - 1].bytes += '\n';
+    m_chunks.insert(m_chunks.begin() + at, {Chunk::Kind::Entry, entryText(name) + '\n'});
+    m_index.last = at;
+    m_index.entries.push_back({foldedNameHash(name), at});
     return true;
 }
 
 void RegistryFile::removeValue(const QString &key, const QString &name)
 {
+    const std::vector<qsizetype> removed = entriesNamed(key, name);
+    if (removed.empty())
+        return;
     std::vector<Chunk> kept;
-    kept.reserve(m_chunks.size());
-    bool inKey = false;
-    for (Chunk &chunk : m_chunks) {
-        if (chunk.kind == Chunk::Kind::Section)
-            inKey = sectionHasKey(chunk.bytes, key);
-        const bool removed
-                = chunk.kind == Chunk::Kind::Entry && inKey && entryHasName(chunk.bytes, name);
-        if (!removed)
-            kept.push_back(std::move(chunk));
+    kept.reserve(m_chunks.size() - removed.size());
+    auto next = removed.begin();
+    for (qsizetype i = 0; i < qsizetype(m_chunks.size()); ++i) {
+        if (next != removed.end() && *next == i)
+            ++next;
+        else
+            kept.push_back(std::move(m_chunks[i]));
     }
     m_chunks = std::move(kept);
+    m_index = KeyIndex(); // chunks moved
 }
 
 void RegistryFile::terminateLastLine()

@@ -12,6 +12,10 @@
 // and an edit touches only the lines of the value it changes. A line that does
 // not parse reads as a missing value. Key and value names compare without
 // regard to case, as in the registry; the last of repeated values wins.
+//
+// Built for large files: parsing copies no line, and the first look-up in a
+// key indexes that key's values in one pass, so further reads and writes in
+// the same key cost next to nothing.
 #pragma once
 
 #include "RegistryValue.h"
@@ -56,10 +60,28 @@ private:
         QByteArray bytes; // exactly as in the file, line ends included
     };
 
+    struct NamedEntry {
+        size_t nameHash; // of the case-folded name
+        qsizetype chunk;
+    };
+    // Where one key's sections and values are.
+    struct KeyIndex {
+        QString key;
+        bool valid = false;
+        bool exists = false; // the key or a key below it has a section
+        qsizetype last = -1; // the last section or value of the key itself
+        std::vector<NamedEntry> entries; // in file order
+    };
+
+    const KeyIndex &indexOf(const QString &key) const;
+    // The chunks of the key's values of that name, in file order.
+    std::vector<qsizetype> entriesNamed(const QString &key, const QString &name) const;
     bool setEntry(const QString &key, const QString &name, const QByteArray &valueText);
     void terminateLastLine();
 
+    QByteArray m_data; // the parsed bytes, which unchanged chunks point into
     std::vector<Chunk> m_chunks;
+    mutable KeyIndex m_index;
 };
 
 } // namespace horvane

@@ -2,6 +2,7 @@
 
 #include "AtomicWrite.h"
 #include "AutostartEntry.h"
+#include "RegularFile.h"
 #include "XdgPaths.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ bool sameName(const QString &a, const QString &b)
 std::optional<QByteArray> readFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -63,6 +64,12 @@ QString RegistryStore::settingsFilePath()
     return xdgConfigHome() + QLatin1String("/horvane/registry.reg");
 }
 
+void RegistryStore::removeStaleTemporaries()
+{
+    horvane::removeStaleTemporaries(settingsFilePath());
+    horvane::removeStaleTemporaries(AutostartEntry(autostartValue).filePath());
+}
+
 bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
 {
     closeKey();
@@ -81,7 +88,7 @@ bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
     const QFileInfo info(filePath);
     std::optional<QByteArray> data = QByteArray();
     if (info.exists())
-        data = info.isFile() ? readFile(filePath) : std::nullopt;
+        data = readFile(filePath);
     if (!data)
         return false;
 

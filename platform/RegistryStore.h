@@ -52,6 +52,9 @@ public:
     bool deleteValue(const QString &name);
 
     static QString settingsFilePath();
+    // Removes what saves killed midway left beside the settings file and the
+    // autostart entry. Only for a process that holds the single-instance lock.
+    static void removeStaleTemporaries();
 
 private:
     enum class Target { None, Settings, Autostart };

@@ -1,7 +1,6 @@
 #include "XdgPaths.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace horvane {
 
@@ -16,9 +15,7 @@ QString xdgConfigHome()
 QString xdgRuntimeDir()
 {
     const QString value = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!value.isEmpty() && QDir::isAbsolutePath(value))
-        return value;
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir::isAbsolutePath(value) ? value : QString();
 }
 
 } // namespace horvane

@@ -9,9 +9,7 @@ namespace horvane {
 // (a relative value is invalid by the XDG rules and ignored).
 QString xdgConfigHome();
 
-// $XDG_RUNTIME_DIR, or Qt's runtime location (which Qt creates under /tmp
-// for this user) when it is unset, empty or relative; empty when neither is
-// available.
+// $XDG_RUNTIME_DIR; empty when it is unset, empty or relative.
 QString xdgRuntimeDir();
 
 } // namespace horvane

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <csignal>
 
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -130,6 +132,8 @@ private slots:
     void draggingTheDisplayMovesTheWindow_data();
     void draggingTheDisplayMovesTheWindow();
     void crossButtonEndsTheProgram();
+    void staleTemporariesGoAtStart();
+    void runsUnguardedWhenNoLockCanBeHad();
     void colourOpacityAndPlaceSurviveARestart();
     void trayMenuExitSavesWhileHidden();
     void aboutWindowHasNoTaskbarButton();
@@ -447,6 +451,52 @@ void tst_GuiClock::crossButtonEndsTheProgram()
     // Closing is the way out that saves.
     QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
     QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
+}
+
+void tst_GuiClock::staleTemporariesGoAtStart()
+{
+    // What saves killed midway leave, and files that only look alike.
+    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList stale = {"registry.reg.Ab12Cd", "registry.reg.000000"};
+    const QStringList kept = {"registry.reg.Ab12Cd.bak", "registry.reg.keep"};
+    for (const QString &name : stale + kept) {
+        QFile file(folder + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
+}
+
+void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
+{
+    // No runtime folder, and a link where the private folder would be.
+    const QDir home(m_home->path());
+    QVERIFY(home.rmdir(QStringLiteral("runtime")));
+    QVERIFY(home.mkdir(QStringLiteral("tmp")));
+    QVERIFY(QFile::link(home.path(),
+                        home.filePath(QStringLiteral("tmp/horvane-%1").arg(::geteuid()))));
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&oldTemp] {
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    });
+    qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
+
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QByteArrayList said;
+    for (const QByteArray &line : clock.output().split('\n')) {
+        if (line.startsWith("horvane:"))
+            said << line;
+    }
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().contains("unguarded"), said.first().constData());
 }
 
 void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()

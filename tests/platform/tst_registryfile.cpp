@@ -153,6 +153,17 @@ void tst_RegistryFile::keysAndNames()
     QVERIFY(file.hasKey(sandrix + "\\SUB"));
     QVERIFY(!file.hasKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Sand"));
     QVERIFY(!file.hasKey(sandrix + "\\Sub\\Deeper"));
+
+    // Names compare by Unicode case folding, escapes decoded.
+    RegistryFile folded = RegistryFile::parse(u8"[K]\n\"\u00c4rger\"=dword:00000001\n"
+                                              u8"\"k\"=dword:00000002\n"
+                                              "\"q\\\"\\\\\"=dword:00000003\n");
+    QCOMPARE(folded.value("K", u"\u00e4RGER"_qs), RegistryValue::fromDword(1));
+    QCOMPARE(folded.value("K", u"\u212a"_qs), RegistryValue::fromDword(2)); // Kelvin sign
+    QCOMPARE(folded.value("K", "Q\"\\"), RegistryValue::fromDword(3));
+    QVERIFY(folded.setDword("K", u"\u00c4RGER"_qs, 4));
+    QCOMPARE(folded.serialize().count("rger"), 1);
+    QCOMPARE(folded.value("K", u"\u00e4rger"_qs), RegistryValue::fromDword(4));
 }
 
 void tst_RegistryFile::replacingAValueTouchesOnlyItsLine()

@@ -200,6 +200,7 @@ private slots:
     void longLines_data();
     void longLines();
     void hugeFile();
+    void editsInARow();
 };
 
 void tst_RegistryFileFuzz::malformedInput_data()
@@ -282,6 +283,44 @@ void tst_RegistryFileFuzz::hugeFile()
     QCOMPARE(reparsed.value(keys.first(), "Last"), RegistryValue::fromDword(43));
     // Generous: a quadratic pass over 16 MB would take hours, not seconds.
     QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
+}
+
+void tst_RegistryFileFuzz::editsInARow()
+{
+    // Runs of edits on one file, without a read between them: what it reads
+    // as must stay what its saved bytes read as.
+    const QStringList spellings = names + QStringList{"a", "TRANSPARENCY"};
+    const QStringList keySpellings = keys + QStringList{"hkey_local_machine\\software\\sandrix"};
+    for (quint32 seed = 1; seed <= 500; ++seed) {
+        QRandomGenerator random(seed);
+        RegistryFile file = RegistryFile::parse(validDocument(random));
+        for (int round = 0; round < 6; ++round) {
+            for (int edit = random.bounded(1, 6); edit > 0; --edit) {
+                const QString &key = keySpellings.at(random.bounded(keySpellings.size()));
+                const QString &name = spellings.at(random.bounded(spellings.size()));
+                switch (random.bounded(4)) {
+                case 0:
+                    QVERIFY(file.setDword(key, name, random.generate()));
+                    break;
+                case 1:
+                    QVERIFY(file.setString(key, name, QString::number(random.generate())));
+                    break;
+                case 2:
+                    file.removeValue(key, name);
+                    break;
+                default:
+                    QVERIFY(file.addKey(key + QLatin1String("\\New")));
+                    break;
+                }
+            }
+            const RegistryFile reparsed = RegistryFile::parse(file.serialize());
+            QCOMPARE(readAll(file), readAll(reparsed));
+            for (const QString &key : keySpellings)
+                QCOMPARE(file.hasKey(key), reparsed.hasKey(key));
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_RegistryFileFuzz)

@@ -56,6 +56,7 @@ private slots:
     void unreadableFile();
     void runKeyIsTheAutostartEntry();
     void runKeyWriteFailure();
+    void staleTemporariesOfBothFiles();
 
 private:
     QString configHome() const { return m_dir->path() + QLatin1String("/config"); }
@@ -406,6 +407,20 @@ void tst_RegistryStore::runKeyWriteFailure()
     QVERIFY(store.openKey(runKey, Access::Write, true));
     QVERIFY(!store.writeString("Sandrix", "\"/usr/bin/horvane\""));
     QVERIFY(store.deleteValue("Sandrix"));
+}
+
+void tst_RegistryStore::staleTemporariesOfBothFiles()
+{
+    const QStringList stale = {settingsFile() + ".Xy12Zw", autostartFile() + ".Xy12Zw"};
+    const QStringList kept = {settingsFile(), autostartFile(), settingsFile() + ".old",
+                              configHome() + "/autostart/other.desktop.Xy12Zw"};
+    for (const QString &path : stale + kept)
+        QVERIFY(writeFile(path, "x"));
+    RegistryStore::removeStaleTemporaries();
+    for (const QString &path : stale)
+        QVERIFY2(!QFile::exists(path), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(QFile::exists(path), qPrintable(path));
 }
 
 QTEST_GUILESS_MAIN(tst_RegistryStore)

@@ -10,8 +10,11 @@
 
 #include <array>
 #include <cstdio>
+#include <grp.h>
 #include <memory>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using horvane::SingleInstanceLock;
 using Result = horvane::SingleInstanceLock::Result;
@@ -34,13 +37,25 @@ int exitCodeOf(Result result)
     return 1;
 }
 
-// The test binary started again as another process:
+// Root runs the guard's fallback cases as this user, with root as "another user".
+constexpr uid_t kUnprivileged = 65534;
+
+// The test binary started again as another process, as the user given
+// after the mode when there is one:
 //   try   take the lock and exit with its result
-//   hold  take the lock, print its result, keep it until stdin closes
+//   hold  take the lock, print its result and file, and on a second line
+//         why it is unguarded; keep it until stdin closes
 //   race  print "ready", wait for a line on stdin, then as hold
 //   sleep keep running (and any inherited descriptors open) until stdin closes
-int runHelper(const QString &mode)
+int runHelper(const QString &mode, const char *user)
 {
+    if (user) {
+        const uid_t uid = uid_t(std::atoi(user));
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            return 1;
+        // Dumpable again, so that LeakSanitizer can still inspect the process.
+        ::prctl(PR_SET_DUMPABLE, 1);
+    }
     if (mode == QLatin1String("sleep")) {
         char buffer[16];
         while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
@@ -57,7 +72,8 @@ int runHelper(const QString &mode)
     const SingleInstanceLock lock(lockName);
     if (mode == QLatin1String("try"))
         return exitCodeOf(lock.result());
-    std::printf("%d\n", exitCodeOf(lock.result()));
+    std::printf("%d %s\n%s\n", exitCodeOf(lock.result()), qPrintable(lock.lockFile()),
+                qPrintable(lock.unguardedReason()));
     std::fflush(stdout);
     char buffer[16];
     while (std::fread(buffer, 1, sizeof buffer, stdin) > 0) {
@@ -75,7 +91,6 @@ private slots:
     void init();
     void cleanup();
 
-    void lockFilePath();
     void acquiredWhenFree();
     void heldByAnotherProcess();
     void secondObjectInTheSameProcess();
@@ -83,12 +98,12 @@ private slots:
     void releasedWhenTheHolderEnds();
     void onlyOneOfManyStartedAtOnceWins();
     void notInheritedByChildProcesses();
-    void unguardedWhenTheFileCannotBeCreated();
-    void symlinkIsNotFollowed_data();
-    void symlinkIsNotFollowed();
+    void fallbacks_data();
+    void fallbacks();
 
 private:
     QString lockPath() const { return m_dir->path() + QLatin1String("/SandrixMutex.lock"); }
+    QString base(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     // Starts a helper and waits until it reports holding the lock.
     bool startHolder(QProcess &process);
     int tryInOtherProcess();
@@ -112,7 +127,7 @@ bool tst_SingleInstanceLock::startHolder(QProcess &process)
 {
     process.start(QCoreApplication::applicationFilePath(), {helperFlag, "hold"});
     return process.waitForStarted(10000) && process.waitForReadyRead(10000)
-           && process.readLine().trimmed() == QByteArray::number(exitCodeOf(Result::Acquired));
+           && process.readLine().startsWith(QByteArray::number(exitCodeOf(Result::Acquired)) + ' ');
 }
 
 int tst_SingleInstanceLock::tryInOtherProcess()
@@ -122,15 +137,6 @@ int tst_SingleInstanceLock::tryInOtherProcess()
     if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
         return -1;
     return process.exitCode();
-}
-
-void tst_SingleInstanceLock::lockFilePath()
-{
-    QCOMPARE(SingleInstanceLock::lockFilePath(lockName), lockPath());
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString fallback = SingleInstanceLock::lockFilePath(lockName);
-    QVERIFY(fallback.endsWith("/SandrixMutex.lock"));
-    QVERIFY(!fallback.startsWith(m_dir->path()));
 }
 
 void tst_SingleInstanceLock::acquiredWhenFree()
@@ -207,6 +213,7 @@ void tst_SingleInstanceLock::onlyOneOfManyStartedAtOnceWins()
     for (QProcess &racer : racers) {
         QVERIFY(racer.waitForReadyRead(10000));
         QCOMPARE(racer.readLine().trimmed(), QByteArray("ready"));
+        racer.setReadChannel(QProcess::StandardOutput);
     }
     for (QProcess &racer : racers) {
         racer.write("go\n");
@@ -216,7 +223,7 @@ void tst_SingleInstanceLock::onlyOneOfManyStartedAtOnceWins()
     int losers = 0;
     for (QProcess &racer : racers) {
         QVERIFY(racer.canReadLine() || racer.waitForReadyRead(10000));
-        const int answer = racer.readLine().trimmed().toInt();
+        const int answer = racer.readLine().split(' ').first().toInt();
         if (answer == exitCodeOf(Result::Acquired)) {
             QVERIFY2(!winner, "two processes acquired the lock");
             winner = &racer;
@@ -255,55 +262,176 @@ void tst_SingleInstanceLock::notInheritedByChildProcesses()
     QVERIFY(child.waitForFinished(10000));
 }
 
-void tst_SingleInstanceLock::unguardedWhenTheFileCannotBeCreated()
+enum class Setup {
+    FreeRuntimeFolder,
+    OwnReadOnlyLockFile,
+    OthersLockFile,
+    OthersClosedLockFile,
+    ReadOnlyRuntimeFolder,
+    MissingRuntimeFolder,
+    RuntimeFolderUnset,
+    SymlinkAsLockFile,
+    DanglingSymlinkAsLockFile,
+    FolderAsLockFile,
+    FifoAsLockFile,
+    OthersPrivateFolder,
+    SymlinkAsPrivateFolder,
+    OpenPrivateFolder,
+};
+Q_DECLARE_METATYPE(Setup)
+
+void tst_SingleInstanceLock::fallbacks_data()
 {
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path() + "/missing/folder"));
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::Unguarded);
-
-    QFile file(m_dir->path() + "/file");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(file.fileName()));
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::Unguarded);
-
-    // A folder in the lock file's place.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path()));
-    QVERIFY(QDir(m_dir->path()).mkdir("SandrixMutex.lock"));
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::Unguarded);
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("guardedIn"); // "runtime", "private" or "" for none
+    QTest::addColumn<bool>("needsAnotherUser");
+    QTest::newRow("free runtime folder") << Setup::FreeRuntimeFolder << "runtime" << false;
+    QTest::newRow("own read-only lock file") << Setup::OwnReadOnlyLockFile << "runtime" << false;
+    QTest::newRow("another user's lock file, 0644") << Setup::OthersLockFile << "runtime" << true;
+    QTest::newRow("another user's lock file, 0000")
+            << Setup::OthersClosedLockFile << "private" << true;
+    QTest::newRow("read-only runtime folder") << Setup::ReadOnlyRuntimeFolder << "private" << false;
+    QTest::newRow("missing runtime folder") << Setup::MissingRuntimeFolder << "private" << false;
+    QTest::newRow("XDG_RUNTIME_DIR unset") << Setup::RuntimeFolderUnset << "private" << false;
+    QTest::newRow("symlink as lock file") << Setup::SymlinkAsLockFile << "private" << false;
+    QTest::newRow("dangling symlink as lock file")
+            << Setup::DanglingSymlinkAsLockFile << "private" << false;
+    QTest::newRow("folder as lock file") << Setup::FolderAsLockFile << "private" << false;
+    QTest::newRow("FIFO as lock file") << Setup::FifoAsLockFile << "private" << false;
+    QTest::newRow("private folder of another user") << Setup::OthersPrivateFolder << "" << true;
+    QTest::newRow("symlink as private folder") << Setup::SymlinkAsPrivateFolder << "" << false;
+    QTest::newRow("private folder open to others") << Setup::OpenPrivateFolder << "" << false;
 }
 
-void tst_SingleInstanceLock::symlinkIsNotFollowed_data()
+void tst_SingleInstanceLock::fallbacks()
 {
-    QTest::addColumn<bool>("targetExists");
-    QTest::newRow("to a file") << true;
-    QTest::newRow("dangling") << false;
-}
+    QFETCH(Setup, setup);
+    QFETCH(QString, guardedIn);
+    QFETCH(bool, needsAnotherUser);
 
-void tst_SingleInstanceLock::symlinkIsNotFollowed()
-{
-    QFETCH(bool, targetExists);
+    // Root plays an unprivileged user, so that permissions apply.
+    const bool root = ::geteuid() == 0;
+    if (needsAnotherUser && !root)
+        QSKIP("files of another user can only be made as root");
+    const uid_t user = root ? kUnprivileged : ::geteuid();
+    const QByteArray runtime = QFile::encodeName(base("runtime"));
+    const QByteArray lockFile = runtime + "/SandrixMutex.lock";
+    const QByteArray temp = QFile::encodeName(base("tmp"));
+    const QByteArray privateFolder = temp + "/horvane-" + QByteArray::number(user);
+    const QByteArray target = QFile::encodeName(base("target"));
+    const auto ownedBy = [](const QByteArray &path, uid_t owner) {
+        return ::lchown(path.constData(), owner, gid_t(owner)) == 0;
+    };
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
+    QVERIFY(::mkdir(runtime.constData(), 0700) == 0 && ownedBy(runtime, user));
+    QVERIFY(::mkdir(temp.constData(), 01777) == 0 && ::chmod(temp.constData(), 01777) == 0);
+    QFile precious(base("target"));
+    QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("precious") == 8);
+    precious.close();
+    QVERIFY(ownedBy(target, user));
 
-    const QString target = m_dir->path() + "/target";
-    if (targetExists) {
-        QFile file(target);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", base("tmp"));
+    environment.insert("XDG_RUNTIME_DIR", base("runtime"));
+    switch (setup) {
+    case Setup::FreeRuntimeFolder:
+        break;
+    case Setup::OwnReadOnlyLockFile:
+    case Setup::OthersLockFile:
+    case Setup::OthersClosedLockFile: {
+        QFile file(QFile::decodeName(lockFile));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("precious");
+        file.close();
+        const bool own = setup == Setup::OwnReadOnlyLockFile;
+        QVERIFY(ownedBy(lockFile, own ? user : 0));
+        const mode_t mode = setup == Setup::OthersClosedLockFile ? 0 : own ? 0444 : 0644;
+        QVERIFY(::chmod(lockFile.constData(), mode) == 0);
+        break;
     }
-    QVERIFY(QFile::link(target, lockPath()));
+    case Setup::ReadOnlyRuntimeFolder:
+        QVERIFY(::chmod(runtime.constData(), 0500) == 0);
+        break;
+    case Setup::MissingRuntimeFolder:
+    case Setup::OthersPrivateFolder:
+    case Setup::SymlinkAsPrivateFolder:
+    case Setup::OpenPrivateFolder:
+        environment.insert("XDG_RUNTIME_DIR", base("missing/runtime"));
+        break;
+    case Setup::RuntimeFolderUnset:
+        environment.remove("XDG_RUNTIME_DIR");
+        break;
+    case Setup::SymlinkAsLockFile:
+        QVERIFY(::symlink(target.constData(), lockFile.constData()) == 0);
+        break;
+    case Setup::DanglingSymlinkAsLockFile:
+        QVERIFY(::symlink((target + ".missing").constData(), lockFile.constData()) == 0);
+        break;
+    case Setup::FolderAsLockFile:
+        QVERIFY(::mkdir(lockFile.constData(), 0700) == 0 && ownedBy(lockFile, user));
+        break;
+    case Setup::FifoAsLockFile:
+        QVERIFY(::mkfifo(lockFile.constData(), 0600) == 0 && ownedBy(lockFile, user));
+        break;
+    }
+    switch (setup) {
+    case Setup::OthersPrivateFolder:
+        QVERIFY(::mkdir(privateFolder.constData(), 0700) == 0 && ownedBy(privateFolder, 0));
+        break;
+    case Setup::SymlinkAsPrivateFolder:
+        QVERIFY(::symlink(runtime.constData(), privateFolder.constData()) == 0);
+        break;
+    case Setup::OpenPrivateFolder:
+        QVERIFY(::mkdir(privateFolder.constData(), 0700) == 0 && ownedBy(privateFolder, user));
+        QVERIFY(::chmod(privateFolder.constData(), 0777) == 0);
+        break;
+    default:
+        break;
+    }
 
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::Unguarded);
-    QCOMPARE(QFileInfo::exists(target), targetExists);
-    if (targetExists) {
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("precious"));
+    // Two copies: the second must find the first's lock, unless there is none.
+    const QStringList arguments = {helperFlag, "hold", QString::number(user)};
+    std::array<QProcess, 2> copies;
+    std::array<QList<QByteArray>, 2> answers;
+    for (int i = 0; i < 2; ++i) {
+        copies[i].setProcessEnvironment(environment);
+        copies[i].start(QCoreApplication::applicationFilePath(), arguments);
+        QVERIFY(copies[i].waitForStarted(10000));
+        while (answers[i].size() < 2
+               && (copies[i].canReadLine() || copies[i].waitForReadyRead(10000)))
+            answers[i] << copies[i].readLine().chopped(1);
+        QCOMPARE(answers[i].size(), 2);
     }
+    for (QProcess &copy : copies) {
+        copy.closeWriteChannel();
+        QVERIFY(copy.waitForFinished(10000));
+    }
+
+    const QByteArray first = answers[0].first();
+    const QByteArray second = answers[1].first();
+    const QByteArray reason = answers[0].last();
+    if (guardedIn.isEmpty()) {
+        const QByteArray unguarded = QByteArray::number(exitCodeOf(Result::Unguarded)) + ' ';
+        QCOMPARE(first, unguarded);
+        QCOMPARE(second, unguarded);
+        QVERIFY2(reason.contains(privateFolder), reason.constData());
+    } else {
+        const QByteArray where = guardedIn == "runtime" ? runtime : privateFolder;
+        const QByteArray file = where + "/SandrixMutex.lock";
+        QCOMPARE(first, QByteArray::number(exitCodeOf(Result::Acquired)) + ' ' + file);
+        QCOMPARE(second, QByteArray::number(exitCodeOf(Result::HeldElsewhere)) + ' ' + file);
+        QVERIFY(reason.isEmpty());
+    }
+    // Links are never followed: what they point at stays as it was.
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), QByteArray("precious"));
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(target + ".missing")));
+    QVERIFY(!QFileInfo::exists(base("runtime/SandrixMutex.lock/SandrixMutex.lock")));
 }
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], helperFlag) == 0)
-        return runHelper(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], helperFlag) == 0)
+        return runHelper(QString::fromLocal8Bit(argv[2]), argc == 4 ? argv[3] : nullptr);
     QCoreApplication app(argc, argv);
     tst_SingleInstanceLock test;
     return QTest::qExec(&test, argc, argv);

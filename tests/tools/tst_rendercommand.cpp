@@ -1,11 +1,19 @@
+#include "FullDevice.h"
+
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +47,12 @@ QByteArrayList ownMessages(const QByteArray &err)
     return lines;
 }
 
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList sets(std::initializer_list<const char *> assignments)
 {
     QStringList arguments;
@@ -54,7 +68,11 @@ class TestRenderCommand : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        fullDevice = fullDevicePath(dir.path());
+    }
     void writesTheTurnedDisplayWithItsOutline();
     void transparentModesLeaveTheBackgroundOut();
     void hoverUsesTheHoverColour();
@@ -64,10 +82,14 @@ private slots:
     void badInputWritesNothing();
     void helpListsEveryProperty();
     void versionNeedsNothingElse();
+    void failedWriteIsAnError_data();
+    void failedWriteIsAnError();
+    void fullDiskKeepsTheOldFiles();
 
 private:
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     QTemporaryDir dir;
+    QString fullDevice;
 };
 
 void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
@@ -208,6 +230,8 @@ void TestRenderCommand::badInputWritesNothing_data()
     QTest::newRow("negative colour") << sets({"BackColor=-1"}) << "BackColor";
     QTest::newRow("unreadable image") << sets({"ForeMaterial=/nonexistent/texture.png"})
                                       << "ForeMaterial";
+    QTest::newRow("material is a FIFO") << sets({"BackMaterial=FIFO"}) << "BackMaterial";
+    QTest::newRow("material is a folder") << sets({"ForeMaterial=/"}) << "ForeMaterial";
     QTest::newRow("no equals sign") << sets({"SignNumber"}) << "SignNumber";
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "frobnicate";
     QTest::newRow("scale of zero") << QStringList{"--scale", "0"} << "--scale";
@@ -223,6 +247,10 @@ void TestRenderCommand::badInputWritesNothing()
     QFETCH(QString, named);
     const QString output = path("bad.png");
     QFile::remove(output);
+    // Nothing ever writes to it: reading it would wait for ever.
+    const QString fifo = path("material.fifo");
+    QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    arguments.replaceInStrings(QStringLiteral("=FIFO"), QLatin1Char('=') + fifo);
     const Run run = render(arguments << "-o" << output);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
@@ -255,6 +283,70 @@ void TestRenderCommand::versionNeedsNothingElse()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("horvane-render " HORVANE_VERSION "\n"));
     QCOMPARE(ownMessages(run.err), QByteArrayList());
+}
+
+void TestRenderCommand::failedWriteIsAnError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("picture to a full device") << QStringList{"-o", fullDevice} << fullDevice;
+    QTest::newRow("dump to a full device")
+            << QStringList{"--dump", fullDevice, "-o", path("dumped.png")} << fullDevice;
+    QTest::newRow("picture into a missing folder")
+            << QStringList{"-o", path("missing/out.png")} << path("missing/out.png");
+    QTest::newRow("picture onto a folder") << QStringList{"-o", dir.path()} << dir.path();
+}
+
+void TestRenderCommand::failedWriteIsAnError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    const Run run = render(arguments);
+    QCOMPARE(run.exitCode, 2);
+    const QByteArrayList messages = ownMessages(run.err);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(named.toUtf8()), messages.first().constData());
+    if (named == fullDevice)
+        QVERIFY2(!QFileInfo(fullDevice).isFile(), "the device was replaced by a file");
+}
+
+void TestRenderCommand::fullDiskKeepsTheOldFiles()
+{
+    const QString volume = path("volume");
+    QVERIFY(QDir().mkpath(volume));
+    const QByteArray where = QFile::encodeName(volume);
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=256k") != 0) {
+        if (errno == EPERM)
+            QSKIP("mounting a small tmpfs needs CAP_SYS_ADMIN, which this runner lacks");
+        QFAIL(std::strerror(errno));
+    }
+    const auto unmount = qScopeGuard([&where] { ::umount2(where.constData(), MNT_DETACH); });
+
+    const QString picture = volume + QLatin1String("/clock.png");
+    const QString dump = volume + QLatin1String("/clock.json");
+    QCOMPARE(render({"--dump", dump, "-o", picture}).exitCode, 0);
+    const QByteArray oldPicture = contentsOf(picture);
+    const QByteArray oldDump = contentsOf(dump);
+    QVERIFY(!oldPicture.isEmpty() && !oldDump.isEmpty());
+    // Fills the volume to the last block.
+    {
+        QFile filler(volume + QLatin1String("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    const Run run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
+                           << "--dump" << dump << "-o" << picture);
+    QCOMPARE(run.exitCode, 2);
+    const QByteArrayList messages = ownMessages(run.err);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QFile::encodeName(picture)), messages.first().constData());
+    QCOMPARE(contentsOf(picture), oldPicture);
+    QCOMPARE(contentsOf(dump), oldDump);
+    QCOMPARE(QDir(volume).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"clock.json", "clock.png", "filler"}));
 }
 
 QTEST_GUILESS_MAIN(TestRenderCommand)

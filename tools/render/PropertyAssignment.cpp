@@ -1,6 +1,7 @@
 #include "PropertyAssignment.h"
 
 #include "OrvelLiquidIndicator.h"
+#include "RegularFile.h"
 
 #include <QImageReader>
 #include <QMetaProperty>
@@ -80,11 +81,17 @@ QVariant parseValue(const QMetaProperty &property, const QString &text, QString 
     if (type == QMetaType::fromType<QByteArray>())
         return text.toLocal8Bit();
     if (type == QMetaType::fromType<QImage>()) {
-        QImageReader reader(text);
-        const QImage image = reader.read();
+        QFile file(text);
+        QString why;
+        QImage image;
+        if (horvane::openRegularFile(file, &why)) {
+            QImageReader reader(&file);
+            image = reader.read();
+            why = reader.errorString();
+        }
         if (image.isNull()) {
             error = QStringLiteral("cannot read image \"%1\" for %2: %3")
-                        .arg(text, QLatin1String(property.name()), reader.errorString());
+                        .arg(text, QLatin1String(property.name()), why);
             return {};
         }
         return image;

@@ -1,4 +1,5 @@
 // horvane-render: draws one segment display, headless, into a PNG file.
+#include "AtomicWrite.h"
 #include "OrvelLiquidIndicator.h"
 #include "PropertyAssignment.h"
 #include "RenderOutput.h"
@@ -9,7 +10,6 @@
 #include <QCommandLineParser>
 #include <QEnterEvent>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -44,10 +44,13 @@ qreal parseScale(const QString &text)
     return ok && std::isfinite(scale) && scale > 0 ? scale : 0;
 }
 
-bool writeFile(const QString &path, const QByteArray &data)
+// Empty when written; else the one-line message. The old file stays on failure.
+QString writeFile(const QString &path, const QByteArray &data)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    QString why;
+    if (horvane::writeFileAtomically(path, data, &why))
+        return {};
+    return QStringLiteral("cannot write \"%1\": %2").arg(path, why);
 }
 
 QByteArray pngBytes(const QImage &picture)
@@ -143,9 +146,8 @@ int main(int argc, char *argv[])
                         .arg(ratio)
                         .arg(indicator->width())
                         .arg(indicator->height()));
-    if (!writeFile(parser.value(output), pngBytes(picture)))
-        return fail(QStringLiteral("cannot write \"%1\"").arg(parser.value(output)));
-    if (parser.isSet(dump) && !writeFile(parser.value(dump), geometryDump(*indicator)))
-        return fail(QStringLiteral("cannot write \"%1\"").arg(parser.value(dump)));
-    return 0;
+    QString error = writeFile(parser.value(output), pngBytes(picture));
+    if (error.isEmpty() && parser.isSet(dump))
+        error = writeFile(parser.value(dump), geometryDump(*indicator));
+    return error.isEmpty() ? 0 : fail(error);
 }
