@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace horvane {
@@ -71,34 +72,32 @@ void InstanceChannel::acceptPending()
     while ((connection = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC))
            >= 0) {
         auto *notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
-        auto *received = new QByteArray;
+        // The connection lives as long as its notifier, the channel's child.
+        connect(notifier, &QObject::destroyed, [connection] { ::close(connection); });
         connect(notifier, &QSocketNotifier::activated, this,
-                [this, connection, notifier, received] {
-                    readRequest(connection, notifier, received);
+                [this, notifier, received = std::make_shared<QByteArray>()] {
+                    readRequest(notifier, *received);
                 });
     }
 }
 
-void InstanceChannel::readRequest(int connection, QSocketNotifier *notifier,
-                                  QByteArray *received)
+void InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
 {
     // Anything but the one request is ignored; a request is short.
     char buffer[16];
     ssize_t count;
-    while ((count = ::read(connection, buffer, sizeof buffer)) > 0) {
-        received->append(buffer, count);
-        if (received->size() > kShowRequest.size())
+    while ((count = ::read(int(notifier->socket()), buffer, sizeof buffer)) > 0) {
+        received.append(buffer, count);
+        if (received.size() > kShowRequest.size())
             break;
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
-    if (waiting && !received->contains('\n'))
+    if (waiting && !received.contains('\n'))
         return;
-    if (*received == kShowRequest)
+    if (received == kShowRequest)
         emit showRequested();
     notifier->setEnabled(false);
     notifier->deleteLater();
-    delete received;
-    ::close(connection);
 }
 
 bool InstanceChannel::askToShow(const QString &path, int timeoutMs)

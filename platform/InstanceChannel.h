@@ -36,7 +36,7 @@ signals:
 
 private:
     void acceptPending();
-    void readRequest(int connection, QSocketNotifier *notifier, QByteArray *received);
+    void readRequest(QSocketNotifier *notifier, QByteArray &received);
 
     QByteArray m_path;
     int m_listener = -1;
