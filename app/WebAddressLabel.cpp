@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,10 +34,25 @@ QFont WebAddressLabel::fittingFont(const QFont &base, const QString &text, int w
     return fitted;
 }
 
+void WebAddressLabel::paintEvent(QPaintEvent *e)
+{
+    if (firstFrameShown) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    firstFrameShown = true;
+    // The zero timer runs once the frame painted now is on the screen.
+    QTimer::singleShot(0, this, [this] {
+        fitAddress();
+        update();
+    });
+}
+
 void WebAddressLabel::resizeEvent(QResizeEvent *e)
 {
     QLabel::resizeEvent(e);
-    fitAddress();
+    if (firstFrameShown)
+        fitAddress();
 }
 
 // The whole address where the label is wide enough at a readable size; a

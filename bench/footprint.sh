@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# The clock's footprint against a minimal Qt clock (reference_clock).
+# The clock's footprint against a minimal Qt clock (reference_clock), and
+# against the same clock with one text label (reference_clock --label),
+# since the clock needs its web-address label and with it Qt's fonts.
 #
 # Usage: bench/footprint.sh BUILD_DIR
 #
@@ -8,19 +10,21 @@
 # openbox, trayer and xdotool. Runs on a private X server (a free display,
 # openbox as window manager, trayer as tray host, no session bus) with a
 # temporary HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR, so that no user
-# settings, lock or desktop service take part. Measures, for each program:
+# settings, lock or desktop service take part. Measures, for each program
+# (the clock, the reference, the labelled reference):
 #   start-up  time from process start to the first frame that shows the
 #             display (the clock: its display background RGB(255,191,72)
 #             over 30% of the display area; the reference: its segment
 #             colour RGB(0,0,128) over 1% of the LCD: its thin segments
-#             cover only 2 to 4% of it); the median of 5 runs, after one
+#             cover only 2 to 4% of it); the median of 7 runs, after one
 #             unmeasured run each to warm the caches;
 #   memory    VmRSS (and its anonymous / file parts) 10 s after the start;
 #   CPU       utime+stime from /proc/PID/stat over the 60 s that follow
 #             (10 ms ticks), and the same from the threads' schedstat (ns).
-# Both programs run their 70 s side by side. Takes about 2 minutes.
+# The three run their 70 s side by side. Takes about 2 minutes.
 # Prints a table and the ratios clock / reference against the targets
-# RSS <= reference, CPU <= reference, start-up <= 1.5 x reference.
+# start-up <= 1.1 x reference, CPU <= reference, RSS <= labelled reference
+# (its ratios to both references are printed for every row).
 set -euo pipefail
 
 if [[ $# -ne 1 || ! -d $1 ]]; then
@@ -37,7 +41,7 @@ for tool in Xvfb openbox trayer xdotool; do
     command -v "$tool" >/dev/null || { echo "footprint.sh: $tool is missing" >&2; exit 1; }
 done
 
-readonly runs=5
+readonly runs=7
 readonly settle_seconds=10
 readonly cpu_seconds=60
 readonly window_size=171x73
@@ -95,29 +99,37 @@ tray_visible() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null
 wait_for 10 tray_visible || { echo "trayer did not start" >&2; exit 1; }
 
 # --- Start-up ---
-first_frame() { # clock|reference: milliseconds to the first frame
+readonly programs=(clock reference labelled)
+declare -A command=(
+    [clock]=$clock_program
+    [reference]=$reference_program
+    [labelled]="$reference_program --label"
+)
+first_frame() { # clock|reference|labelled: milliseconds to the first frame
     if [[ $1 == clock ]]; then
         "$probe" --size $window_size --area $display_area --colour ffbf48 --share 30 \
-            --timeout 15000 -- "$clock_program"
+            --timeout 15000 -- ${command[$1]}
     else
         "$probe" --size $window_size --area $display_area --colour 000080 --share 1 \
-            --timeout 15000 -- "$reference_program"
+            --timeout 15000 -- ${command[$1]}
     fi
 }
 median() { sort -n | sed -n "$(((runs + 1) / 2))p"; }
 
 echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-first_frame clock >/dev/null
-first_frame reference >/dev/null
-clock_starts=()
-reference_starts=()
-for ((run = 0; run < runs; run++)); do
-    # Alternated, so that a burst of load elsewhere hits both alike.
-    clock_starts+=("$(first_frame clock)")
-    reference_starts+=("$(first_frame reference)")
+declare -A starts start
+for who in "${programs[@]}"; do
+    first_frame "$who" >/dev/null
 done
-clock_start=$(printf '%s\n' "${clock_starts[@]}" | median)
-reference_start=$(printf '%s\n' "${reference_starts[@]}" | median)
+for ((run = 0; run < runs; run++)); do
+    # Interleaved, so that a burst of load elsewhere hits all alike.
+    for who in "${programs[@]}"; do
+        starts[$who]+="$(first_frame "$who") "
+    done
+done
+for who in "${programs[@]}"; do
+    start[$who]=$(printf '%s\n' ${starts[$who]} | median)
+done
 
 # --- Memory and CPU, side by side ---
 ticks_per_second=$(getconf CLK_TCK)
@@ -128,14 +140,13 @@ cpu_ticks() { # utime + stime; the fields after the command name, which may hold
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
 
 declare -A pid rss anon file ticks0 ns0 cpu_ms sched_ms threads
-"$clock_program" >"$work/clock.log" 2>&1 &
-pid[clock]=$!
-started+=("${pid[clock]}")
-"$reference_program" >"$work/reference.log" 2>&1 &
-pid[reference]=$!
-started+=("${pid[reference]}")
+for who in "${programs[@]}"; do
+    ${command[$who]} >"$work/$who.log" 2>&1 &
+    pid[$who]=$!
+    started+=("${pid[$who]}")
+done
 sleep "$settle_seconds"
-for who in clock reference; do
+for who in "${programs[@]}"; do
     p=${pid[$who]}
     [[ -d /proc/$p ]] || { echo "$who ended early: $(cat "$work/$who.log")" >&2; exit 1; }
     rss[$who]=$(status_kb "$p" VmRSS)
@@ -145,7 +156,7 @@ for who in clock reference; do
     ns0[$who]=$(cpu_ns "$p")
 done
 sleep "$cpu_seconds"
-for who in clock reference; do
+for who in "${programs[@]}"; do
     p=${pid[$who]}
     cpu_ms[$who]=$((($(cpu_ticks "$p") - ticks0[$who]) * 1000 / ticks_per_second))
     sched_ms[$who]=$(awk -v a="${ns0[$who]}" -v b="$(cpu_ns "$p")" \
@@ -156,21 +167,30 @@ echo "Load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # --- Report ---
 echo
-echo "Start-up runs (ms): clock ${clock_starts[*]}; reference ${reference_starts[*]}"
+for who in "${programs[@]}"; do
+    echo "Start-up runs, $who (ms): ${starts[$who]}"
+done
 echo
-printf '%-34s %12s %12s %8s  %s\n' "" horvane reference ratio target
-row() { # LABEL CLOCK REFERENCE LIMIT: LIMIT is the largest ratio that meets the target
-    awk -v label="$1" -v c="$2" -v r="$3" -v limit="$4" 'BEGIN {
-        ratio = r > 0 ? c / r : 0
-        verdict = r > 0 ? (ratio <= limit ? "met" : "MISSED") : "n/a"
-        printf "%-34s %12s %12s %8.2f  <= %.1f x: %s\n", label, c, r, ratio, limit, verdict
+printf '%-30s %9s %9s %9s %7s %7s  %s\n' "" horvane reference labelled "/ ref" "/ lab" target
+row() { # LABEL CLOCK REFERENCE LABELLED BASE LIMIT: the target is clock <= LIMIT x BASE
+    awk -v label="$1" -v c="$2" -v r="$3" -v l="$4" -v base="$5" -v limit="$6" 'BEGIN {
+        by_ref = r > 0 ? c / r : 0
+        by_lab = l > 0 ? c / l : 0
+        ratio = base == "reference" ? by_ref : by_lab
+        verdict = ratio > 0 ? (ratio <= limit ? "met" : "MISSED") : "n/a"
+        printf "%-30s %9s %9s %9s %7.2f %7.2f  <= %.1f x %s: %s\n",
+            label, c, r, l, by_ref, by_lab, limit, base, verdict
     }'
 }
-row "start-up, median of $runs (ms)" "$clock_start" "$reference_start" 1.5
-row "VmRSS after ${settle_seconds} s (kB)" "${rss[clock]}" "${rss[reference]}" 1.0
-row "CPU over ${cpu_seconds} s, stat (ms)" "${cpu_ms[clock]}" "${cpu_ms[reference]}" 1.0
-detail() { printf '%-34s %12s %12s\n' "$@"; }
-detail "  RssAnon (kB)" "${anon[clock]}" "${anon[reference]}"
-detail "  RssFile (kB)" "${file[clock]}" "${file[reference]}"
-detail "  CPU, schedstat (ms)" "${sched_ms[clock]}" "${sched_ms[reference]}"
-detail "  threads" "${threads[clock]}" "${threads[reference]}"
+row "start-up, median of $runs (ms)" "${start[clock]}" "${start[reference]}" \
+    "${start[labelled]}" reference 1.1
+row "VmRSS after ${settle_seconds} s (kB)" "${rss[clock]}" "${rss[reference]}" \
+    "${rss[labelled]}" labelled 1.0
+row "CPU over ${cpu_seconds} s, stat (ms)" "${cpu_ms[clock]}" "${cpu_ms[reference]}" \
+    "${cpu_ms[labelled]}" reference 1.0
+detail() { printf '%-30s %9s %9s %9s\n' "$@"; }
+detail "  RssAnon (kB)" "${anon[clock]}" "${anon[reference]}" "${anon[labelled]}"
+detail "  RssFile (kB)" "${file[clock]}" "${file[reference]}" "${file[labelled]}"
+detail "  CPU, schedstat (ms)" "${sched_ms[clock]}" "${sched_ms[reference]}" \
+    "${sched_ms[labelled]}"
+detail "  threads" "${threads[clock]}" "${threads[reference]}" "${threads[labelled]}"

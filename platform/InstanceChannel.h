@@ -1,12 +1,13 @@
 // The running copy's door for later copies: a second start asks the first
 // to show its window instead of starting again. A local socket beside the
-// single-instance lock, private to the user.
+// single-instance lock, private to the user. Plain POSIX sockets, so that
+// the clock need not load Qt's network library at start-up.
 #pragma once
 
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace horvane {
 
@@ -19,6 +20,7 @@ public:
     // whatever is at `path` then was left by a copy that has ended, and is
     // replaced.
     explicit InstanceChannel(const QString &path, QObject *parent = nullptr);
+    ~InstanceChannel() override;
 
     bool isListening() const;
 
@@ -34,8 +36,10 @@ signals:
 
 private:
     void acceptPending();
+    void readRequest(QSocketNotifier *notifier, QByteArray &received);
 
-    QLocalServer *m_server = nullptr;
+    QByteArray m_path;
+    int m_listener = -1;
 };
 
 } // namespace horvane
