@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -34,25 +33,10 @@ QFont WebAddressLabel::fittingFont(const QFont &base, const QString &text, int w
     return fitted;
 }
 
-void WebAddressLabel::paintEvent(QPaintEvent *e)
-{
-    if (firstFrameShown) {
-        QLabel::paintEvent(e);
-        return;
-    }
-    firstFrameShown = true;
-    // The zero timer runs once the frame painted now is on the screen.
-    QTimer::singleShot(0, this, [this] {
-        fitAddress();
-        update();
-    });
-}
-
 void WebAddressLabel::resizeEvent(QResizeEvent *e)
 {
     QLabel::resizeEvent(e);
-    if (firstFrameShown)
-        fitAddress();
+    fitAddress();
 }
 
 // The whole address where the label is wide enough at a readable size; a

@@ -23,14 +23,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
 private:
     void fitAddress();
-
-    // Measuring or drawing text loads the font database, which costs about
-    // as much as the rest of the start-up: the window's first frame goes
-    // out without the address, which follows in the next.
-    bool firstFrameShown = false;
 };

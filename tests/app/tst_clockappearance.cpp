@@ -578,10 +578,9 @@ void TestClockAppearance::aboutShowsTheWholeAddress()
     const auto *label = about.findChild<QLabel *>(QStringLiteral("webAddressLabel"));
     QCOMPARE(label->geometry(), QRect(44, 78, 104, 13));
     QCOMPARE(label->text(), QStringLiteral(HORVANE_WEB_HOST));
-    // The address is fitted once the window's first frame is out.
-    QTRY_VERIFY2(drawnWidth(label->font(), label->text()) <= label->contentsRect().width(),
-                 qPrintable(QString::number(drawnWidth(label->font(), label->text()))));
     QVERIFY(label->font().pointSizeF() >= WebAddressLabel::kSmallestPointSize);
+    const int width = drawnWidth(label->font(), label->text());
+    QVERIFY2(width <= label->contentsRect().width(), qPrintable(QString::number(width)));
 }
 
 void TestClockAppearance::addressFontShrinksToFit_data()
@@ -626,8 +625,7 @@ void TestClockAppearance::addressTooLongForTheLabelIsCut()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString host = QStringLiteral(HORVANE_WEB_HOST);
-    // Fitted once the window's first frame is out.
-    QTRY_VERIFY(label.text() != host);
+    QVERIFY(label.text() != host);
     QVERIFY(label.text().endsWith(QChar(0x2026)));
     QVERIFY(drawnWidth(label.font(), label.text()) <= 30);
     QCOMPARE(label.toolTip(), host);
