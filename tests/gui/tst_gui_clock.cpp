@@ -1,5 +1,6 @@
 // The clock as a user meets it: real windows on a private X server with a
 // window manager and a tray host, driven with the pointer and the keyboard.
+#include "ClockHome.h"
 #include "ClockProcess.h"
 #include "DisplayReader.h"
 #include "Polling.h"
@@ -147,11 +148,6 @@ private:
                              const QList<std::pair<QString, QString>> &environment = {});
     // An X server without window manager or tray, started at first use.
     XSession *bareSession(QString *error);
-    QString settingsFile() const;
-    // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
-    QString storedValue(const QString &name) const;
-    // A number as the settings file writes a DWORD.
-    static QString dword(int value);
     // Opens the popup menu from the small button and returns the menu.
     std::optional<WindowId> openPopupMenu(ClockProcess &clock, const XWindows &windows,
                                           WindowId window);
@@ -163,7 +159,7 @@ private:
 
     std::unique_ptr<XSession> m_desktop;
     std::unique_ptr<XSession> m_bare;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<ClockHome> m_home;
     std::vector<std::unique_ptr<ClockProcess>> m_clocks;
 };
 
@@ -187,13 +183,8 @@ void tst_GuiClock::initTestCase()
 void tst_GuiClock::init()
 {
     // Own settings, lock and home for every case.
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<ClockHome>();
     QVERIFY(m_home->isValid());
-    const QDir home(m_home->path());
-    QVERIFY(home.mkpath(QStringLiteral("config")));
-    QVERIFY(home.mkpath(QStringLiteral("runtime")));
-    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void tst_GuiClock::cleanup()
@@ -231,28 +222,6 @@ XSession *tst_GuiClock::bareSession(QString *error)
         m_bare = std::move(session);
     }
     return m_bare.get();
-}
-
-QString tst_GuiClock::settingsFile() const
-{
-    return m_home->filePath(QStringLiteral("config/horvane/registry.reg"));
-}
-
-QString tst_GuiClock::storedValue(const QString &name) const
-{
-    QFile file(settingsFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    const QRegularExpression line(
-        QStringLiteral("^\"%1\"=(.*)$").arg(QRegularExpression::escape(name)),
-        QRegularExpression::MultilineOption);
-    return line.match(text).captured(1).trimmed();
-}
-
-QString tst_GuiClock::dword(int value)
-{
-    return QStringLiteral("dword:%1").arg(quint32(value), 8, 16, QLatin1Char('0'));
 }
 
 std::optional<WindowId> tst_GuiClock::openPopupMenu(ClockProcess &clock, const XWindows &windows,
@@ -444,19 +413,19 @@ void tst_GuiClock::crossButtonEndsTheProgram()
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const QPoint place = windows.state(*window).geometry.topLeft();
-    QVERIFY(!QFile::exists(settingsFile()));
+    QVERIFY(!QFile::exists(m_home->settingsFile()));
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     // Closing is the way out that saves.
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
 }
 
 void tst_GuiClock::staleTemporariesGoAtStart()
 {
     // What saves killed midway leave, and files that only look alike.
-    const QString folder = QFileInfo(settingsFile()).absolutePath();
+    const QString folder = QFileInfo(m_home->settingsFile()).absolutePath();
     QVERIFY(QDir().mkpath(folder));
     const QStringList stale = {"registry.reg.Ab12Cd", "registry.reg.000000"};
     const QStringList kept = {"registry.reg.Ab12Cd.bak", "registry.reg.keep"};
@@ -553,10 +522,10 @@ void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
-    QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
+    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
 
     ClockProcess &again = startClock(*m_desktop);
     window = again.waitForMainWindow(kStartTimeoutMs);
@@ -589,7 +558,7 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     // Hidden by the hide button; the icon stays and still reaches the menu.
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
-    QVERIFY(!QFile::exists(settingsFile()));
+    QVERIFY(!QFile::exists(m_home->settingsFile()));
 
     const QList<WindowId> before = clock.viewableWindows();
     const QRect iconArea = windows.state(*icon).geometry;
@@ -600,9 +569,9 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     QVERIFY(keysToMenu(windows, *menu, {QStringLiteral("Up"), QStringLiteral("Return")}));
 
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(place.x()));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(place.y()));
-    QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N100\""));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N100\""));
 }
 
 std::optional<WindowId> tst_GuiClock::openAboutWindow(ClockProcess &clock,

@@ -2,6 +2,7 @@
 // server, a desktop without a tray, a window manager that moves windows for
 // the clock, stored places off every screen, and the end of a session.
 #include "ClockDriver.h"
+#include "ClockHome.h"
 #include "ClockProcess.h"
 #include "Polling.h"
 #include "WaylandSession.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,11 +27,6 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kActionTimeoutMs = ClockDriver::kActionTimeoutMs;
-
-QString dword(int value)
-{
-    return QStringLiteral("dword:%1").arg(quint32(value), 8, 16, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -58,15 +55,12 @@ private:
     ClockProcess &startClock(const XSession &session);
     // A desktop with a window manager but no tray, started at first use.
     XSession *trayLessSession(QString *error);
-    QString settingsFile() const;
     // Writes a complete settings file, the place and transparency given.
     void storeSettings(QPoint place, const QString &transparency = QStringLiteral("N100"));
-    // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
-    QString storedValue(const QString &name) const;
 
     std::unique_ptr<XSession> m_desktop;
     std::unique_ptr<XSession> m_trayLess;
-    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<ClockHome> m_home;
     std::vector<std::unique_ptr<ClockProcess>> m_clocks;
 };
 
@@ -89,13 +83,8 @@ void tst_GuiDesktops::initTestCase()
 
 void tst_GuiDesktops::init()
 {
-    m_home = std::make_unique<QTemporaryDir>();
+    m_home = std::make_unique<ClockHome>();
     QVERIFY(m_home->isValid());
-    const QDir home(m_home->path());
-    QVERIFY(home.mkpath(QStringLiteral("config/horvane")));
-    QVERIFY(home.mkpath(QStringLiteral("runtime")));
-    QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void tst_GuiDesktops::cleanup()
@@ -129,14 +118,10 @@ XSession *tst_GuiDesktops::trayLessSession(QString *error)
     return m_trayLess.get();
 }
 
-QString tst_GuiDesktops::settingsFile() const
-{
-    return m_home->filePath(QStringLiteral("config/horvane/registry.reg"));
-}
-
 void tst_GuiDesktops::storeSettings(QPoint place, const QString &transparency)
 {
-    QFile file(settingsFile());
+    QVERIFY(QDir().mkpath(QFileInfo(m_home->settingsFile()).absolutePath()));
+    QFile file(m_home->settingsFile());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     const QString text = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
                                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
@@ -149,20 +134,8 @@ void tst_GuiDesktops::storeSettings(QPoint place, const QString &transparency)
                                         "\"AutoRun\"=\"NO\"\n"
                                         "\"PosLeft\"=%2\n"
                                         "\"PosTop\"=%3\n")
-                             .arg(transparency, dword(place.x()), dword(place.y()));
+                             .arg(transparency, ClockHome::dword(place.x()), ClockHome::dword(place.y()));
     QVERIFY(file.write(text.toUtf8()) > 0);
-}
-
-QString tst_GuiDesktops::storedValue(const QString &name) const
-{
-    QFile file(settingsFile());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    const QRegularExpression line(
-        QStringLiteral("^\"%1\"=(.*)$").arg(QRegularExpression::escape(name)),
-        QRegularExpression::MultilineOption);
-    return line.match(text).captured(1).trimmed();
 }
 
 void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
@@ -209,9 +182,9 @@ void tst_GuiDesktops::nativeWaylandStartsQuietlyAndKeepsTheStoredPlace()
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     QVERIFY2(clock.output().isEmpty(), clock.output().constData());
     // The compositor never told the clock where it put the window.
-    QCOMPARE(storedValue(QStringLiteral("PosLeft")), dword(60));
-    QCOMPARE(storedValue(QStringLiteral("PosTop")), dword(70));
-    QCOMPARE(storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N50\""));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(60));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(70));
+    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N50\""));
 }
 
 void tst_GuiDesktops::hidingWithoutATrayKeepsTheWindow()
@@ -376,7 +349,7 @@ void tst_GuiDesktops::terminationSavesTheSettings()
 
     QCOMPARE(::kill(pid_t(clock.pid()), signalNumber), 0);
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
+    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
 
     ClockProcess &again = startClock(*m_desktop);
     QVERIFY(again.start());

@@ -1,0 +1,24 @@
+// A clock's own home for one test case: its configuration folder, its
+// runtime folder (private, as the XDG rules want) and its settings file.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+class ClockHome
+{
+public:
+    ClockHome();
+
+    bool isValid() const { return m_valid; }
+    QString path() const { return m_dir.path(); }
+    QString settingsFile() const;
+    // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
+    QString storedValue(const QString &name) const;
+    // A number as the settings file writes a DWORD.
+    static QString dword(int value);
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
