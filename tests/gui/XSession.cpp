@@ -4,6 +4,7 @@
 #include "Polling.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -16,6 +17,16 @@ XSession::XSession(Options options) : FOptions(options) {}
 XSession::~XSession()
 {
     stop();
+}
+
+QString XSession::missingPrograms(const QStringList &programs)
+{
+    QStringList missing;
+    for (const QString &program : programs) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            missing << program;
+    }
+    return missing.join(QLatin1String(", "));
 }
 
 bool XSession::start(QString *error)

@@ -32,6 +32,9 @@ public:
     // Starts the server and the helpers and waits until each is ready.
     // On failure, says why and leaves nothing running.
     bool start(QString *error);
+    // Which of the programs a suite runs are not installed, comma-separated;
+    // empty when all are.
+    static QString missingPrograms(const QStringList &programs);
     void stop();
 
     QString display() const { return FDisplay; }

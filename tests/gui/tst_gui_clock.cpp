@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,14 +164,10 @@ private:
 
 void tst_GuiClock::initTestCase()
 {
-    QStringList missing;
-    for (const char *tool :
-         {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            missing << QString::fromLatin1(tool);
-    }
+    const QString missing = XSession::missingPrograms(
+        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"});
     if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing.join(QLatin1String(", "))));
+        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
 
     m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
     QString error;

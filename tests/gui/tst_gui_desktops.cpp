@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,14 +65,10 @@ private:
 
 void tst_GuiDesktops::initTestCase()
 {
-    QStringList missing;
-    for (const char *tool : {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo",
-                             "weston"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            missing << QString::fromLatin1(tool);
-    }
+    const QString missing = XSession::missingPrograms(
+        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "weston"});
     if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing.join(QLatin1String(", "))));
+        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
 
     m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
     QString error;
