@@ -116,6 +116,29 @@ QImage pickPixels(const QImage &material, const std::vector<std::int32_t> &colum
     return picked;
 }
 
+// Materials are opaque: whatever alpha a picture has is dropped, after a
+// premultiplied picture's colours are restored. Done here, with Qt's exact
+// integer formula: Qt's own conversion to an opaque format rounds by the
+// processor's approximate reciprocal, which differs between processors.
+QImage opaqueCopy(const QImage &picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    const bool premultiplied =
+        picture.pixelFormat().premultiplied() == QPixelFormat::Premultiplied;
+    // Either way the colours keep their values: only the bytes move.
+    const QImage wide = picture.convertToFormat(
+        premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    QImage opaque(wide.size(), QImage::Format_RGB32);
+    for (int y = 0; y < wide.height(); ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(wide.constScanLine(y));
+        auto *target = reinterpret_cast<QRgb *>(opaque.scanLine(y));
+        for (int x = 0; x < wide.width(); ++x)
+            target[x] = 0xFF000000u | (premultiplied ? qUnpremultiply(source[x]) : source[x]);
+    }
+    return opaque;
+}
+
 } // namespace
 
 void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const QSize &area,
@@ -140,10 +163,9 @@ void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const Q
     }
     const std::vector<std::int32_t> columns = compactIndices(FColumns);
     const std::vector<std::int32_t> rows = compactIndices(FRows);
-    QImage picked = pickPixels(material, columns, rows);
+    QImage picked = opaqueCopy(pickPixels(material, columns, rows));
     if (depth == Depth::Through24Bits)
         picked = picked.convertToFormat(QImage::Format_RGB888);
-    // Materials are opaque: whatever alpha a picture has is dropped.
     FSamples = picked.convertToFormat(QImage::Format_RGB32);
 }
 

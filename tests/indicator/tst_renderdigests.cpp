@@ -51,11 +51,18 @@ QImage materialPicture(int which)
                 image.setPixel(x, y, uint(random.below(colours)));
         return image;
     }
+    // Set as integers: QImage::setPixelColor premultiplies through 16-bit
+    // channels, whose rounding differs from one processor to another.
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
             const int alpha = random.chance(30) ? random.below(256) : 255;
-            const QColor colour(random.below(256), random.below(256), random.below(256), alpha);
-            image.setPixelColor(x, y, colour);
+            // Drawn blue first, as the recorded digests were.
+            const int blue = random.below(256);
+            const int green = random.below(256);
+            const int red = random.below(256);
+            const QRgb colour = qRgba(red, green, blue, alpha);
+            image.setPixel(x, y, premultiplied ? qPremultiply(colour) : colour);
         }
     return image;
 }
