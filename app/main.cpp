@@ -3,6 +3,7 @@
 #include "ClockWindow.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "FontWarmUp.h"
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
 #include "RegistryStore.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "horvane: running unguarded: %s\n",
                      qPrintable(lock.unguardedReason()));
 
+    FontWarmUp fontWarmUp;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -53,6 +55,7 @@ int main(int argc, char *argv[])
         preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
                           &xServerReachable));
     QApplication app(platformArguments.argc(), platformArguments.argv());
+    fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Horvane"));
     // Lets task managers and Wayland match the window to its launcher and icon.
     QApplication::setDesktopFileName(QStringLiteral(HORVANE_DESKTOP_ID));
@@ -74,5 +77,6 @@ int main(int argc, char *argv[])
 
     window.show();
     QApplication::exec();
+    fontWarmUp.finish();
     return 0;
 }

@@ -1,0 +1,51 @@
+#include "FontWarmUp.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#if HORVANE_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+FontWarmUp::FontWarmUp() : worker(&FontWarmUp::run, this) {}
+
+FontWarmUp::~FontWarmUp()
+{
+    finish();
+}
+
+void FontWarmUp::applicationReady()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ready = true;
+    }
+    changed.notify_one();
+}
+
+void FontWarmUp::finish()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        finishing = true;
+    }
+    changed.notify_one();
+    if (worker.joinable())
+        worker.join();
+}
+
+void FontWarmUp::run()
+{
+#if HORVANE_HAVE_FONTCONFIG
+    // The configuration Qt's font list starts from: fontconfig keeps the
+    // first one loaded, whichever thread loads it.
+    FcInit();
+#endif
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return ready || finishing; });
+    if (!ready)
+        return;
+    lock.unlock();
+    // Every font database function may be called from any thread.
+    QFontDatabase::families();
+}
