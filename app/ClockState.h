@@ -17,4 +17,6 @@ struct ClockState {
     bool hiddenToTray = false;
     // The stored settings are read when the window is shown the first time.
     bool firstShow = true;
+    // What the first frame does without (the tray icon) has been done.
+    bool startFinished = false;
 };

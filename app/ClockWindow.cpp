@@ -24,6 +24,8 @@
 namespace {
 
 const QColor kWhite(Qt::white);
+// How long the tray icon waits for the window's first frame at most.
+constexpr int kFirstFrameWaitMs = 1000;
 
 // The CountDown submenu's lengths; each starts a second above its length.
 // Captions here and in the menu carry '&' before the letter that picks the
@@ -96,7 +98,6 @@ ClockWindow::ClockWindow(QWidget *parent)
     setFixedWidth(kClientWidth);
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
-    hideFromTaskbar(this);
     buildLayout();
     buildMenu();
     applyStartState();
@@ -170,12 +171,6 @@ void ClockWindow::buildLayout()
     pauseButton = makeFlatButton(stopWatchPanel, QStringLiteral("pauseButton"),
                                  QRect(28, 0, 16, 16), glyph("pause"), QStringLiteral("Pause"));
 
-    colorList = new TColorBox(this);
-    colorList->setObjectName(QStringLiteral("colorList"));
-    colorList->setGeometry(2, 73, 167, 21);
-    colorList->setAttribute(Qt::WA_NoMousePropagation);
-    colorList->setSelectedColor(clNavy);
-
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setTimerType(Qt::PreciseTimer);
@@ -205,7 +200,6 @@ void ClockWindow::buildLayout()
     connect(playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
     connect(stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
     connect(pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
-    connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
     connect(trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::DoubleClick || trayReportsNoDoubleClick())
@@ -317,9 +311,7 @@ void ClockWindow::applyStartState()
     indicator->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
     indicator->setEnabled(false);
-    trayIcon->setIcon(trayPicture());
     trayIcon->setContextMenu(contextMenu);
-    updateTrayPresence();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
         item->setChecked(item == opacityActions[0]);
@@ -337,7 +329,42 @@ void ClockWindow::showEvent(QShowEvent *e)
         loadSettings();
         clockState.firstShow = false;
         keepReachable();
+        // Where no frame is drawn (a window kept covered), the rest of the
+        // start does not wait for one.
+        QTimer::singleShot(kFirstFrameWaitMs, this, &ClockWindow::finishStart);
     }
+}
+
+void ClockWindow::paintEvent(QPaintEvent *e)
+{
+    QWidget::paintEvent(e);
+    if (!clockState.startFinished)
+        QTimer::singleShot(0, this, &ClockWindow::finishStart);
+}
+
+// The tray icon: showing it asks the tray host and the window manager more
+// than the whole window does, and nothing in the first frame needs it.
+void ClockWindow::finishStart()
+{
+    if (clockState.startFinished)
+        return;
+    clockState.startFinished = true;
+    trayIcon->setIcon(trayPicture());
+    updateTrayPresence();
+}
+
+// Made when first opened: most runs never open it, and its sixteen swatches
+// and item model hold about a third of a megabyte.
+TColorBox *ClockWindow::colorPicker()
+{
+    if (!colorList) {
+        colorList = new TColorBox(this);
+        colorList->setObjectName(QStringLiteral("colorList"));
+        colorList->setGeometry(2, 73, 167, 21);
+        colorList->setAttribute(Qt::WA_NoMousePropagation);
+        connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
+    }
+    return colorList;
 }
 
 void ClockWindow::closeEvent(QCloseEvent *e)
@@ -385,7 +412,8 @@ void ClockWindow::setClientHeight(int height)
     const bool stripInView = height > kClockHeight;
     for (QToolButton *button : {playButton, stopButton, pauseButton})
         button->setFocusPolicy(stripInView ? Qt::TabFocus : Qt::NoFocus);
-    colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
+    if (colorList)
+        colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
     QWidget *focused = focusWidget();
     if (focused && focused->focusPolicy() == Qt::NoFocus)
         focusNextChild();

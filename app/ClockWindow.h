@@ -88,6 +88,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -103,6 +104,8 @@ private:
     void buildLayout();
     void buildMenu();
     void applyStartState();
+    void finishStart();
+    TColorBox *colorPicker();
     void announceCountdownEnd();
     void checkModeItems(std::initializer_list<QAction *> checked);
     void showDisplayText();

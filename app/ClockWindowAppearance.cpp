@@ -43,12 +43,13 @@ void ClockWindow::setWindowColor(TColor color)
 void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current)
 {
     clockState.colorTarget = target;
-    colorList->setSelectedColor(current);
+    TColorBox *list = colorPicker();
+    list->setSelectedColor(current);
     setClientHeight(kStripHeight);
-    colorList->show();
+    list->show();
     showStopWatchButtons(false);
     // Picked from the keyboard too: the arrows or Space and Return.
-    colorList->setFocus(Qt::OtherFocusReason);
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 void ClockWindow::pickWindowColor()
@@ -73,7 +74,7 @@ void ClockWindow::pickLitSegmentColor()
 
 void ClockWindow::applyPickedColor()
 {
-    const TColor picked = colorList->selectedColor();
+    const TColor picked = colorPicker()->selectedColor();
     switch (clockState.colorTarget) {
     case ClockState::ColorTarget::Window:
         setWindowColor(picked);
@@ -135,6 +136,8 @@ void ClockWindow::toggleHiddenToTray()
 
 void ClockWindow::hideToTray()
 {
+    // Asked before the first frame came (a test, a fast hand): the icon first.
+    finishStart();
     // With no tray to bring it back from, a hidden clock would be lost.
     if (!canHideToTray())
         return;

@@ -74,8 +74,8 @@ void ClockWindow::updateTrayPresence()
 {
     const bool available = trayAvailable();
     // Shown only where a host takes it: elsewhere Qt warns, and on X11 it
-    // embeds itself once a host appears.
-    if (available && !trayIcon->isVisible())
+    // embeds itself once a host appears. Not before the first frame.
+    if (available && clockState.startFinished && !trayIcon->isVisible())
         trayIcon->show();
     hideButton->setEnabled(available);
     hideButton->setToolTip(available ? QString() : kNoTrayHint);

@@ -118,7 +118,8 @@ void ClockWindow::startStopWatch()
     clockState.mode = ClockState::Mode::StopWatch;
     clockState.displayText = "00:00:00";
     checkModeItems({stopWatchAction});
-    colorList->hide();
+    if (colorList)
+        colorList->hide();
     showStopWatchButtons(true);
     setClientHeight(kStripHeight);
 }

@@ -443,9 +443,13 @@ void TestClockAppearance::hidingFollowsTheTrayHost()
 }
 
 // A panel asks for the size it shows; each is a picture drawn at that size.
+// The icon comes once the window's first frame is drawn.
 void TestClockAppearance::trayIconComesInEveryPanelSize()
 {
     DrivenClock clock;
+    clock.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    QTRY_VERIFY(trayIcon(clock)->isVisible());
     const QIcon icon = trayIcon(clock)->icon();
     for (int side : {16, 22, 24, 32, 48, 64}) {
         const QSize size(side, side);

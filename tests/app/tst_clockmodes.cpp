@@ -290,7 +290,8 @@ void TestClockModes::stopWatchCountsPausesAndStops()
     QCOMPARE(clock.checkedModeItems(), QStringList{"stopWatchAction"});
     for (const char *name : {"playButton", "stopButton", "pauseButton"})
         QVERIFY(clock.button(name)->isVisibleTo(&clock.window));
-    QVERIFY(!clock.window.findChild<QWidget *>("colorList")->isVisibleTo(&clock.window));
+    const auto *colorList = clock.window.findChild<QWidget *>("colorList");
+    QVERIFY(!colorList || !colorList->isVisibleTo(&clock.window));
 
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
     for (int i = 0; i < 4; ++i)
