@@ -36,9 +36,17 @@ QByteArray preferredPlatform(const QStringList &arguments, const QByteArray &qpa
 bool xServerReachable()
 {
 #ifdef HORVANE_HAVE_XCB
+    // The start asks twice (is there a display at all, which platform):
+    // a server that answered is not asked again for the same display.
+    static QByteArray answered;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty() && display == answered)
+        return true;
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     const bool reachable = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
+    if (reachable)
+        answered = display;
     return reachable;
 #else
     return false;
