@@ -16,12 +16,15 @@
 #             display (the clock: its display background RGB(255,191,72)
 #             over 30% of the display area; the reference: its segment
 #             colour RGB(0,0,128) over 1% of the LCD: its thin segments
-#             cover only 2 to 4% of it); the median of 7 runs, after one
-#             unmeasured run each to warm the caches;
+#             cover only 2 to 4% of it); the median of 31 runs, after one
+#             unmeasured run each to warm the caches (single start-ups on
+#             a shared machine vary by a factor of two: the median of 7
+#             moved the ratios by 0.2 from one run of the script to the
+#             next);
 #   memory    VmRSS (and its anonymous / file parts) 10 s after the start;
 #   CPU       utime+stime from /proc/PID/stat over the 60 s that follow
 #             (10 ms ticks), and the same from the threads' schedstat (ns).
-# The three run their 70 s side by side. Takes about 2 minutes.
+# The three run their 70 s side by side. Takes about 3 minutes.
 # Prints a table and the ratios clock / reference against the targets
 # start-up <= 1.1 x reference, CPU <= reference, RSS <= labelled reference
 # (its ratios to both references are printed for every row).
@@ -41,7 +44,7 @@ for tool in Xvfb openbox trayer xdotool; do
     command -v "$tool" >/dev/null || { echo "footprint.sh: $tool is missing" >&2; exit 1; }
 done
 
-readonly runs=7
+readonly runs=31
 readonly settle_seconds=10
 readonly cpu_seconds=60
 readonly window_size=171x73
