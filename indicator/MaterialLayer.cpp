@@ -118,8 +118,8 @@ QImage pickPixels(const QImage &material, const std::vector<std::int32_t> &colum
 
 // Materials are opaque: whatever alpha a picture has is dropped, after a
 // premultiplied picture's colours are restored. Done here, with Qt's exact
-// integer formula: Qt's own conversion to an opaque format rounds by the
-// processor's approximate reciprocal, which differs between processors.
+// integer formula: Qt's own conversion to an opaque format runs vector code
+// chosen for the processor, and its rounding is not the same everywhere.
 QImage opaqueCopy(const QImage &picture)
 {
     if (!picture.hasAlphaChannel())
