@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The About window: the program's title, version and notice, and the
 // maker's web address.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // What the clock is doing: one value per main window, read and changed by
 // its tick and its commands.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock's main window: a borderless 171 x 73 window carrying the
 // segment display, the maker's web address and a few small flat buttons,
 // dragged about by its body.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The popup menu's appearance commands, the title buttons, the tray icon
 // and the About window.
 #include "ClockWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // How the clock window lives with the desktop in use: a tray host that may
 // be missing or come and go, a compositor that keeps placement, opacity and
 // stacking for itself, and screens that change under a stored place.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The time modes of the main window and its one-second tick.
 #include "ClockWindow.h"
 

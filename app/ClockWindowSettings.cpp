@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The settings that survive a restart: read at the first show, written at
 // the close, in the settings key of the registry store.
 #include "ClockWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // What the clock's command line asks for, decided before any window or
 // display exists, so that --help and --version work anywhere.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Pictures drawn with a transparent colour: the colour of their
 // bottom-left pixel.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // How the clock's modal windows (the About window, the countdown's box) are
 // set up.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The arithmetic of the clock's counting modes, on the texts the display
 // shows, so that the window's handlers only move the results around.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The maker's web address as an underlined label that can be clicked.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock's entry point: one copy at a time, the windowing platform, the
 // two windows, the loop, and the ways the desktop asks it to end.
 #include "ClockWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Our even-odd scan conversion against the XOR of Qt's polygon regions it
 // replaces, for a typical picture: 8 cells of 10 turned hexagons in 153 x 29.
 #include "EvenOddSpans.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The settings store with a 100 MB file: the clock's load (open the key for
 // reading, nine reads) and save (open it for writing, nine writes, the
 // atomic save), for files of several shapes. Target: each under 2 s.

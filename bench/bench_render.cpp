@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Cost of one render of the clock's display, against Qt's own LCD widget
 // updated and rendered into an image, and against the floor: filling and
 // copying a picture of the same size.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Horvane developers
+# SPDX-License-Identifier: MIT
 # The costliest inputs known, each through horvane-render once, with its
 # processor time (user + system; wall time too, which a busy machine
 # stretches) and peak resident memory; fails when one takes more than the

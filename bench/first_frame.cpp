@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Starts a program and watches the X screen until its window first shows
 // a given colour in a given area; prints the milliseconds from the start.
 //

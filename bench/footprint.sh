@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Horvane developers
+# SPDX-License-Identifier: MIT
 # The clock's footprint against a minimal Qt clock (reference_clock), and
 # against the same clock with one text label (reference_clock --label),
 # since the clock needs its web-address label and with it Qt's fonts.

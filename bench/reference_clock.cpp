@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The smallest clock Qt's own widgets make: the yardstick footprint.sh
 // holds the clock's start-up time, memory and CPU use against. With
 // --label it also shows one line of text where the clock shows its web

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Writes the material files that cost the renderer most into a folder: a
 // tiny tile, a large palette picture that compresses to little, a noisy
 // full-colour one and a deep one that is large only once read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // TOrvelLiquidIndicator for Qt Designer forms: the same control, its
 // published properties again in the types Designer edits and a .ui file
 // holds (enumerations the meta-object system knows, QColor for colours,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Puts the segment display in Qt Designer's widget box and lets forms
 // loaded with QUiLoader create it.
 #pragma once

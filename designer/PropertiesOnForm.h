@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Designer stores only the properties it saw being edited. The indicator's
 // properties depend on each other (a scheme sets five colours, a resize
 // sets the display's width and height, an angle resizes the control), so a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Where the characters of the text go: frame inset, cell size and the
 // text-to-cell layout with decimal points.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // TColor values (0x00BBGGRR, or a system colour) and Qt colours.
 #pragma once
 

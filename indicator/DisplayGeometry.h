@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The part of a render that depends only on a display's geometry: every
 // position of every laid-out cell as a turned, placed polygon and, where it
 // pays and is exact, each polygon's pixels. A new text only changes which

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Scan conversion of a polygon list under the even-odd rule, to the same
 // pixels as the XOR of Qt's odd-even polygon regions, clipped to a picture.
 #pragma once

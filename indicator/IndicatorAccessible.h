@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // What assistive technology learns of a TOrvelLiquidIndicator: a label whose
 // name is the text the display shows.
 #pragma once

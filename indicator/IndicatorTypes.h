@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Plain value types shared by the indicator's pure geometry and its widget.
 // Standard library only: the geometry is tested without Qt.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Materials: pictures that paint the display in place of flat colours.
 #pragma once
 

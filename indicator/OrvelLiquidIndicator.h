@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A liquid-crystal segment display: text drawn as seven-segment,
 // nine-segment or 5x7 dot-matrix cells, with bevels, colour schemes,
 // textures, a reaction to the pointer and any rotation.

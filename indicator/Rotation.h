@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Turning and shifting point lists; the bounding size and outline of the
 // turned display. Angles are tenths of a degree, counter-clockwise on screen.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The two ways of turning point lists behind Rotation.h: the general one by
 // trigonometry, and the exact integer one for quarter turns, which gives the
 // very same points and is used where that has been shown to hold.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Integer arithmetic that clamps to the 32-bit range instead of overflowing,
 // and rounding of doubles to it: out-of-range geometry degrades, never traps.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Bevel shades, the light band of an angle, bevel frames and material shading.
 #pragma once
 

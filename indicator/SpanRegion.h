@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Span lists as Qt regions: the control's clip region and window outline.
 #pragma once
 

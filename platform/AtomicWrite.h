@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Replacing a file so that a crash or a full disk at any moment leaves
 // either the old file or the new one, never a torn one.
 //

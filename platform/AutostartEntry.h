@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A program's entry in the XDG autostart folder:
 // $XDG_CONFIG_HOME/autostart/<name>.desktop.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A drop-down list of colours: first a custom entry that opens the colour
 // dialog, then the sixteen standard colours.
 #pragma once

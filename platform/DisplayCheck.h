@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Whether the program can show windows at all: a display server that
 // answers. Asked before Qt starts, since Qt's own failure to connect ends the
 // process with an abort and a core dump.

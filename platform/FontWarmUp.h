@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Reads the desktop's font configuration and Qt's list of fonts on another
 // core while the clock starts, so that the first frame's text does not wait
 // for them: together they take longer than building the whole window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The running copy's door for later copies: a second start asks the first
 // to show its window instead of starting again. A local socket beside the
 // single-instance lock, private to the user. Plain POSIX sockets, so that

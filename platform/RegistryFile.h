@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The registry's text export format (UTF-8, LF line ends):
 //
 //     Windows Registry Editor Version 5.00

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 #include "RegistryStore.h"
 
 #include "AtomicWrite.h"

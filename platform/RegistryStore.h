@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The settings registry: keys of HKEY_LOCAL_MACHINE kept per user in
 // $XDG_CONFIG_HOME/horvane/registry.reg, with the registry's rules for
 // reading and writing typed values.

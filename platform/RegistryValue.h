@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // One value of the registry's text export: a DWORD, a string, or a type the
 // store keeps but does not read (hex, hex(2), qword, ...).
 #pragma once

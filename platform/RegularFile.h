@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Opening a file for reading only when it is a regular file: a FIFO or a
 // device named by mistake (or by an attacker) would block or never end.
 #pragma once

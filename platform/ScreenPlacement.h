@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Keeping a restored window where the user can reach it.
 #pragma once
 

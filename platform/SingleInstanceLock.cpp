@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 #include "SingleInstanceLock.h"
 
 #include "XdgPaths.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A named lock that lets one process at a time run: an exclusive flock() on
 // a lock file, held by the kernel for as long as this object lives, so a
 // crashed holder never leaves a stale lock.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Termination requests from outside (a logout's SIGTERM or SIGHUP, Ctrl+C)
 // delivered through the event loop, so the program can end by its normal
 // path, saving what it would save on a close.

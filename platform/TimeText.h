@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Conversion between time values and time texts in the fixed form h:mm:ss.
 // A time value is a fraction of a day: one second is 1/86400.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // What the notification area in use reports of clicks on its icons.
 #pragma once
 

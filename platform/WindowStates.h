@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Window-manager states that Qt does not keep for us: out of the taskbar,
 // and above other windows without re-creating the window (Qt's own way, a
 // window flag, hides and re-creates it and drops the other states), and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Per-user base folders of the XDG Base Directory rules.
 #pragma once
 

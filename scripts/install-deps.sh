@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Horvane developers
+# SPDX-License-Identifier: MIT
 # Installs what building, running and testing Horvane needs on Debian 12.
 set -euo pipefail
 
@@ -16,6 +18,8 @@ packages=(
     qt6-tools-dev libqt6opengl6-dev
     # The scalable icon read back by the tests; the launcher and metainfo validators.
     libqt6svg6 desktop-file-utils appstream
+    # Every file's licence is checked with it.
+    reuse
     # bench/bench_render_bounds.sh measures time and peak memory with it.
     time
     # The real-window tests: a virtual X server, a window manager, a tray,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Horvane developers
+# SPDX-License-Identifier: MIT
 # Redraws the README's pictures with the render command.
 # Usage: scripts/make-gallery.sh BUILD_DIR
 set -euo pipefail

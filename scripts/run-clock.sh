@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Horvane developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Horvane and starts the clock.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // lcd-demo: the time of day on a segment display, refreshed every second.
 // `--once` renders one frame and quits, for scripts without a screen.
 #include <ColorConversion.h>

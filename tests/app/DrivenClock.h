@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A main window driven the way its user drives it: menu items, buttons and
 // the colour list, found by their names.
 #pragma once

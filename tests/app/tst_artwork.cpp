@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The pictures compiled into the program: sizes, the colour key and the
 // places the windows' controls rely on.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock by keyboard and screen reader: named buttons that Tab reaches, a
 // menu that keys open and pick from, and a display that reads as its time.
 #include "DrivenClock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 #include "DrivenClock.h"
 #include "WebAddressLabel.h"
 #include "ColorConversion.h"

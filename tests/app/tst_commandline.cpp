@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock's command line: what each kind of argument asks for, and the
 // program answering --help and --version with no display and no clock.
 #include "CommandLine.h"

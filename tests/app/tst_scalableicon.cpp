@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The scalable icon shows the picture of the PNG icons: a desktop that picks
 // it at any size shows the same clock face as one that picks a PNG.
 #include <QImageReader>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock started where no display server answers: one line on stderr and
 // a plain non-zero exit, not Qt's abort and core dump.
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Qt Designer's own form editor, headless: it loads the designer plugins
 // as Designer does, opens forms and writes them as Designer saves them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The indicator in Qt Designer: its widget box entry and property editor,
 // the control active while designing, and forms that Designer saves,
 // loaded with QUiLoader or compiled with uic, showing what the same

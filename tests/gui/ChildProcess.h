@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Helpers for the programs a real-window test starts: none of them may
 // outlive the test, whether it passes, fails or is killed.
 #pragma once

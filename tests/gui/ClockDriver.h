@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Drives one running clock as a user does: its buttons, its popup menu and
 // its colour list, through the pointer and the keyboard.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A clock's own home for one test case: its configuration folder, its
 // runtime folder (private, as the XDG rules want) and its settings file.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // One run of the clock program on an X session, with its own home,
 // configuration and runtime folders, and its windows as X sees them.
 #pragma once

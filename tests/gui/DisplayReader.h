@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Reads the text a clock window shows by comparing its display, pixel for
 // pixel, with what the render command draws for candidate texts.
 #pragma once

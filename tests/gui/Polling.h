@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Waiting for a condition on another process: poll briefly, never sleep long.
 #pragma once
 

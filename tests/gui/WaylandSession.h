@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A private headless Wayland compositor, as a Wayland desktop runs beside
 // its X server.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A private X server on a free display, optionally with a window manager
 // and an XEmbed tray host, and the X tools run against it.
 #pragma once

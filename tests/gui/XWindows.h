@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Looks at and drives the windows of an X session through the command-line
 // X tools, as a user or a desktop would.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock as a user meets it: real windows on a private X server with a
 // window manager and a tray host, driven with the pointer and the keyboard.
 #include "ClockHome.h"

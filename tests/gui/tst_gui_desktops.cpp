@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The clock on the desktops people use: a Wayland session with its X
 // server, a desktop without a tray, a window manager that moves windows for
 // the clock, stored places off every screen, and the end of a session.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Stands in for a screen reader listening to one object. Qt drops every
 // accessibility event until a reader attaches; this makes the platform's
 // accessibility active, as an attaching reader does, and keeps what the

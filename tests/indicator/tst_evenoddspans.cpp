@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Our scan conversion must give exactly the pixels of the XOR of Qt's odd-even
 // polygon regions, cut to the picture.
 #include "EvenOddSpans.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The indicator as a screen reader meets it: a label named by its text,
 // announced whenever the text changes.
 #include "OrvelLiquidIndicator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The picture at a device pixel ratio above 1: drawn afresh at the scaled
 // size, not a blown-up 1x picture, while everything owners and the window
 // system see stays in logical pixels.

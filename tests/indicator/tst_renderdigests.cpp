@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Renders thousands of random displays and compares everything a render
 // gives (picture, clip region, window outline and mask, polygon lists) with
 // digests recorded from the renderer as it was before it learned to reuse

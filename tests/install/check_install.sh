@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Horvane developers
+# SPDX-License-Identifier: MIT
 # Installs a built tree into a scratch prefix, checks what landed there, then
 # builds and runs the lcd-demo example against that prefix alone, as a
 # program outside this project would.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Lowers this process's file size limit (RLIMIT_FSIZE) for its lifetime, so
 // writes past it fail as on a full disk, also for root. SIGXFSZ is ignored
 // meanwhile so that the write returns an error instead of ending the process.

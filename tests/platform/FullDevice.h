@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // A path to the "full" character device, on which every write fails with
 // ENOSPC. Root gets a private node in Folder, so that a faulty writer that
 // replaces the file it is given replaces that node, never the system's

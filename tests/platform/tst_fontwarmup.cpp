@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // The font warm-up is started before the application object exists and
 // must stop without it: Qt ends the process when its font database is asked
 // for with no application object.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Seeded malformed input for the registry file parser: it must never crash
 // or hang, must give back every input byte for byte, and an edit must change
 // what the edited value reads as and nothing else, also after a re-parse.

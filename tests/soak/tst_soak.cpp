@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Long runs that look for crashes, sanitizer findings and memory that grows
 // with use: an indicator fed random property values, and the clock ticking
 // through a whole day in each of its modes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // horvane-artwork: draws the clock's pictures (window background, speed-button
 // glyph strips, program icons, About picture) and writes them as PNG files.
 //

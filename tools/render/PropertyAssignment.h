@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Assigning published indicator properties from NAME=VALUE texts.
 #pragma once
 

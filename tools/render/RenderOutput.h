@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // What the render command writes: the picture and the geometry dump.
 #pragma once
 

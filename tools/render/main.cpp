@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // horvane-render: draws one segment display, headless, into a PNG file.
 #include "AtomicWrite.h"
 #include "OrvelLiquidIndicator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Loads a form whose display the designer plugin, found on QT_PLUGIN_PATH,
 // creates; the program itself knows nothing of the indicator.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
 // Draws a display made in code, through headers named without their folder
 // here and with it in qualified.cpp.
 #include <OrvelDesignableIndicator.h>
