@@ -8,7 +8,6 @@
 #include "GlyphIcon.h"
 #include "OrvelLiquidIndicator.h"
 #include "WindowStates.h"
-#include "TrayHost.h"
 #include "WebAddressLabel.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -88,8 +86,7 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 
 ClockWindow::ClockWindow(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
-      timeSource(&QDateTime::currentDateTime),
-      trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
+      timeSource(&QDateTime::currentDateTime)
 {
     registerClockPictures();
     setObjectName(QStringLiteral("clockWindow"));
@@ -179,9 +176,6 @@ void ClockWindow::buildLayout()
     tickTimer->setInterval(1000);
     tickTimer->start();
 
-    trayIcon = new QSystemTrayIcon(this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
-
     connect(tickTimer, &QTimer::timeout, this, &ClockWindow::onTick);
     connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
@@ -202,11 +196,6 @@ void ClockWindow::buildLayout()
     connect(playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
     connect(stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
     connect(pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick || trayReportsNoDoubleClick())
-                    showFromTray();
-            });
 }
 
 void ClockWindow::buildMenu()
@@ -313,7 +302,6 @@ void ClockWindow::applyStartState()
     indicator->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
     indicator->setEnabled(false);
-    trayIcon->setContextMenu(contextMenu);
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
         item->setChecked(item == opacityActions[0]);
@@ -351,7 +339,6 @@ void ClockWindow::finishStart()
     if (clockState.startFinished)
         return;
     clockState.startFinished = true;
-    trayIcon->setIcon(trayPicture());
     updateTrayPresence();
 }
 

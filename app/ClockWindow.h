@@ -8,6 +8,7 @@
 #include "ClockState.h"
 #include "IndicatorTypes.h"
 #include "TransparencyChoices.h"
+#include "TrayHost.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -27,6 +28,7 @@ class QTimer;
 class QToolButton;
 class TColorBox;
 class TOrvelLiquidIndicator;
+class TrayHostWatch;
 class WebAddressLabel;
 
 class ClockWindow : public QWidget
@@ -43,8 +45,9 @@ public:
 
     // Where Clock and New Year modes read the local date and time.
     void setTimeSource(std::function<QDateTime()> source) { timeSource = std::move(source); }
-    // Where the window learns whether a tray host is there to hide to.
-    void setTrayAvailability(std::function<bool()> probe);
+    // Which tray host is there to hide to. The window follows the desktop's
+    // hosts by itself until this is called; from then on, only this.
+    void setTrayHost(TrayHost host);
 
     TOrvelLiquidIndicator *display() const { return indicator; }
     QMenu *popupMenu() const { return contextMenu; }
@@ -100,6 +103,7 @@ private:
     // How the window lives with the desktop in use (ClockWindowDesktop.cpp).
     void adaptToDesktop();
     void updateTrayPresence();
+    void makeTrayIcon();
     bool canHideToTray() const;
     void keepReachable();
 
@@ -139,9 +143,13 @@ private:
     QToolButton *pauseButton = nullptr;
     TColorBox *colorList = nullptr;
     QTimer *tickTimer = nullptr;
+    // Made once a tray host is there, for that kind of host: Qt settles on
+    // one kind when the icon is made, and asks the host as it does.
     QSystemTrayIcon *trayIcon = nullptr;
+    TrayHost trayIconHost = TrayHost::None;
     // Notices a tray host that comes or goes while the clock runs.
-    QTimer *trayWatch = nullptr;
+    TrayHostWatch *trayWatch = nullptr;
+    TrayHost trayHost = TrayHost::None;
 
     // The popup menu and its items.
     QMenu *contextMenu = nullptr;
@@ -169,7 +177,6 @@ private:
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> aboutWindow;
     std::function<QDateTime()> timeSource;
-    std::function<bool()> trayAvailable;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    # The X11 tray host's coming and going arrive as XFixes selection events.
+    libxcb-xfixes0-dev
     # The clock reads the font configuration ahead of Qt.
     libfontconfig-dev
     # The accessibility tests stand in for a screen reader through Qt's

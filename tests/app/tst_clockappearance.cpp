@@ -175,6 +175,7 @@ void TestClockAppearance::menuOpensBesideTheCursor()
     DrivenClock clock;
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    QTRY_VERIFY(trayIcon(clock));
     QCOMPARE(trayIcon(clock)->contextMenu(), clock.window.popupMenu());
 
     clock.window.move(100, 150);
@@ -415,8 +416,7 @@ void TestClockAppearance::hidingAndShowingAgain()
 void TestClockAppearance::hidingFollowsTheTrayHost()
 {
     DrivenClock clock;
-    bool trayHost = false;
-    clock.window.setTrayAvailability([&trayHost] { return trayHost; });
+    clock.window.setTrayHost(TrayHost::None);
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
     QToolButton *hideButton = clock.button("hideButton");
@@ -429,19 +429,28 @@ void TestClockAppearance::hidingFollowsTheTrayHost()
     clock.window.hideToTray();
     QVERIFY(clock.window.isVisible());
 
-    // A panel starts: the clock notices it by itself and can hide again.
-    trayHost = true;
-    QTRY_VERIFY_WITH_TIMEOUT(hideButton->isEnabled(), 5000);
+    // A panel starts: the clock can hide again.
+    clock.window.setTrayHost(TrayHost::XEmbed);
+    QTRY_VERIFY(hideButton->isEnabled());
     QVERIFY(hideItem->isEnabled());
     hideButton->click();
     QVERIFY(!clock.window.isVisible());
     QVERIFY(clock.window.state().hiddenToTray);
 
     // The panel goes with the window in it: the window comes back.
-    trayHost = false;
-    QTRY_VERIFY_WITH_TIMEOUT(clock.window.isVisible(), 5000);
+    clock.window.setTrayHost(TrayHost::None);
+    QVERIFY(clock.window.isVisible());
     QVERIFY(!clock.window.state().hiddenToTray);
     QCOMPARE(shownCaption(hideItem), QStringLiteral("Hide To Tray"));
+
+    // Qt's icon keeps the kind of host it was made for: a host of the other
+    // kind cannot bring the window back.
+    clock.window.setTrayHost(TrayHost::StatusNotifier);
+    QVERIFY(!hideButton->isEnabled());
+    clock.window.hideToTray();
+    QVERIFY(clock.window.isVisible());
+    clock.window.setTrayHost(TrayHost::XEmbed);
+    QVERIFY(hideButton->isEnabled());
 }
 
 // A panel asks for the size it shows; each is a picture drawn at that size.
@@ -451,7 +460,7 @@ void TestClockAppearance::trayIconComesInEveryPanelSize()
     DrivenClock clock;
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
-    QTRY_VERIFY(trayIcon(clock)->isVisible());
+    QTRY_VERIFY(trayIcon(clock) && trayIcon(clock)->isVisible());
     const QIcon icon = trayIcon(clock)->icon();
     for (int side : {16, 22, 24, 32, 48, 64}) {
         const QSize size(side, side);

@@ -260,7 +260,9 @@ void TestClockModes::countdownBoxLeavesTheRestOfTheDesktopReachable()
     standIn.show();
     QVERIFY(QTest::qWaitForWindowExposed(&standIn));
     QSignalSpy clicks(&standIn, &QPushButton::clicked);
-    auto *trayIcon = clock.window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
+    clock.window.setTrayHost(TrayHost::XEmbed);
+    QSystemTrayIcon *trayIcon = nullptr;
+    QTRY_VERIFY((trayIcon = clock.window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"))));
 
     clock.item("countdown5minAction")->trigger();
     clock.window.setDisplayText("0:00:01");
