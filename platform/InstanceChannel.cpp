@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -14,22 +16,63 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 namespace horvane {
 
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+// A later copy sends its line as soon as it connects; a connection kept
+// longer, or beyond this many, is someone else's and must not pile up.
+constexpr int kMaxConnections = 8;
+constexpr int kRequestTimeMs = 2000;
 
-std::optional<sockaddr_un> socketAddress(const QByteArray &path)
+// A socket's address for a path of any length: a path longer than
+// sun_path holds is reached through a descriptor of its folder, as
+// /proc/self/fd/N/NAME, which the kernel resolves like the path itself.
+class SocketAddress
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
-        return std::nullopt;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return address;
+public:
+    explicit SocketAddress(const QByteArray &path)
+    {
+        m_address.sun_family = AF_UNIX;
+        QByteArray shortPath = path;
+        if (size_t(path.size()) >= sizeof m_address.sun_path) {
+            const qsizetype slash = path.lastIndexOf('/');
+            if (slash < 0)
+                return;
+            const QByteArray folder = slash == 0 ? QByteArray("/") : path.left(slash);
+            m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder < 0)
+                return;
+            shortPath = "/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash);
+        }
+        if (shortPath.isEmpty() || size_t(shortPath.size()) >= sizeof m_address.sun_path)
+            return;
+        std::memcpy(m_address.sun_path, shortPath.constData(), size_t(shortPath.size()));
+        m_valid = true;
+    }
+    ~SocketAddress()
+    {
+        if (m_folder >= 0)
+            ::close(m_folder);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
+
+    bool isValid() const { return m_valid; }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&m_address); }
+    socklen_t size() const { return sizeof m_address; }
+
+private:
+    sockaddr_un m_address{};
+    int m_folder = -1;
+    bool m_valid = false;
+};
+
+int openReserve()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 } // namespace
@@ -37,26 +80,29 @@ std::optional<sockaddr_un> socketAddress(const QByteArray &path)
 InstanceChannel::InstanceChannel(const QString &path, QObject *parent)
     : QObject(parent), m_path(QFile::encodeName(path))
 {
-    const auto address = socketAddress(m_path);
-    if (!address)
+    const SocketAddress address(m_path);
+    if (!address.isValid())
         return;
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener < 0)
         return;
     ::unlink(m_path.constData());
     // Private before it listens: until then no one can connect.
-    if (::bind(listener, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0
+    if (::bind(listener, address.get(), address.size()) != 0
         || ::chmod(m_path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(listener, 8) != 0) {
         ::close(listener);
         return;
     }
     m_listener = listener;
-    auto *notifier = new QSocketNotifier(qintptr(listener), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &InstanceChannel::acceptPending);
+    m_reserve = openReserve();
+    m_listening = new QSocketNotifier(qintptr(listener), QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &InstanceChannel::acceptPending);
 }
 
 InstanceChannel::~InstanceChannel()
 {
+    if (m_reserve >= 0)
+        ::close(m_reserve);
     if (m_listener < 0)
         return;
     ::close(m_listener);
@@ -70,20 +116,74 @@ bool InstanceChannel::isListening() const
 
 void InstanceChannel::acceptPending()
 {
-    int connection;
-    while ((connection = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC))
-           >= 0) {
-        auto *notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
-        // The connection lives as long as its notifier, the channel's child.
-        connect(notifier, &QObject::destroyed, [connection] { ::close(connection); });
-        connect(notifier, &QSocketNotifier::activated, this,
-                [this, notifier, received = std::make_shared<QByteArray>()] {
-                    readRequest(notifier, *received);
-                });
+    while (m_connections < kMaxConnections) {
+        const int connection =
+            ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection >= 0) {
+            keep(connection);
+            continue;
+        }
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if (errno == EMFILE || errno == ENFILE) {
+            if (dropPending())
+                continue;
+            // Not even the reserve: look again in a moment rather than spin.
+            m_listening->setEnabled(false);
+            QTimer::singleShot(kRequestTimeMs, this, [this] { m_listening->setEnabled(true); });
+            return;
+        }
+        break;
     }
+    // At the limit, pending connections wait in the queue, unwatched, until
+    // a kept one ends: the socket stays readable meanwhile, and watching it
+    // would only spin.
+    m_listening->setEnabled(m_connections < kMaxConnections);
 }
 
-void InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
+void InstanceChannel::keep(int connection)
+{
+    ++m_connections;
+    auto *notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
+    // The connection lives as long as its notifier, the channel's child.
+    connect(notifier, &QObject::destroyed, [connection] { ::close(connection); });
+    auto *deadline = new QTimer(notifier);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, notifier] { release(notifier); });
+    deadline->start(kRequestTimeMs);
+    connect(notifier, &QSocketNotifier::activated, this,
+            [this, notifier, received = std::make_shared<QByteArray>()] {
+                if (readRequest(notifier, *received))
+                    release(notifier);
+            });
+}
+
+void InstanceChannel::release(QSocketNotifier *notifier)
+{
+    if (!notifier->isEnabled())
+        return;
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    --m_connections;
+    m_listening->setEnabled(true);
+}
+
+// Out of descriptors, a pending connection cannot be taken, and the socket
+// stays readable: the reserve makes room to take it off the queue and close
+// it, so that the loop never spins on it.
+bool InstanceChannel::dropPending()
+{
+    if (m_reserve < 0)
+        return false;
+    ::close(m_reserve);
+    const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection >= 0)
+        ::close(connection);
+    m_reserve = openReserve();
+    return connection >= 0;
+}
+
+bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
 {
     // Anything but the one request is ignored; a request is short.
     char buffer[16];
@@ -95,17 +195,16 @@ void InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &receive
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
     if (waiting && !received.contains('\n'))
-        return;
+        return false;
     if (received == kShowRequest)
         emit showRequested();
-    notifier->setEnabled(false);
-    notifier->deleteLater();
+    return true;
 }
 
 bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
 {
-    const auto address = socketAddress(QFile::encodeName(path));
-    if (!address)
+    const SocketAddress address(QFile::encodeName(path));
+    if (!address.isValid())
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -113,10 +212,9 @@ bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
     // Bounds the blocking steps: connecting (a full backlog) and sending.
     const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const bool sent =
-        ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
+    const bool sent = ::connect(fd, address.get(), address.size()) == 0
         && ::send(fd, kShowRequest.constData(), size_t(kShowRequest.size()), MSG_NOSIGNAL)
-                   == kShowRequest.size();
+            == kShowRequest.size();
     // What was sent stays queued for the running copy after the close.
     ::close(fd);
     return sent;

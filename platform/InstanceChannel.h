@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The running copy's door for later copies: a second start asks the first
 // to show its window instead of starting again. A local socket beside the
-// single-instance lock, private to the user. Plain POSIX sockets, so that
-// the clock need not load Qt's network library at start-up.
+// single-instance lock, private to the user, at a path of any length. It
+// keeps a few connections at a time, each for a moment, so that no client
+// can make it spin or take the descriptors the clock needs. Plain POSIX
+// sockets, so that the clock need not load Qt's network library at start-up.
 #pragma once
 
 #include <QObject>
@@ -38,10 +40,18 @@ signals:
 
 private:
     void acceptPending();
-    void readRequest(QSocketNotifier *notifier, QByteArray &received);
+    void keep(int connection);
+    void release(QSocketNotifier *notifier);
+    bool dropPending();
+    // True once the connection has said all it will.
+    bool readRequest(QSocketNotifier *notifier, QByteArray &received);
 
     QByteArray m_path;
     int m_listener = -1;
+    QSocketNotifier *m_listening = nullptr;
+    int m_connections = 0;
+    // Held for the moment the process has no other descriptor left.
+    int m_reserve = -1;
 };
 
 } // namespace horvane
