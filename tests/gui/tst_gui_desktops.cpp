@@ -329,13 +329,14 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
 
     std::vector<int> flood = floodChannel(channel, 1100, 3000);
     QVERIFY(!flood.empty());
-    // Near idle, and the display goes on turning.
+    // Near idle (spinning on the queue took a whole core), and the display
+    // goes on turning.
     const QRect display = DisplayReader::kDisplayArea;
     const QImage before = windows.grab(*window).copy(display);
     const qint64 usedBefore = processorTimeMs(clock.pid());
     QTest::qWait(5000);
     const qint64 used = processorTimeMs(clock.pid()) - usedBefore;
-    QVERIFY2(used < 1000, qPrintable(QStringLiteral("%1 ms of processor time in 5 s").arg(used)));
+    QVERIFY2(used < 300, qPrintable(QStringLiteral("%1 ms of processor time in 5 s").arg(used)));
     QVERIFY(!before.isNull());
     QVERIFY(windows.grab(*window).copy(display) != before);
 
