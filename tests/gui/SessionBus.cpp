@@ -42,6 +42,7 @@ SessionBus::SessionBus() = default;
 SessionBus::~SessionBus()
 {
     if (FWatcher) {
+        // A stopped process cannot act on the request to end.
         resumeTrayWatcher();
         stopChild(*FWatcher);
     }
@@ -106,12 +107,24 @@ bool SessionBus::startTrayWatcher(QString *error)
 
 void SessionBus::pauseTrayWatcher()
 {
-    ::kill(pid_t(FWatcher->processId()), SIGSTOP);
+    signalTrayWatcher(SIGSTOP);
 }
 
 void SessionBus::resumeTrayWatcher()
 {
-    ::kill(pid_t(FWatcher->processId()), SIGCONT);
+    signalTrayWatcher(SIGCONT);
+}
+
+void SessionBus::signalTrayWatcher(int signalNumber)
+{
+    // Never pid 0, which would be the whole process group.
+    if (FWatcher && FWatcher->processId() > 0)
+        ::kill(pid_t(FWatcher->processId()), signalNumber);
+}
+
+void SessionBus::stopTrayWatcher()
+{
+    stopChild(*FWatcher);
 }
 
 QStringList SessionBus::registeredItems() const

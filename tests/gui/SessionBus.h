@@ -29,10 +29,13 @@ public:
     // SIGSTOP and SIGCONT: a watcher that keeps its name but no longer answers.
     void pauseTrayWatcher();
     void resumeTrayWatcher();
+    // Ends it, as a panel that quits.
+    void stopTrayWatcher();
     // The icons that registered with the stand-in watcher.
     QStringList registeredItems() const;
 
 private:
+    void signalTrayWatcher(int signalNumber);
     QString watcherLog() const;
 
     QTemporaryDir FFolder;

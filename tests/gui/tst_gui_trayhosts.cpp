@@ -51,7 +51,7 @@ private slots:
 
     void watcherNeverStallsTheClock_data();
     void watcherNeverStallsTheClock();
-    void watcherStartingAfterTheClockIsNoticed();
+    void watcherStartingAfterTheClockIsNoticedAndEnding();
     void xTrayStartingAfterTheClockIsNoticed();
     void xTrayEndingBringsTheWindowBack();
 
@@ -186,7 +186,7 @@ void tst_GuiTrayHosts::watcherNeverStallsTheClock()
     QVERIFY(clock.isRunning());
 }
 
-void tst_GuiTrayHosts::watcherStartingAfterTheClockIsNoticed()
+void tst_GuiTrayHosts::watcherStartingAfterTheClockIsNoticedAndEnding()
 {
     SessionBus bus;
     QString error;
@@ -207,6 +207,10 @@ void tst_GuiTrayHosts::watcherStartingAfterTheClockIsNoticed()
              "the clock's icon never registered with the watcher");
     QVERIFY(clickHideButton(*window));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
+
+    // The panel quits with the window in it: nothing else could bring it back.
+    bus.stopTrayWatcher();
+    QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
     QVERIFY(clock.isRunning());
 }
 
