@@ -5,7 +5,9 @@
 // dragged about by its body.
 #pragma once
 
+#include "ClockCommand.h"
 #include "ClockState.h"
+#include "CountdownChoices.h"
 #include "IndicatorTypes.h"
 #include "TransparencyChoices.h"
 
@@ -19,7 +21,9 @@
 #include <optional>
 
 class AboutWindow;
+class CountdownNotice;
 class QAction;
+class QDBusConnection;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
@@ -45,6 +49,9 @@ public:
     void setTimeSource(std::function<QDateTime()> source) { timeSource = std::move(source); }
     // Where the window learns whether a tray host is there to hide to.
     void setTrayAvailability(std::function<bool()> probe);
+    // Where the end of a countdown is told to the desktop: the session bus
+    // unless set.
+    void setNotificationBus(const QDBusConnection &bus);
 
     TOrvelLiquidIndicator *display() const { return indicator; }
     QMenu *popupMenu() const { return contextMenu; }
@@ -54,6 +61,10 @@ public:
 
     bool loadSettings();
     bool saveSettings();
+
+    // What a later start of the program asks for: what the matching menu
+    // item does, or the tray's double-click for Show.
+    void carryOut(const ClockCommand &command);
 
 public slots:
     // The one-second tick and the time modes.
@@ -109,6 +120,7 @@ private:
     void finishStart();
     TColorBox *colorPicker();
     void announceCountdownEnd();
+    CountdownNotice *countdownEndNotice();
     void checkModeItems(std::initializer_list<QAction *> checked);
     void showDisplayText();
     void setClientHeight(int height);
@@ -149,7 +161,7 @@ private:
     QAction *autorunAction = nullptr;
     QAction *clockAction = nullptr;
     QMenu *countdownMenu = nullptr;
-    std::array<QAction *, 6> countdownActions{};
+    std::array<QAction *, kCountdownChoiceCount> countdownActions{};
     QAction *stopWatchAction = nullptr;
     QAction *newYearAction = nullptr;
     QMenu *styleMenu = nullptr;
@@ -168,6 +180,9 @@ private:
 
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> aboutWindow;
+    CountdownNotice *countdownNotice = nullptr;
+    // Which of kCountdownChoices the running or last countdown is.
+    int countdownChoice = 0;
     std::function<QDateTime()> timeSource;
     std::function<bool()> trayAvailable;
     // Dragging by hand where the window manager cannot move the window.

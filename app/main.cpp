@@ -37,9 +37,15 @@ int main(int argc, char *argv[])
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
     const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
-        // The user asked for the clock: the running copy shows itself.
+        // The user asked for the clock: the running copy shows itself, or
+        // does what the command line asks.
         const QCoreApplication asking(argc, argv);
-        InstanceChannel::askToShow(channelPath);
+        const bool delivered = InstanceChannel::ask(
+            channelPath, requestLine(request.command.value_or(ClockCommand{})));
+        if (!delivered && request.command) {
+            std::fprintf(stderr, "horvane: the running clock did not take the command\n");
+            return 1;
+        }
         return 0;
     }
     if (lock.result() == SingleInstanceLock::Result::Acquired)
@@ -70,7 +76,15 @@ int main(int argc, char *argv[])
         channel.emplace(channelPath);
         QObject::connect(&*channel, &InstanceChannel::showRequested, &window,
                          &ClockWindow::showFromTray);
+        QObject::connect(&*channel, &InstanceChannel::requested, &window,
+                         [&window](const QByteArray &line) {
+                             if (const auto command = commandFromRequest(line))
+                                 window.carryOut(*command);
+                         });
     }
+    // Started with a command: the first tick already shows its mode.
+    if (request.command)
+        window.carryOut(*request.command);
     // A logout, Ctrl+C or kill ends the clock as its close does: saving.
     const TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
