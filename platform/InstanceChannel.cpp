@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -20,7 +21,19 @@ namespace horvane {
 
 namespace {
 
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+const QByteArray kShowRequest = QByteArrayLiteral("show");
+
+// One word, or a word, a space and an argument; nothing that a terminal or
+// a log could take for more than text.
+bool isWellFormed(const QByteArray &request)
+{
+    if (request.isEmpty() || request.size() >= InstanceChannel::kMaxRequestSize
+        || request.startsWith(' ') || request.endsWith(' ') || request.count(' ') > 1)
+        return false;
+    return std::all_of(request.begin(), request.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == ' ';
+    });
+}
 
 std::optional<sockaddr_un> socketAddress(const QByteArray &path)
 {
@@ -85,25 +98,38 @@ void InstanceChannel::acceptPending()
 
 void InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
 {
-    // Anything but the one request is ignored; a request is short.
+    // One short line per connection; anything else is ignored.
     char buffer[16];
     ssize_t count;
     while ((count = ::read(int(notifier->socket()), buffer, sizeof buffer)) > 0) {
         received.append(buffer, count);
-        if (received.size() > kShowRequest.size())
+        if (received.size() > kMaxRequestSize)
             break;
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
     if (waiting && !received.contains('\n'))
         return;
-    if (received == kShowRequest)
-        emit showRequested();
+    if (received.endsWith('\n')) {
+        const QByteArray request = received.chopped(1);
+        if (request == kShowRequest)
+            emit showRequested();
+        else if (isWellFormed(request))
+            emit requested(request);
+    }
     notifier->setEnabled(false);
     notifier->deleteLater();
 }
 
 bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
 {
+    return ask(path, kShowRequest, timeoutMs);
+}
+
+bool InstanceChannel::ask(const QString &path, const QByteArray &request, int timeoutMs)
+{
+    if (!isWellFormed(request))
+        return false;
+    const QByteArray line = request + '\n';
     const auto address = socketAddress(QFile::encodeName(path));
     if (!address)
         return false;
@@ -115,8 +141,7 @@ bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     const bool sent =
         ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
-        && ::send(fd, kShowRequest.constData(), size_t(kShowRequest.size()), MSG_NOSIGNAL)
-                   == kShowRequest.size();
+        && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
     // What was sent stays queued for the running copy after the close.
     ::close(fd);
     return sent;
