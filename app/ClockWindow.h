@@ -32,6 +32,9 @@ class QToolButton;
 class TColorBox;
 class TOrvelLiquidIndicator;
 class WebAddressLabel;
+namespace horvane {
+class InstanceChannel;
+}
 
 class ClockWindow : public QWidget
 {
@@ -65,6 +68,8 @@ public:
     // What a later start of the program asks for: what the matching menu
     // item does, or the tray's double-click for Show.
     void carryOut(const ClockCommand &command);
+    // Carries out what later starts send over the channel.
+    void takeRequestsFrom(horvane::InstanceChannel *channel);
 
 public slots:
     // The one-second tick and the time modes.

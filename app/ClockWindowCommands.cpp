@@ -5,6 +5,7 @@
 #include "ClockWindow.h"
 
 #include "CountdownNotice.h"
+#include "InstanceChannel.h"
 
 #include <QAction>
 
@@ -28,6 +29,16 @@ void ClockWindow::carryOut(const ClockCommand &command)
         newYearAction->trigger();
         break;
     }
+}
+
+void ClockWindow::takeRequestsFrom(horvane::InstanceChannel *channel)
+{
+    connect(channel, &horvane::InstanceChannel::showRequested, this, &ClockWindow::showFromTray);
+    // Requests of a later version, or of no version, are dropped.
+    connect(channel, &horvane::InstanceChannel::requested, this, [this](const QByteArray &line) {
+        if (const auto command = horvane::commandFromRequest(line))
+            carryOut(*command);
+    });
 }
 
 void ClockWindow::setNotificationBus(const QDBusConnection &bus)

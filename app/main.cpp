@@ -74,13 +74,7 @@ int main(int argc, char *argv[])
     std::optional<InstanceChannel> channel;
     if (lock.result() == SingleInstanceLock::Result::Acquired) {
         channel.emplace(channelPath);
-        QObject::connect(&*channel, &InstanceChannel::showRequested, &window,
-                         &ClockWindow::showFromTray);
-        QObject::connect(&*channel, &InstanceChannel::requested, &window,
-                         [&window](const QByteArray &line) {
-                             if (const auto command = commandFromRequest(line))
-                                 window.carryOut(*command);
-                         });
+        window.takeRequestsFrom(&*channel);
     }
     // Started with a command: the first tick already shows its mode.
     if (request.command)
