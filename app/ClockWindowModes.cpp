@@ -96,6 +96,10 @@ void ClockWindow::announceCountdownEnd()
     countdownEndNotice()->announce(countdownName(kCountdownChoices[countdownChoice]));
     box.exec();
     countdownEndNotice()->withdraw();
+    // A mode chosen while the box was open (from the tray's menu, or by a
+    // later start of the program) keeps its check marks and its text.
+    if (clockState.mode != ClockState::Mode::Clock)
+        return;
     checkModeItems({clockAction});
     // The time of day if a tick came while the box was open, else 0:00:00.
     showDisplayText();

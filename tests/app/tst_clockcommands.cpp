@@ -3,6 +3,7 @@
 // A running clock driven by a later start of the program: the real program
 // sends its command over the real channel, and the clock's display, check
 // marks and height follow as if the menu item had been chosen.
+#include "CountdownBox.h"
 #include "DrivenClock.h"
 #include "InstanceChannel.h"
 #include "OrvelLiquidIndicator.h"
@@ -43,6 +44,7 @@ private slots:
     void laterStartSwitchesTheMode();
     void laterStartShowsAHiddenClock();
     void unknownRequestsChangeNothing();
+    void modeAskedForWhileTheBoxIsOpenStays();
 
 private:
     // Runs the program as a later start, to its end; its exit code.
@@ -172,6 +174,30 @@ void tst_ClockCommands::unknownRequestsChangeNothing()
     // The channel still takes a request it knows.
     QVERIFY(horvane::InstanceChannel::ask(channel, "clock"));
     QTRY_COMPARE_WITH_TIMEOUT(clock.checked(kModeItems), QStringList{"clockAction"}, kFollowMs);
+}
+
+// The shortcut pressed while the countdown's box is still open: the new
+// mode keeps its marks and its text when the box goes.
+void tst_ClockCommands::modeAskedForWhileTheBoxIsOpenStays()
+{
+    DrivenClock &clock = *m_clock;
+    clock.item("countdown5minAction")->trigger();
+    clock.window.setDisplayText("0:00:02");
+    bool sawBox = false;
+    whenBoxOpens(&clock.window, [&](QMessageBox *) {
+        QCOMPARE(sendFromLaterStart({"--countdown", "10m"}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(clock.checked(kModeItems),
+                                  QStringList({"countdownMenuAction", "countdown10minAction"}),
+                                  kFollowMs);
+        sawBox = true;
+    });
+    clock.window.findChild<QTimer *>(QStringLiteral("tickTimer"))->start(kFastTickMs);
+    QTRY_VERIFY_WITH_TIMEOUT(sawBox, 10000);
+    QCOMPARE(clock.window.state().mode, ClockState::Mode::Countdown);
+    QCOMPARE(clock.checked(kModeItems),
+             QStringList({"countdownMenuAction", "countdown10minAction"}));
+    const auto shown = [&clock] { return clock.window.display()->indicatorstring(); };
+    QTRY_VERIFY2(shown().startsWith("0:10:00") || shown().startsWith("0:09:"), shown().constData());
 }
 
 QTEST_MAIN(tst_ClockCommands)
