@@ -76,8 +76,9 @@ int main(int argc, char *argv[])
         channel.emplace(channelPath);
         window.takeRequestsFrom(&*channel);
     }
-    // Started with a command: the first tick already shows its mode.
-    if (request.command)
+    // Started with a command: the first tick already shows its mode. A first
+    // start shows the clock anyway.
+    if (request.command && request.command->kind != ClockCommand::Kind::Show)
         window.carryOut(*request.command);
     // A logout, Ctrl+C or kill ends the clock as its close does: saving.
     const TerminationSignals termination;

@@ -55,7 +55,9 @@ Run runClock(const QStringList &arguments, const QString &runtimeDir, bool offsc
 class RunningClockStandIn
 {
 public:
-    explicit RunningClockStandIn(const QString &runtimeDir)
+    // With listening false, the clock holds the lock but takes no requests
+    // (a clock still starting, or one whose channel could not be made).
+    RunningClockStandIn(const QString &runtimeDir, bool listening)
     {
         const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir));
@@ -64,7 +66,9 @@ public:
             qunsetenv("XDG_RUNTIME_DIR");
         else
             qputenv("XDG_RUNTIME_DIR", oldRuntime);
-        m_server.listen(horvane::InstanceChannel::pathBesideLock(m_lock->lockFile()));
+        if (listening)
+            m_server.listen(horvane::InstanceChannel::pathBesideLock(m_lock->lockFile()));
+        m_listening = listening;
         QObject::connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {
             while (QLocalSocket *socket = m_server.nextPendingConnection()) {
                 QObject::connect(socket, &QLocalSocket::readyRead, socket,
@@ -75,7 +79,7 @@ public:
     bool isReady() const
     {
         return m_lock->result() == horvane::SingleInstanceLock::Result::Acquired
-            && m_server.isListening();
+            && m_server.isListening() == m_listening;
     }
     const QByteArray &received() const { return m_received; }
 
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<horvane::SingleInstanceLock> m_lock;
     QLocalServer m_server;
     QByteArray m_received;
+    bool m_listening = false;
 };
 
 } // namespace
@@ -101,6 +106,8 @@ private slots:
     void commandsForTheClock();
     void commandsReachTheRunningClock_data();
     void commandsReachTheRunningClock();
+    void commandsNobodyTakes_data();
+    void commandsNobodyTakes();
     void helpNamesTheCommands();
 };
 
@@ -314,7 +321,7 @@ void tst_CommandLine::commandsReachTheRunningClock()
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    RunningClockStandIn running(runtime.path());
+    RunningClockStandIn running(runtime.path(), true);
     QVERIFY(running.isReady());
 
     const Run run = runClock(arguments, runtime.path(), true);
@@ -327,6 +334,37 @@ void tst_CommandLine::commandsReachTheRunningClock()
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(running.received(), sent, 5000);
     }
+}
+
+void tst_CommandLine::commandsNobodyTakes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("err");
+
+    // A plain second start ends quietly, as it always has.
+    QTest::newRow("nothing") << QStringList{} << 0 << QByteArray();
+    const QByteArray notTaken = "horvane: the running clock did not take the command\n";
+    QTest::newRow("--stop-watch") << QStringList{"--stop-watch"} << 1 << notTaken;
+    QTest::newRow("--show") << QStringList{"--show"} << 1 << notTaken;
+}
+
+// A clock holds the lock but its channel does not answer: a script learns
+// that its command went nowhere.
+void tst_CommandLine::commandsNobodyTakes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    RunningClockStandIn running(runtime.path(), false);
+    QVERIFY(running.isReady());
+    const Run run = runClock(arguments, runtime.path(), true);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QByteArray());
 }
 
 void tst_CommandLine::helpNamesTheCommands()
