@@ -113,6 +113,7 @@ class tst_CountdownNotice : public QObject
 private slots:
     void initTestCase();
     void notifiesAndItsActionBringsTheClockBack();
+    void boxDismissedBeforeTheServerAnswers();
     void aServerThatNeverAnswersLeavesTheClockTicking();
     void withoutABusNothingChanges();
 
@@ -188,6 +189,28 @@ void tst_CountdownNotice::notifiesAndItsActionBringsTheClockBack()
     QTRY_COMPARE_WITH_TIMEOUT(server.calls("CloseNotification").size(), 1, 5000);
     QCOMPARE(uint(server.calls("CloseNotification").first()["id"].toInteger()), shownId);
     QCOMPARE(server.calls("Notify").size(), 1);
+}
+
+// The user closes the box at once, before a slow server says which number
+// it gave: the notification is withdrawn when the number comes.
+void tst_CountdownNotice::boxDismissedBeforeTheServerAnswers()
+{
+    ServerStandIn server(m_bus->address(), QStringLiteral("late"));
+    QVERIFY(server.waitUntilReady());
+    EndingClock ending;
+    ending.clock.window.setNotificationBus(
+        QDBusConnection::connectToBus(m_bus->address(), "late"));
+    bool sawBox = false;
+    whenBoxOpens(&ending.clock.window, [&](QMessageBox *) {
+        QTRY_COMPARE_WITH_TIMEOUT(server.calls("Notify").size(), 1, 5000);
+        sawBox = true;
+    });
+    ending.endCountdown();
+    QTRY_VERIFY_WITH_TIMEOUT(sawBox, 10000);
+    QVERIFY(server.calls("CloseNotification").isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(server.calls("CloseNotification").size(), 1, 5000);
+    QCOMPARE(server.calls("CloseNotification").first()["id"].toInteger(),
+             server.calls("Notify").first()["id"].toInteger());
 }
 
 void tst_CountdownNotice::aServerThatNeverAnswersLeavesTheClockTicking()

@@ -5,16 +5,20 @@
 //   notificationstandin answer: records each call as one line of JSON on
 //     stdout; the line "invoke" on stdin invokes the first action of the
 //     last notification, as a user's click does.
+//   notificationstandin late: the same, answering each Notify a second late.
 //   notificationstandin silent: owns the name and never answers.
 // Either prints "ready" once it owns the name.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -39,12 +43,14 @@ void printJson(const QJsonObject &object)
 
 } // namespace
 
-class NotificationServer : public QObject
+class NotificationServer : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
+    explicit NotificationServer(bool late) : m_late(late) { }
+
     void invokeLastAction()
     {
         if (m_lastId != 0 && !m_lastAction.isEmpty())
@@ -91,6 +97,12 @@ public slots:
                    {"expire_timeout", expireTimeout}});
         m_lastId = id;
         m_lastAction = actions.value(0);
+        if (m_late) {
+            setDelayedReply(true);
+            QTimer::singleShot(1000, this, [reply = message().createReply(id)] {
+                QDBusConnection::sessionBus().send(reply);
+            });
+        }
         return id;
     }
 
@@ -106,6 +118,7 @@ signals:
     void NotificationClosed(uint id, uint reason);
 
 private:
+    bool m_late = false;
     uint m_count = 0;
     uint m_lastId = 0;
     QString m_lastAction;
@@ -116,10 +129,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString mode = app.arguments().value(1);
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || (mode != QLatin1String("answer") && mode != QLatin1String("silent")))
+    const QStringList modes{"answer", "late", "silent"};
+    if (!bus.isConnected() || !modes.contains(mode))
         return 2;
-    NotificationServer server;
-    if (mode == QLatin1String("answer")
+    NotificationServer server(mode == QLatin1String("late"));
+    if (mode != QLatin1String("silent")
         && !bus.registerObject(kPath, &server,
                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals))
         return 1;
