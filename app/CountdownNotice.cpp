@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.Notifications");
