@@ -27,22 +27,6 @@ const QColor kWhite(Qt::white);
 // How long the tray icon waits for the window's first frame at most.
 constexpr int kFirstFrameWaitMs = 1000;
 
-// The CountDown submenu's lengths; each starts a second above its length.
-// Captions here and in the menu carry '&' before the letter that picks the
-// item from the keyboard; the menu shows it underlined.
-const struct {
-    const char *actionName;
-    const char *caption;
-    const char *startText;
-} kCountdowns[] = {
-    {"countdown5minAction", "&5 min", "00:05:01"},
-    {"countdown10minAction", "1&0 min", "00:10:01"},
-    {"countdown15minAction", "15 &min", "00:15:01"},
-    {"countdown30minAction", "&30 min", "00:30:01"},
-    {"countdown1hourAction", "&1 hour", "01:00:01"},
-    {"countdown2hourAction", "&2 hour", "02:00:01"},
-};
-
 QWidget *makePanel(QWidget *parent, const QRect &geometry, const QColor *colour)
 {
     auto *panel = new QWidget(parent);
@@ -218,9 +202,10 @@ void ClockWindow::buildMenu()
     clockAction = makeAction(menu, QStringLiteral("clockAction"), QStringLiteral("&Clock"), true);
     countdownMenu = submenu(QStringLiteral("Count&Down"), QStringLiteral("countdownMenu"));
     countdownMenu->menuAction()->setCheckable(true);
-    for (size_t i = 0; i < countdownActions.size(); ++i) {
-        countdownActions[i] = makeAction(countdownMenu, QLatin1String(kCountdowns[i].actionName),
-                                         QLatin1String(kCountdowns[i].caption), true);
+    for (int i = 0; i < kCountdownChoiceCount; ++i) {
+        countdownActions[i] = makeAction(countdownMenu,
+                                         QLatin1String(kCountdownChoices[i].actionName),
+                                         QLatin1String(kCountdownChoices[i].caption), true);
     }
     stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
                                  QStringLiteral("&Stop-watch"), true);
@@ -281,9 +266,9 @@ void ClockWindow::buildMenu()
     for (const auto &[item, handler] : commands)
         connect(item, &QAction::triggered, this, handler);
     connect(exitAction, &QAction::triggered, this, &ClockWindow::close);
-    for (size_t i = 0; i < countdownActions.size(); ++i) {
+    for (int i = 0; i < kCountdownChoiceCount; ++i) {
         QAction *item = countdownActions[i];
-        const QByteArray startText(kCountdowns[i].startText);
+        const QByteArray startText = countdownStartText(kCountdownChoices[i]);
         connect(item, &QAction::triggered, this,
                 [this, item, startText] { startCountdown(item, startText); });
     }

@@ -5,7 +5,9 @@
 // dragged about by its body.
 #pragma once
 
+#include "ClockCommand.h"
 #include "ClockState.h"
+#include "CountdownChoices.h"
 #include "IndicatorTypes.h"
 #include "TransparencyChoices.h"
 #include "TrayHost.h"
@@ -20,7 +22,9 @@
 #include <optional>
 
 class AboutWindow;
+class CountdownNotice;
 class QAction;
+class QDBusConnection;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
@@ -30,6 +34,9 @@ class TColorBox;
 class TOrvelLiquidIndicator;
 class TrayHostWatch;
 class WebAddressLabel;
+namespace horvane {
+class InstanceChannel;
+}
 
 class ClockWindow : public QWidget
 {
@@ -48,6 +55,9 @@ public:
     // Which tray host is there to hide to. The window follows the desktop's
     // hosts by itself until this is called; from then on, only this.
     void setTrayHost(TrayHost host);
+    // Where the end of a countdown is told to the desktop: the session bus
+    // unless set.
+    void setNotificationBus(const QDBusConnection &bus);
 
     TOrvelLiquidIndicator *display() const { return indicator; }
     QMenu *popupMenu() const { return contextMenu; }
@@ -57,6 +67,12 @@ public:
 
     bool loadSettings();
     bool saveSettings();
+
+    // What a later start of the program asks for: what the matching menu
+    // item does, or the tray's double-click for Show.
+    void carryOut(const ClockCommand &command);
+    // Carries out what later starts send over the channel.
+    void takeRequestsFrom(horvane::InstanceChannel *channel);
 
 public slots:
     // The one-second tick and the time modes.
@@ -113,6 +129,7 @@ private:
     void finishStart();
     TColorBox *colorPicker();
     void announceCountdownEnd();
+    CountdownNotice *countdownEndNotice();
     void checkModeItems(std::initializer_list<QAction *> checked);
     void showDisplayText();
     void setClientHeight(int height);
@@ -157,7 +174,7 @@ private:
     QAction *autorunAction = nullptr;
     QAction *clockAction = nullptr;
     QMenu *countdownMenu = nullptr;
-    std::array<QAction *, 6> countdownActions{};
+    std::array<QAction *, kCountdownChoiceCount> countdownActions{};
     QAction *stopWatchAction = nullptr;
     QAction *newYearAction = nullptr;
     QMenu *styleMenu = nullptr;
@@ -176,6 +193,9 @@ private:
 
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> aboutWindow;
+    CountdownNotice *countdownNotice = nullptr;
+    // Which of kCountdownChoices the running or last countdown is.
+    int countdownChoice = 0;
     std::function<QDateTime()> timeSource;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;

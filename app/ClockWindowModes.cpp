@@ -4,6 +4,7 @@
 #include "ClockWindow.h"
 
 #include "ColorBox.h"
+#include "CountdownNotice.h"
 #include "ModalWindow.h"
 #include "OrvelLiquidIndicator.h"
 #include "TimeArithmetic.h"
@@ -91,7 +92,14 @@ void ClockWindow::announceCountdownEnd()
                     QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("countdownEndBox"));
     makeModalToClock(&box, Qt::Dialog);
+    // For a user who does not see the clock: told by the desktop too.
+    countdownEndNotice()->announce(countdownName(kCountdownChoices[countdownChoice]));
     box.exec();
+    countdownEndNotice()->withdraw();
+    // A mode chosen while the box was open (from the tray's menu, or by a
+    // later start of the program) keeps its check marks and its text.
+    if (clockState.mode != ClockState::Mode::Clock)
+        return;
     checkModeItems({clockAction});
     // The time of day if a tick came while the box was open, else 0:00:00.
     showDisplayText();
@@ -107,6 +115,9 @@ void ClockWindow::showClock()
 
 void ClockWindow::startCountdown(QAction *item, const QByteArray &startText)
 {
+    const auto choice = std::find(countdownActions.begin(), countdownActions.end(), item);
+    if (choice != countdownActions.end())
+        countdownChoice = int(choice - countdownActions.begin());
     indicator->setIndicatorKind(ik9segment);
     clockState.mode = ClockState::Mode::Countdown;
     clockState.displayText = startText;

@@ -37,9 +37,15 @@ int main(int argc, char *argv[])
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
     const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
-        // The user asked for the clock: the running copy shows itself.
+        // The user asked for the clock: the running copy shows itself, or
+        // does what the command line asks.
         const QCoreApplication asking(argc, argv);
-        InstanceChannel::askToShow(channelPath);
+        const bool delivered = InstanceChannel::ask(
+            channelPath, requestLine(request.command.value_or(ClockCommand{})));
+        if (!delivered && request.command) {
+            std::fprintf(stderr, "horvane: the running clock did not take the command\n");
+            return 1;
+        }
         return 0;
     }
     if (lock.result() == SingleInstanceLock::Result::Acquired)
@@ -68,9 +74,12 @@ int main(int argc, char *argv[])
     std::optional<InstanceChannel> channel;
     if (lock.result() == SingleInstanceLock::Result::Acquired) {
         channel.emplace(channelPath);
-        QObject::connect(&*channel, &InstanceChannel::showRequested, &window,
-                         &ClockWindow::showFromTray);
+        window.takeRequestsFrom(&*channel);
     }
+    // Started with a command: the first tick already shows its mode. A first
+    // start shows the clock anyway.
+    if (request.command && request.command->kind != ClockCommand::Kind::Show)
+        window.carryOut(*request.command);
     // A logout, Ctrl+C or kill ends the clock as its close does: saving.
     const TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);

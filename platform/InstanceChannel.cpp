@@ -13,6 +13,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -21,11 +22,23 @@ namespace horvane {
 
 namespace {
 
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+const QByteArray kShowRequest = QByteArrayLiteral("show");
 // A later copy sends its line as soon as it connects; a connection kept
 // longer, or beyond this many, is someone else's and must not pile up.
 constexpr int kMaxConnections = 8;
 constexpr int kRequestTimeMs = 2000;
+
+// One word, or a word, a space and an argument; nothing that a terminal or
+// a log could take for more than text.
+bool isWellFormed(const QByteArray &request)
+{
+    if (request.isEmpty() || request.size() >= InstanceChannel::kMaxRequestSize
+        || request.startsWith(' ') || request.endsWith(' ') || request.count(' ') > 1)
+        return false;
+    return std::all_of(request.begin(), request.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == ' ';
+    });
+}
 
 // A socket's address for a path of any length: a path longer than
 // sun_path holds is reached through a descriptor of its folder, as
@@ -185,24 +198,37 @@ bool InstanceChannel::dropPending()
 
 bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
 {
-    // Anything but the one request is ignored; a request is short.
+    // One short line per connection; anything else is ignored.
     char buffer[16];
     ssize_t count;
     while ((count = ::read(int(notifier->socket()), buffer, sizeof buffer)) > 0) {
         received.append(buffer, count);
-        if (received.size() > kShowRequest.size())
+        if (received.size() > kMaxRequestSize)
             break;
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
     if (waiting && !received.contains('\n'))
         return false;
-    if (received == kShowRequest)
-        emit showRequested();
+    if (received.endsWith('\n')) {
+        const QByteArray request = received.chopped(1);
+        if (request == kShowRequest)
+            emit showRequested();
+        else if (isWellFormed(request))
+            emit requested(request);
+    }
     return true;
 }
 
 bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
 {
+    return ask(path, kShowRequest, timeoutMs);
+}
+
+bool InstanceChannel::ask(const QString &path, const QByteArray &request, int timeoutMs)
+{
+    if (!isWellFormed(request))
+        return false;
+    const QByteArray line = request + '\n';
     const SocketAddress address(QFile::encodeName(path));
     if (!address.isValid())
         return false;
@@ -213,8 +239,7 @@ bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
     const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     const bool sent = ::connect(fd, address.get(), address.size()) == 0
-        && ::send(fd, kShowRequest.constData(), size_t(kShowRequest.size()), MSG_NOSIGNAL)
-            == kShowRequest.size();
+        && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
     // What was sent stays queued for the running copy after the close.
     ::close(fd);
     return sent;

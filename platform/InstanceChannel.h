@@ -31,12 +31,20 @@ public:
     // From a later copy: asks the copy listening at `path` to show itself.
     // True when the request was delivered within `timeoutMs`.
     static bool askToShow(const QString &path, int timeoutMs = 2000);
+    // The same for any request: one word, maybe a space and an argument
+    // ("countdown 5m"), of lower-case letters, digits and '-', at most
+    // kMaxRequestSize bytes with its line end. False for any other, unsent.
+    static bool ask(const QString &path, const QByteArray &request, int timeoutMs = 2000);
+
+    static constexpr int kMaxRequestSize = 32;
 
     // Where the channel of the lock at `lockFilePath` lives.
     static QString pathBesideLock(const QString &lockFilePath);
 
 signals:
     void showRequested();
+    // Any other well-formed request, without its line end.
+    void requested(const QByteArray &request);
 
 private:
     void acceptPending();

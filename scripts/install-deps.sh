@@ -27,6 +27,8 @@ packages=(
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core
+    # A private message bus for the countdown notification's tests.
+    dbus-daemon
     # Native Wayland: Qt's Wayland platform, and a headless compositor for the tests.
     qt6-wayland weston
 )

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
+#include "CountdownBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,11 +63,6 @@ struct Clock {
     }
 };
 
-QMessageBox *openBox()
-{
-    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-}
-
 QByteArray Clock::tickClosingTheBox()
 {
     tick();
@@ -78,28 +74,6 @@ QByteArray Clock::tickClosingTheBox()
     QCoreApplication::processEvents();
     return shown();
 }
-
-// Runs Check from inside the box's own loop once a message box is open,
-// and closes the box afterwards, whatever Check found.
-void whenBoxOpens(QObject *context, std::function<void(QMessageBox *)> check)
-{
-    auto *poll = new QTimer(context);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, check] {
-        QMessageBox *box = openBox();
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        const auto closeBox = qScopeGuard([box] { box->accept(); });
-        check(box);
-    });
-    poll->start();
-}
-
-// A tick interval short enough to watch several ticks, long enough for the
-// 5 ms box poll to look before the next tick.
-constexpr int kFastTickMs = 100;
 
 } // namespace
 

@@ -47,7 +47,7 @@ bool ClockProcess::start()
             environment.insert(name, value);
     }
     FProcess.setProcessEnvironment(environment);
-    FProcess.start(FProgram, {});
+    FProcess.start(FProgram, FArguments);
     return FProcess.waitForStarted(5000);
 }
 

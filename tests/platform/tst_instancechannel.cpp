@@ -31,6 +31,10 @@ private slots:
     void leftoverFromAnEndedCopyIsReplaced();
     void socketIsPrivateToTheUser();
     void nobodyListening();
+    void requestsReachTheListener_data();
+    void requestsReachTheListener();
+    void malformedRequestsAreNotSent_data();
+    void malformedRequestsAreNotSent();
     void otherTalkIsIgnored_data();
     void otherTalkIsIgnored();
     void pathBesideLock_data();
@@ -113,20 +117,73 @@ void tst_InstanceChannel::nobodyListening()
     QVERIFY(!InstanceChannel::askToShow(m_dir->filePath("missing/folder/x.socket"), 500));
 }
 
+void tst_InstanceChannel::requestsReachTheListener_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("one word") << QByteArray("stop-watch");
+    QTest::newRow("word and argument") << QByteArray("countdown 5m");
+    QTest::newRow("longest") << QByteArray(InstanceChannel::kMaxRequestSize - 1, 'a');
+}
+
+void tst_InstanceChannel::requestsReachTheListener()
+{
+    QFETCH(QByteArray, request);
+    InstanceChannel channel(m_path);
+    QSignalSpy requests(&channel, &InstanceChannel::requested);
+    QSignalSpy shows(&channel, &InstanceChannel::showRequested);
+    QVERIFY(InstanceChannel::ask(m_path, request));
+    QVERIFY(requests.wait(5000));
+    QCOMPARE(requests.at(0).at(0).toByteArray(), request);
+    QCOMPARE(shows.count(), 0);
+}
+
+void tst_InstanceChannel::malformedRequestsAreNotSent_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("too long") << QByteArray(InstanceChannel::kMaxRequestSize, 'a');
+    QTest::newRow("two lines") << QByteArray("show\nquit");
+    QTest::newRow("two arguments") << QByteArray("countdown 5m 10m");
+    QTest::newRow("leading space") << QByteArray(" show");
+    QTest::newRow("upper case") << QByteArray("Show");
+    QTest::newRow("control character") << QByteArray("show\x1b[2J");
+}
+
+void tst_InstanceChannel::malformedRequestsAreNotSent()
+{
+    QFETCH(QByteArray, request);
+    InstanceChannel channel(m_path);
+    QSignalSpy requests(&channel, &InstanceChannel::requested);
+    QSignalSpy shows(&channel, &InstanceChannel::showRequested);
+    QVERIFY(!InstanceChannel::ask(m_path, request));
+    QTest::qWait(200);
+    QCOMPARE(requests.count() + shows.count(), 0);
+}
+
 void tst_InstanceChannel::otherTalkIsIgnored_data()
 {
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("unknown request") << QByteArray("quit\n");
-    QTest::newRow("request without its line end") << QByteArray("show");
-    QTest::newRow("flood") << QByteArray(1 << 20, 's');
-    QTest::newRow("request inside a longer line") << QByteArray("show show\n");
+    // A line of the requests' shape goes on to the program, which knows
+    // its own requests; anything else goes nowhere.
+    QTest::addColumn<bool>("passedOn");
+    QTest::newRow("unknown request") << QByteArray("quit\n") << true;
+    QTest::newRow("request without its line end") << QByteArray("show") << false;
+    QTest::newRow("flood") << QByteArray(1 << 20, 's') << false;
+    QTest::newRow("request inside a longer line") << QByteArray("show show\n") << true;
+    QTest::newRow("two requests") << QByteArray("clock\nshow\n") << false;
+    QTest::newRow("over-long line")
+        << QByteArray(InstanceChannel::kMaxRequestSize, 'a') + '\n' << false;
+    QTest::newRow("escape sequence") << QByteArray("clock\x1b[2J\n") << false;
+    QTest::newRow("carriage return") << QByteArray("clock\r\n") << false;
 }
 
 void tst_InstanceChannel::otherTalkIsIgnored()
 {
     QFETCH(QByteArray, message);
+    QFETCH(bool, passedOn);
     InstanceChannel channel(m_path);
     QSignalSpy spy(&channel, &InstanceChannel::showRequested);
+    QSignalSpy requests(&channel, &InstanceChannel::requested);
     {
         QLocalSocket socket;
         socket.connectToServer(m_path);
@@ -137,6 +194,7 @@ void tst_InstanceChannel::otherTalkIsIgnored()
     }
     QTest::qWait(200);
     QCOMPARE(spy.count(), 0);
+    QCOMPARE(requests.count(), passedOn ? 1 : 0);
     // The channel still answers a proper request afterwards.
     QVERIFY(InstanceChannel::askToShow(m_path));
     QVERIFY(spy.wait(5000));
