@@ -176,13 +176,16 @@ void ClockWindow::buildLayout()
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setInterval(1000);
-    tickTimer->start();
+    tickTimer->setSingleShot(true);
+    armTick();
 
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setObjectName(QStringLiteral("trayIcon"));
 
-    connect(tickTimer, &QTimer::timeout, this, &ClockWindow::onTick);
+    connect(tickTimer, &QTimer::timeout, this, [this] {
+        armTick();
+        onTick();
+    });
     connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
     connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);

@@ -104,6 +104,8 @@ private:
     void keepReachable();
 
     void buildLayout();
+    // Sets the tick for just after the wall clock's next second.
+    void armTick();
     void buildMenu();
     void applyStartState();
     void finishStart();
