@@ -14,9 +14,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -110,10 +110,7 @@ ClockWindow::~ClockWindow() = default; // here, where AboutWindow is complete
 
 void ClockWindow::buildLayout()
 {
-    background = new QLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setGeometry(0, 0, kClientWidth, kStripHeight);
-    background->setPixmap(transparentPixmap(QStringLiteral(":/horvane/background.png")));
+    backgroundPicture = transparentPixmap(QStringLiteral(":/horvane/background.png"));
 
     indicator = new TOrvelLiquidIndicator(this);
     indicator->setObjectName(QStringLiteral("display"));
@@ -343,6 +340,15 @@ void ClockWindow::showEvent(QShowEvent *e)
 void ClockWindow::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
+    // One rectangle of the region at a time, each the whole clip: through a
+    // clip of many rectangles (the window less its opaque children) Qt's
+    // raster engine blends a picture span by span and hands long span lists
+    // to a pool of threads, which then idle for half a minute.
+    QPainter painter(this);
+    for (const QRect &rect : e->region()) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(0, 0, backgroundPicture);
+    }
     if (!clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
 }

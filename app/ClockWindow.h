@@ -10,6 +10,7 @@
 #include "TransparencyChoices.h"
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -20,7 +21,6 @@
 
 class AboutWindow;
 class QAction;
-class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -124,8 +124,8 @@ private:
 
     ClockState clockState;
 
-    // The layout.
-    QLabel *background = nullptr;
+    // The layout. The window paints its picture itself, under its children.
+    QPixmap backgroundPicture;
     TOrvelLiquidIndicator *indicator = nullptr;
     QWidget *titleButtonsPanel = nullptr;
     QWidget *stopWatchPanel = nullptr;
