@@ -121,11 +121,11 @@ public:
     void setForeMaterialMode(TOVMaterialMode value);
 
     // The last render, for owners that compose or inspect the picture.
-    const QImage &buffer() const { return FBuffer; }
+    const QImage &buffer() const { settlePicture(); return FBuffer; }
     // Where painting copies the buffer; none means everywhere.
-    const std::optional<QRegion> &clipRegion() const { return FClipRegion; }
-    const orvel::PolygonList &litPolygons() const { return FLit; }
-    const orvel::PolygonList &unlitPolygons() const { return FUnlit; }
+    const std::optional<QRegion> &clipRegion() const { settlePicture(); return FClipRegion; }
+    const orvel::PolygonList &litPolygons() const { settlePicture(); return FLit; }
+    const orvel::PolygonList &unlitPolygons() const { settlePicture(); return FUnlit; }
     // Corners of the turned display in control coordinates.
     QPolygon windowOutline() const;
     bool isMouseIn() const { return FMouseIn; }
@@ -158,6 +158,9 @@ private:
     void followSize();
     void postRefresh();
     void redraw();
+    bool renderIfShown();
+    void settlePicture() const;
+    void updateChangedArea();
     void handleResize();
     void FitToRotatedSize(FitForm form);
     void UpdateWindowRegion();
@@ -201,6 +204,8 @@ private:
     bool FMouseIn = false;
     bool FLoaded = false;
     bool FDesigning = false;
+    // A render was asked for while the control was hidden.
+    bool FRenderPending = false;
     QImage FBuffer;
     std::optional<QRegion> FClipRegion;
     orvel::PolygonList FLit;
