@@ -231,8 +231,8 @@ line "CPU (s / hour)" cpu_hour
 echo
 verdict() { awk -v ok="$1" 'BEGIN { print ok ? "met" : "MISSED" }'; }
 ratio=$(awk -v c="${voluntary[clock]}" -v r="${voluntary[labelled]}" 'BEGIN { printf "%.2f", (r > 0 ? c / r : 0) }')
-echo "shown, voluntary switches:  ${ratio} x the reference (target <= 1.0): $(verdict "$(awk -v x="$ratio" 'BEGIN { print x <= 1.0 }')")"
-echo "hidden, voluntary switches: ${voluntary[hidden]} / s (target <= 1.05): $(verdict "$(awk -v x="${voluntary[hidden]}" 'BEGIN { print x <= 1.05 }')")"
-echo "tick within 15 ms:          ${tick_share[clock]} % (target >= 90): $(verdict "$(awk -v x="${tick_share[clock]}" 'BEGIN { print x >= 90 }')")"
-echo "bytes to X, no MIT-SHM:     ${bytes[clock]} / s (target <= 4096): $(verdict "$(awk -v x="${bytes[clock]}" 'BEGIN { print x <= 4096 }')")"
+echo "shown, voluntary switches:  ${ratio} x the reference (target <= 1.0): $(verdict "$(awk -v x="$ratio" 'BEGIN { print (x <= 1.0) }')")"
+echo "hidden, voluntary switches: ${voluntary[hidden]} / s (target <= 1.05): $(verdict "$(awk -v x="${voluntary[hidden]}" 'BEGIN { print (x <= 1.05) }')")"
+echo "tick within 15 ms:          ${tick_share[clock]} % (target >= 90): $(verdict "$(awk -v x="${tick_share[clock]}" 'BEGIN { print (x >= 90) }')")"
+echo "bytes to X, no MIT-SHM:     ${bytes[clock]} / s (target <= 4096): $(verdict "$(awk -v x="${bytes[clock]}" 'BEGIN { print (x <= 4096) }')")"
 echo "threads after ${settle_seconds} s:        ${threads[clock]} against ${threads[labelled]} (target <= the reference): $(verdict "$((threads[clock] <= threads[labelled]))")"
