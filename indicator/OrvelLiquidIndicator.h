@@ -6,7 +6,8 @@
 //
 // The widget draws eagerly: a property change rebuilds an off-screen
 // picture at once (or, for a few, when a posted refresh event arrives),
-// and painting only copies that picture.
+// and painting only copies that picture. A hidden control renders when it
+// is painted or its picture is read.
 #pragma once
 
 #include "IndicatorTypes.h"
