@@ -28,7 +28,8 @@
 
 using namespace orvel;
 
-// One line for each render, for counting them: QT_LOGGING_RULES="orvel.indicator.render.debug=true".
+// One line for each render, for counting them:
+// QT_LOGGING_RULES="orvel.indicator.render.debug=true".
 Q_LOGGING_CATEGORY(lcRender, "orvel.indicator.render", QtInfoMsg)
 
 namespace {
@@ -300,7 +301,7 @@ void TOrvelLiquidIndicator::postRefresh()
 
 void TOrvelLiquidIndicator::redraw()
 {
-    if (renderIfShown())
+    if (renderOrDefer())
         updateChangedArea();
 }
 
@@ -308,7 +309,7 @@ void TOrvelLiquidIndicator::redraw()
 // painted or its picture is read, and so does a control whose whole
 // repaint is already due, so that an owner setting it up property by
 // property, before or just after showing it, has it rendered once.
-bool TOrvelLiquidIndicator::renderIfShown()
+bool TOrvelLiquidIndicator::renderOrDefer()
 {
     if (!isVisible() || FRenderPending) {
         // The size is followed at once all the same (see followSize).
@@ -540,7 +541,7 @@ void TOrvelLiquidIndicator::FitToRotatedSize(FitForm form)
     if (parent)
         parent->update(oldOutline);
     if (form == FitForm::Full)
-        renderIfShown();
+        renderOrDefer();
     if (parent)
         parent->update();
     if (form == FitForm::Message)

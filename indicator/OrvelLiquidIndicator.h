@@ -159,7 +159,7 @@ private:
     void followSize();
     void postRefresh();
     void redraw();
-    bool renderIfShown();
+    bool renderOrDefer();
     void settlePicture() const;
     void updateChangedArea();
     void handleResize();
