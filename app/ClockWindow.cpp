@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -91,10 +91,7 @@ ClockWindow::~ClockWindow() = default; // here, where AboutWindow is complete
 
 void ClockWindow::buildLayout()
 {
-    background = new QLabel(this);
-    background->setObjectName(QStringLiteral("background"));
-    background->setGeometry(0, 0, kClientWidth, kStripHeight);
-    background->setPixmap(transparentPixmap(QStringLiteral(":/horvane/background.png")));
+    backgroundPicture = transparentPixmap(QStringLiteral(":/horvane/background.png"));
 
     indicator = new TOrvelLiquidIndicator(this);
     indicator->setObjectName(QStringLiteral("display"));
@@ -157,10 +154,13 @@ void ClockWindow::buildLayout()
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setInterval(1000);
-    tickTimer->start();
+    tickTimer->setSingleShot(true);
+    armTick();
 
-    connect(tickTimer, &QTimer::timeout, this, &ClockWindow::onTick);
+    connect(tickTimer, &QTimer::timeout, this, [this] {
+        armTick();
+        onTick();
+    });
     connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
     connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
@@ -313,6 +313,15 @@ void ClockWindow::showEvent(QShowEvent *e)
 void ClockWindow::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
+    // One rectangle of the region at a time, each the whole clip: through a
+    // clip of many rectangles (the window less its opaque children) Qt's
+    // raster engine blends a picture span by span and hands long span lists
+    // to a pool of threads, which then idle for half a minute.
+    QPainter painter(this);
+    for (const QRect &rect : e->region()) {
+        painter.setClipRect(rect);
+        painter.drawPixmap(0, 0, backgroundPicture);
+    }
     if (!clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
 }

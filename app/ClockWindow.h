@@ -13,6 +13,7 @@
 #include "TrayHost.h"
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -25,7 +26,6 @@ class AboutWindow;
 class CountdownNotice;
 class QAction;
 class QDBusConnection;
-class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -124,6 +124,8 @@ private:
     void keepReachable();
 
     void buildLayout();
+    // Sets the tick for just after the wall clock's next second.
+    void armTick();
     void buildMenu();
     void applyStartState();
     void finishStart();
@@ -143,8 +145,8 @@ private:
 
     ClockState clockState;
 
-    // The layout.
-    QLabel *background = nullptr;
+    // The layout. The window paints its picture itself, under its children.
+    QPixmap backgroundPicture;
     TOrvelLiquidIndicator *indicator = nullptr;
     QWidget *titleButtonsPanel = nullptr;
     QWidget *stopWatchPanel = nullptr;

@@ -7,12 +7,14 @@
 #include "CountdownNotice.h"
 #include "ModalWindow.h"
 #include "OrvelLiquidIndicator.h"
+#include "TickSchedule.h"
 #include "TimeArithmetic.h"
 #include "TimeText.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -45,6 +47,13 @@ void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
         mark(item);
     for (QAction *item : countdownActions)
         mark(item);
+}
+
+// Re-armed at every tick from the wall clock rather than left to repeat:
+// the tick stays on the second whatever the system clock does meanwhile.
+void ClockWindow::armTick()
+{
+    tickTimer->start(horvane::MsToNextTick(now().toMSecsSinceEpoch()));
 }
 
 void ClockWindow::onTick()

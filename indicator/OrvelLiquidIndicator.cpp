@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -26,6 +27,10 @@
 #include <utility>
 
 using namespace orvel;
+
+// One line for each render, for counting them:
+// QT_LOGGING_RULES="orvel.indicator.render.debug=true".
+Q_LOGGING_CATEGORY(lcRender, "orvel.indicator.render", QtInfoMsg)
 
 namespace {
 
@@ -162,6 +167,10 @@ struct TOrvelLiquidIndicator::RenderCache {
     std::optional<BaseLook> baseLook;
     std::vector<Span> bevelSpans;
 
+    // What the last render changed in the picture, in its pixels: a box
+    // when only polygons the text switched changed, none for everything.
+    std::optional<QRect> changedArea;
+
     std::vector<Span> spans; // scratch
     std::vector<Span> clipSpans;
 
@@ -181,7 +190,7 @@ TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
     // The size set here is the display's own: there is nothing to follow.
     FHandledSize = size();
     UpdateWindowRegion();
-    RenderIndicator();
+    FRenderPending = true;
 }
 
 TOrvelLiquidIndicator::~TOrvelLiquidIndicator() = default;
@@ -292,8 +301,50 @@ void TOrvelLiquidIndicator::postRefresh()
 
 void TOrvelLiquidIndicator::redraw()
 {
+    if (renderOrDefer())
+        updateChangedArea();
+}
+
+// A hidden control shows its picture to no one: it renders when it is
+// painted or its picture is read, and so does a control whose whole
+// repaint is already due, so that an owner setting it up property by
+// property, before or just after showing it, has it rendered once.
+bool TOrvelLiquidIndicator::renderOrDefer()
+{
+    if (!isVisible() || FRenderPending) {
+        // The size is followed at once all the same (see followSize).
+        followSize();
+        FRenderPending = true;
+        update();
+        return false;
+    }
     RenderIndicator();
-    update();
+    return true;
+}
+
+void TOrvelLiquidIndicator::settlePicture() const
+{
+    // Rendering changes what the accessors show, not what the control is.
+    if (FRenderPending)
+        const_cast<TOrvelLiquidIndicator *>(this)->RenderIndicator();
+}
+
+// Only the box of the polygons a new text changed is repainted; any other
+// change repaints the whole control.
+void TOrvelLiquidIndicator::updateChangedArea()
+{
+    const std::optional<QRect> &changed = FCache->changedArea;
+    if (!changed) {
+        update();
+        return;
+    }
+    if (changed->isEmpty())
+        return;
+    const qreal ratio = FCache->ratio;
+    update(ratio == 1 ? *changed
+                      : QRectF(changed->x() / ratio, changed->y() / ratio,
+                               changed->width() / ratio, changed->height() / ratio)
+                                .toAlignedRect());
 }
 
 // --- Property setters ---
@@ -490,7 +541,7 @@ void TOrvelLiquidIndicator::FitToRotatedSize(FitForm form)
     if (parent)
         parent->update(oldOutline);
     if (form == FitForm::Full)
-        RenderIndicator();
+        renderOrDefer();
     if (parent)
         parent->update();
     if (form == FitForm::Message)
@@ -522,6 +573,8 @@ bool TOrvelLiquidIndicator::event(QEvent *e)
         redraw();
         return true;
     }
+    if (e->type() == QEvent::Show && FRenderPending)
+        update(); // rendered by the paint that shows it
     return QWidget::event(e);
 }
 
@@ -534,8 +587,9 @@ void TOrvelLiquidIndicator::resizeEvent(QResizeEvent *e)
 
 void TOrvelLiquidIndicator::paintEvent(QPaintEvent *)
 {
-    // The control moved to a screen of another pixel ratio.
-    if (pictureRatio() != FCache->ratio)
+    // Painted while hidden (grabbed), or moved to a screen of another
+    // pixel ratio.
+    if (FRenderPending || pictureRatio() != FCache->ratio)
         RenderIndicator();
     QPainter painter(this);
     if (FClipRegion)
@@ -711,11 +765,17 @@ void TOrvelLiquidIndicator::composeSegments(const SegmentLook &look)
         && cache.shown.size() == cache.nextShown.size();
     if (!onlyChanges)
         std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+    else
+        cache.changedArea = QRect();
     for (size_t i = 0; i < cache.nextShown.size(); ++i) {
         const char state = cache.nextShown[i];
         if (onlyChanges && state == cache.shown[i])
             continue;
         const SpanRange spans{geometry.spansBegin(i), geometry.spansEnd(i)};
+        if (onlyChanges) {
+            for (const Span *s = spans.first; s != spans.second; ++s)
+                *cache.changedArea |= QRect(s->x0, s->y, s->x1 - s->x0, 1);
+        }
         if (state == SignShapeSet::kLit)
             paintLit(spans);
         else if (state == SignShapeSet::kUnlit)
@@ -764,8 +824,11 @@ void TOrvelLiquidIndicator::scanSegments()
 
 void TOrvelLiquidIndicator::RenderIndicator()
 {
+    FRenderPending = false;
     followSize();
     RenderCache &cache = *FCache;
+    cache.changedArea.reset();
+    qCDebug(lcRender) << this << "renders" << FIndicatorstring;
     FClipRegion.reset();
     cache.clipSpans.clear();
 

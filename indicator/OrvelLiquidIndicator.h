@@ -6,7 +6,8 @@
 //
 // The widget draws eagerly: a property change rebuilds an off-screen
 // picture at once (or, for a few, when a posted refresh event arrives),
-// and painting only copies that picture.
+// and painting only copies that picture. A hidden control renders when it
+// is painted or its picture is read.
 #pragma once
 
 #include "IndicatorTypes.h"
@@ -121,11 +122,11 @@ public:
     void setForeMaterialMode(TOVMaterialMode value);
 
     // The last render, for owners that compose or inspect the picture.
-    const QImage &buffer() const { return FBuffer; }
+    const QImage &buffer() const { settlePicture(); return FBuffer; }
     // Where painting copies the buffer; none means everywhere.
-    const std::optional<QRegion> &clipRegion() const { return FClipRegion; }
-    const orvel::PolygonList &litPolygons() const { return FLit; }
-    const orvel::PolygonList &unlitPolygons() const { return FUnlit; }
+    const std::optional<QRegion> &clipRegion() const { settlePicture(); return FClipRegion; }
+    const orvel::PolygonList &litPolygons() const { settlePicture(); return FLit; }
+    const orvel::PolygonList &unlitPolygons() const { settlePicture(); return FUnlit; }
     // Corners of the turned display in control coordinates.
     QPolygon windowOutline() const;
     bool isMouseIn() const { return FMouseIn; }
@@ -158,6 +159,9 @@ private:
     void followSize();
     void postRefresh();
     void redraw();
+    bool renderOrDefer();
+    void settlePicture() const;
+    void updateChangedArea();
     void handleResize();
     void FitToRotatedSize(FitForm form);
     void UpdateWindowRegion();
@@ -201,6 +205,8 @@ private:
     bool FMouseIn = false;
     bool FLoaded = false;
     bool FDesigning = false;
+    // A render was asked for while the control was hidden.
+    bool FRenderPending = false;
     QImage FBuffer;
     std::optional<QRegion> FClipRegion;
     orvel::PolygonList FLit;

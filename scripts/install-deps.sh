@@ -24,6 +24,8 @@ packages=(
     reuse
     # bench/bench_render_bounds.sh measures time and peak memory with it.
     time
+    # bench/idle_cost.sh times the X writes with strace and sets xclock beside the clock.
+    strace x11-apps
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core

@@ -99,6 +99,7 @@ private slots:
     void oddDisplayTextsNeverCrash_data();
     void oddDisplayTextsNeverCrash();
     void twoWindowsKeepTheirOwnModes();
+    void eachTickWaitsForTheWallClocksNextSecond();
 
 private:
     QTemporaryDir configHome;
@@ -389,6 +390,45 @@ void TestClockModes::twoWindowsKeepTheirOwnModes()
     counting.button("pauseButton")->click();
     QCOMPARE(counting.tick(), QByteArray("0:00:01"));
     QCOMPARE(telling.tick(), QByteArray("12:00:00"));
+}
+
+// The real timer, with the clock stepped between ticks: each tick shows the
+// clock as it then stands and sets the next for just after its next second,
+// while a counting mode steps once a tick whatever the clock does.
+void TestClockModes::eachTickWaitsForTheWallClocksNextSecond()
+{
+    Clock clock;
+    QTimer *timer = clock.tickTimer();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    const struct {
+        QDateTime at; // where the clock stands when the tick comes
+        QByteArray shown;
+        int next; // ms to the next tick
+    } steps[] = {
+        {QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0, 250)), "12:00:00", 751},
+        {QDateTime(QDate(2026, 3, 15), QTime(3, 0, 7, 900)), "3:00:07", 101}, // forward
+        {QDateTime(QDate(2026, 3, 15), QTime(2, 59, 59, 999)), "2:59:59", 2}, // back
+        {QDateTime(QDate(2026, 3, 16), QTime(0, 0, 0, 1)), "0:00:00", 1000}, // a day on
+    };
+    for (const auto &step : steps) {
+        clock.time = step.at;
+        const int before = ticks.count();
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(ticks.count(), before + 1);
+        QCOMPARE(clock.shown(), step.shown);
+        QCOMPARE(timer->interval(), step.next);
+        QVERIFY(timer->isActive());
+    }
+
+    clock.item("stopWatchAction")->trigger();
+    for (const QByteArray &shown : {QByteArray("0:00:01"), QByteArray("0:00:02")}) {
+        clock.time = clock.time.addDays(-1).addMSecs(-400); // stepped back again
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(clock.shown(), shown);
+    }
 }
 
 QTEST_MAIN(TestClockModes)
