@@ -3,6 +3,7 @@
 #include "ClockWindow.h"
 
 #include "AboutWindow.h"
+#include "ClockSettingsStore.h"
 #include "ColorBox.h"
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
@@ -89,14 +90,19 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 ClockWindow::ClockWindow(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
       timeSource(&QDateTime::currentDateTime),
-      trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
+      trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable),
+      closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
     registerClockPictures();
     setObjectName(QStringLiteral("clockWindow"));
     setWindowTitle(QStringLiteral("Horvane"));
     setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setAutoFillBackground(true);
-    setWindowColor(clHighlight);
+    current = ClockSettings::defaults();
+    // A first start wears the desktop's highlight colour, where "Restore
+    // default settings" gives navy: users know the first look as it is.
+    current.windowColor = ColorToRGB(clHighlight);
+    setWindowColor(current.windowColor);
     setFixedWidth(kClientWidth);
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
@@ -125,12 +131,13 @@ void ClockWindow::buildLayout()
     indicator->setIndicatorKind(ik9segment);
     indicator->setInnerBevelWidth(1);
     indicator->setOuterBevelWidth(1);
-    indicator->setBevelColor(clNavy);
-    indicator->setBackColor(0x48BFFF);
-    indicator->setNumberForeColor(clBlack);
+    // The frame stays navy until a window colour is chosen or loaded.
+    indicator->setBevelColor(ClockSettings::defaults().windowColor);
+    indicator->setBackColor(current.displayBackColor);
+    indicator->setNumberForeColor(current.litSegmentColor);
     indicator->setNumberForeColor1(0x2747FC);
-    indicator->setNumberBackColor(0x57A3F7);
-    indicator->setIndicatorStyle(isThin);
+    indicator->setNumberBackColor(current.unlitSegmentColor);
+    indicator->setIndicatorStyle(current.style);
     indicator->setMaterialShadowMode(msmLight);
     indicator->Loaded();
 
@@ -316,7 +323,7 @@ void ClockWindow::applyStartState()
     trayIcon->setContextMenu(contextMenu);
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[0]);
+        item->setChecked(item == opacityActions[current.transparency]);
     clockState.stopWatchPaused = false;
     indicator->setIndicatorKind(ik9segment);
     clockAction->trigger();
@@ -371,7 +378,7 @@ TColorBox *ClockWindow::colorPicker()
 
 void ClockWindow::closeEvent(QCloseEvent *e)
 {
-    saveSettings();
+    closeSave(settings());
     QWidget::closeEvent(e);
     // The main window's close is the program's end, also when it was hidden.
     QCoreApplication::quit();

@@ -5,6 +5,7 @@
 // dragged about by its body.
 #pragma once
 
+#include "ClockSettings.h"
 #include "ClockState.h"
 #include "IndicatorTypes.h"
 #include "TransparencyChoices.h"
@@ -52,8 +53,20 @@ public:
     // Where the counting modes go on from at the next tick.
     void setDisplayText(const QByteArray &text) { clockState.displayText = text; }
 
+    // The stored settings as the window shows them now.
+    ClockSettings settings() const;
+    // Shows the given fields of Settings; the others stay as they are.
+    void applySettings(const ClockSettings &settings,
+                       ClockSettings::Fields fields = ClockSettings::AllFields);
     bool loadSettings();
+    // Writes settings() to the store at once.
     bool saveSettings();
+    // How a close saves settings(); by default as saveSettings() does.
+    void setCloseSave(std::function<bool(const ClockSettings &)> save) { closeSave = std::move(save); }
+
+signals:
+    // After every change of settings(): a command, a load, a move.
+    void settingsChanged(const ClockSettings &settings);
 
 public slots:
     // The one-second tick and the time modes.
@@ -92,6 +105,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -115,12 +129,16 @@ private:
     void openColorPicker(ClockState::ColorTarget target, TColor current);
     void showStopWatchButtons(bool shown);
     void setStyle(TOVIndicatorStyle style, QAction *item);
+    QAction *styleItem(TOVIndicatorStyle style) const;
     void setTransparency(int choice);
     void setWindowColor(TColor color);
     TColor windowColor() const;
     QDateTime now() const;
 
     ClockState clockState;
+    // The settings in force: what settings() gives, but for a place the
+    // window itself knows.
+    ClockSettings current;
 
     // The layout.
     QLabel *background = nullptr;
@@ -170,6 +188,7 @@ private:
     std::unique_ptr<AboutWindow> aboutWindow;
     std::function<QDateTime()> timeSource;
     std::function<bool()> trayAvailable;
+    std::function<bool(const ClockSettings &)> closeSave;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;

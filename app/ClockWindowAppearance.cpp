@@ -76,17 +76,20 @@ void ClockWindow::pickLitSegmentColor()
 
 void ClockWindow::applyPickedColor()
 {
-    const TColor picked = colorPicker()->selectedColor();
-    switch (clockState.colorTarget) {
-    case ClockState::ColorTarget::Window:
-        setWindowColor(picked);
-        indicator->setBevelColor(picked);
-        break;
-    case ClockState::ColorTarget::DisplayBack: indicator->setBackColor(picked); break;
-    case ClockState::ColorTarget::UnlitSegments: indicator->setNumberBackColor(picked); break;
-    case ClockState::ColorTarget::LitSegments: indicator->setNumberForeColor(picked); break;
-    default: break;
-    }
+    ClockSettings picked = current;
+    const TColor color = colorPicker()->selectedColor();
+    const auto fieldOf = [](ClockState::ColorTarget target) -> ClockSettings::Fields {
+        switch (target) {
+        case ClockState::ColorTarget::Window: return ClockSettings::WindowColor;
+        case ClockState::ColorTarget::DisplayBack: return ClockSettings::DisplayBackColor;
+        case ClockState::ColorTarget::UnlitSegments: return ClockSettings::UnlitSegmentColor;
+        case ClockState::ColorTarget::LitSegments: return ClockSettings::LitSegmentColor;
+        default: return {};
+        }
+    };
+    picked.windowColor = picked.displayBackColor = picked.unlitSegmentColor
+        = picked.litSegmentColor = color;
+    applySettings(picked, fieldOf(clockState.colorTarget));
     if (stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);
         colorList->hide();
@@ -104,18 +107,24 @@ void ClockWindow::showStopWatchButtons(bool shown)
 
 void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 {
-    indicator->setIndicatorStyle(style);
+    ClockSettings chosen = current;
+    chosen.style = style;
+    applySettings(chosen, ClockSettings::Style);
     for (QAction *styleItem : {thinStyleAction, normalStyleAction, thickStyleAction})
         styleItem->setChecked(styleItem == item);
 }
 
+QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
+{
+    return style == isThick ? thickStyleAction : style == isNormal ? normalStyleAction
+                                                                  : thinStyleAction;
+}
+
 void ClockWindow::setTransparency(int choice)
 {
-    // Where the desktop keeps opacity for itself the choice is only kept.
-    if (!compositorKeepsPlacement())
-        setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
-    for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[choice]);
+    ClockSettings chosen = current;
+    chosen.transparency = choice;
+    applySettings(chosen, ClockSettings::Transparency);
 }
 
 void ClockWindow::toggleAlwaysOnTop()
