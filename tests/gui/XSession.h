@@ -38,6 +38,9 @@ public:
     // empty when all are.
     static QString missingPrograms(const QStringList &programs);
     void stop();
+    // The server dies at once, as at a logout that ends it before any
+    // signal reaches its clients; the helpers go with their connection.
+    void killServer();
 
     QString display() const { return FDisplay; }
     // What a program started on this display gets: DISPLAY set, and no
