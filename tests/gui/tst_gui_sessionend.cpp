@@ -76,7 +76,10 @@ public:
         : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(QFile::encodeName(name))
     {
         if (m_fd >= 0)
-            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO);
+            // The temporaries' creation keeps two renames from being
+            // merged into one event, as the kernel does with twins.
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                IN_CREATE | IN_MOVED_TO);
     }
     ~ReplacementCounter()
     {
@@ -92,7 +95,7 @@ public:
         while ((length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
             for (ssize_t at = 0; at < length;) {
                 const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
-                if (event->len > 0 && m_name == event->name)
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && m_name == event->name)
                     ++m_count;
                 at += ssize_t(sizeof(inotify_event) + event->len);
             }
