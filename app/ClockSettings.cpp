@@ -103,11 +103,12 @@ std::vector<StoredSetting> makeTable()
              return settings.autorun ? QStringLiteral("YES") : QStringLiteral("NO");
          },
          [](ClockSettings &settings, const StoredValue &value) {
-             // Only "YES" turns it on: "NO", "yes" and the empty text of a
-             // missing value all leave the choice as it is.
-             if (std::get<QString>(value) != QLatin1String("YES"))
+             // Compared exactly: "yes", and the empty text of a missing
+             // value, leave the choice as it is.
+             const QString &text = std::get<QString>(value);
+             if (text != QLatin1String("YES") && text != QLatin1String("NO"))
                  return false;
-             settings.autorun = true;
+             settings.autorun = text == QLatin1String("YES");
              return true;
          },
          QStringLiteral("NO"), false},
