@@ -78,18 +78,27 @@ void ClockWindow::applyPickedColor()
 {
     ClockSettings picked = current;
     const TColor color = colorPicker()->selectedColor();
-    const auto fieldOf = [](ClockState::ColorTarget target) -> ClockSettings::Fields {
-        switch (target) {
-        case ClockState::ColorTarget::Window: return ClockSettings::WindowColor;
-        case ClockState::ColorTarget::DisplayBack: return ClockSettings::DisplayBackColor;
-        case ClockState::ColorTarget::UnlitSegments: return ClockSettings::UnlitSegmentColor;
-        case ClockState::ColorTarget::LitSegments: return ClockSettings::LitSegmentColor;
-        default: return {};
-        }
-    };
-    picked.windowColor = picked.displayBackColor = picked.unlitSegmentColor
-        = picked.litSegmentColor = color;
-    applySettings(picked, fieldOf(clockState.colorTarget));
+    ClockSettings::Fields field;
+    switch (clockState.colorTarget) {
+    case ClockState::ColorTarget::Window:
+        picked.windowColor = color;
+        field = ClockSettings::WindowColor;
+        break;
+    case ClockState::ColorTarget::DisplayBack:
+        picked.displayBackColor = color;
+        field = ClockSettings::DisplayBackColor;
+        break;
+    case ClockState::ColorTarget::UnlitSegments:
+        picked.unlitSegmentColor = color;
+        field = ClockSettings::UnlitSegmentColor;
+        break;
+    case ClockState::ColorTarget::LitSegments:
+        picked.litSegmentColor = color;
+        field = ClockSettings::LitSegmentColor;
+        break;
+    default: break;
+    }
+    applySettings(picked, field);
     if (stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);
         colorList->hide();
