@@ -66,10 +66,10 @@ int main(int argc, char *argv[])
     // Closing the main window ends the program, whatever else is open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    ClockWindow window;
     // The close saves through the keeper, and so does the end of the
     // display, once the stored settings have been loaded into the window.
     SettingsKeeper keeper(&ClockSettingsStore::save);
+    ClockWindow window;
     window.setCloseSave([&keeper](const ClockSettings &settings) {
         keeper.update(settings);
         return keeper.saveOnce();
