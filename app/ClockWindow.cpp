@@ -98,11 +98,11 @@ ClockWindow::ClockWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Horvane"));
     setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setAutoFillBackground(true);
-    current = ClockSettings::defaults();
+    inForce = ClockSettings::defaults();
     // A first start wears the desktop's highlight colour, where "Restore
     // default settings" gives navy: users know the first look as it is.
-    current.windowColor = ColorToRGB(clHighlight);
-    setWindowColor(current.windowColor);
+    inForce.windowColor = ColorToRGB(clHighlight);
+    setWindowColor(inForce.windowColor);
     setFixedWidth(kClientWidth);
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
@@ -133,11 +133,11 @@ void ClockWindow::buildLayout()
     indicator->setOuterBevelWidth(1);
     // The frame stays navy until a window colour is chosen or loaded.
     indicator->setBevelColor(ClockSettings::defaults().windowColor);
-    indicator->setBackColor(current.displayBackColor);
-    indicator->setNumberForeColor(current.litSegmentColor);
+    indicator->setBackColor(inForce.displayBackColor);
+    indicator->setNumberForeColor(inForce.litSegmentColor);
     indicator->setNumberForeColor1(0x2747FC);
-    indicator->setNumberBackColor(current.unlitSegmentColor);
-    indicator->setIndicatorStyle(current.style);
+    indicator->setNumberBackColor(inForce.unlitSegmentColor);
+    indicator->setIndicatorStyle(inForce.style);
     indicator->setMaterialShadowMode(msmLight);
     indicator->Loaded();
 
@@ -323,7 +323,7 @@ void ClockWindow::applyStartState()
     trayIcon->setContextMenu(contextMenu);
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[current.transparency]);
+        item->setChecked(item == opacityActions[inForce.transparency]);
     clockState.stopWatchPaused = false;
     indicator->setIndicatorKind(ik9segment);
     clockAction->trigger();

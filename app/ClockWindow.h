@@ -138,7 +138,7 @@ private:
     ClockState clockState;
     // The settings in force: what settings() gives, but for a place the
     // window itself knows.
-    ClockSettings current;
+    ClockSettings inForce;
 
     // The layout.
     QLabel *background = nullptr;

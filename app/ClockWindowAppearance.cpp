@@ -76,7 +76,7 @@ void ClockWindow::pickLitSegmentColor()
 
 void ClockWindow::applyPickedColor()
 {
-    ClockSettings picked = current;
+    ClockSettings picked = inForce;
     const TColor color = colorPicker()->selectedColor();
     ClockSettings::Fields field;
     switch (clockState.colorTarget) {
@@ -116,7 +116,7 @@ void ClockWindow::showStopWatchButtons(bool shown)
 
 void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 {
-    ClockSettings chosen = current;
+    ClockSettings chosen = inForce;
     chosen.style = style;
     applySettings(chosen, ClockSettings::Style);
     for (QAction *styleItem : {thinStyleAction, normalStyleAction, thickStyleAction})
@@ -131,7 +131,7 @@ QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
 
 void ClockWindow::setTransparency(int choice)
 {
-    ClockSettings chosen = current;
+    ClockSettings chosen = inForce;
     chosen.transparency = choice;
     applySettings(chosen, ClockSettings::Transparency);
 }

@@ -14,7 +14,7 @@
 
 ClockSettings ClockWindow::settings() const
 {
-    ClockSettings shown = current;
+    ClockSettings shown = inForce;
     // A Wayland compositor never says where it put the window: the place
     // stays what was loaded, so that a save leaves it as it was.
     if (!compositorKeepsPlacement()) {
@@ -27,45 +27,45 @@ ClockSettings ClockWindow::settings() const
 void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fields fields)
 {
     if (fields & ClockSettings::WindowColor) {
-        current.windowColor = ColorToRGB(settings.windowColor);
-        setWindowColor(current.windowColor);
+        inForce.windowColor = ColorToRGB(settings.windowColor);
+        setWindowColor(inForce.windowColor);
         // The display's frame takes the window's colour once one is chosen.
-        indicator->setBevelColor(current.windowColor);
+        indicator->setBevelColor(inForce.windowColor);
     }
     if (fields & ClockSettings::DisplayBackColor) {
-        current.displayBackColor = ColorToRGB(settings.displayBackColor);
-        indicator->setBackColor(current.displayBackColor);
+        inForce.displayBackColor = ColorToRGB(settings.displayBackColor);
+        indicator->setBackColor(inForce.displayBackColor);
     }
     if (fields & ClockSettings::UnlitSegmentColor) {
-        current.unlitSegmentColor = ColorToRGB(settings.unlitSegmentColor);
-        indicator->setNumberBackColor(current.unlitSegmentColor);
+        inForce.unlitSegmentColor = ColorToRGB(settings.unlitSegmentColor);
+        indicator->setNumberBackColor(inForce.unlitSegmentColor);
     }
     if (fields & ClockSettings::LitSegmentColor) {
-        current.litSegmentColor = ColorToRGB(settings.litSegmentColor);
-        indicator->setNumberForeColor(current.litSegmentColor);
+        inForce.litSegmentColor = ColorToRGB(settings.litSegmentColor);
+        indicator->setNumberForeColor(inForce.litSegmentColor);
     }
     // The style's check marks are the style command's alone (setStyle()).
     if (fields & ClockSettings::Style) {
-        current.style = settings.style;
-        indicator->setIndicatorStyle(current.style);
+        inForce.style = settings.style;
+        indicator->setIndicatorStyle(inForce.style);
     }
     if (fields & ClockSettings::Transparency) {
-        current.transparency = settings.transparency;
+        inForce.transparency = settings.transparency;
         // Where the desktop keeps opacity for itself the choice is only kept.
         if (!compositorKeepsPlacement())
-            setWindowOpacity(kTransparencyChoices[current.transparency].opacity / 255.0);
+            setWindowOpacity(kTransparencyChoices[inForce.transparency].opacity / 255.0);
         for (QAction *item : opacityActions)
-            item->setChecked(item == opacityActions[current.transparency]);
+            item->setChecked(item == opacityActions[inForce.transparency]);
     }
     if (fields & ClockSettings::Autorun) {
-        current.autorun = settings.autorun;
-        autorunAction->setChecked(current.autorun);
+        inForce.autorun = settings.autorun;
+        autorunAction->setChecked(inForce.autorun);
     }
     if (fields & (ClockSettings::Left | ClockSettings::Top)) {
         if (fields & ClockSettings::Left)
-            current.left = settings.left;
+            inForce.left = settings.left;
         if (fields & ClockSettings::Top)
-            current.top = settings.top;
+            inForce.top = settings.top;
         const int left = (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
         const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
         move(left, top);
@@ -101,8 +101,8 @@ void ClockWindow::moveEvent(QMoveEvent *e)
 
 void ClockWindow::toggleAutorun()
 {
-    ClockSettings changed = current;
-    changed.autorun = !current.autorun;
+    ClockSettings changed = inForce;
+    changed.autorun = !inForce.autorun;
     applySettings(changed, ClockSettings::Autorun);
 }
 
@@ -110,5 +110,5 @@ void ClockWindow::toggleAutorun()
 // choice and the place stay as they are.
 void ClockWindow::restoreDefaults()
 {
-    applySettings(current.withDefaultsRestored(), ClockSettings::restoredFields());
+    applySettings(inForce.withDefaultsRestored(), ClockSettings::restoredFields());
 }
