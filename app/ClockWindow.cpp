@@ -3,6 +3,7 @@
 #include "ClockWindow.h"
 
 #include "AboutWindow.h"
+#include "ClockSettingsStore.h"
 #include "ColorBox.h"
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
@@ -70,14 +71,19 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 
 ClockWindow::ClockWindow(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
-      timeSource(&QDateTime::currentDateTime)
+      timeSource(&QDateTime::currentDateTime),
+      closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
     registerClockPictures();
     setObjectName(QStringLiteral("clockWindow"));
     setWindowTitle(QStringLiteral("Horvane"));
     setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setAutoFillBackground(true);
-    setWindowColor(clHighlight);
+    inForce = ClockSettings::defaults();
+    // A first start wears the desktop's highlight colour, where "Restore
+    // default settings" gives navy: users know the first look as it is.
+    inForce.windowColor = ColorToRGB(clHighlight);
+    setWindowColor(inForce.windowColor);
     setFixedWidth(kClientWidth);
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
@@ -103,12 +109,13 @@ void ClockWindow::buildLayout()
     indicator->setIndicatorKind(ik9segment);
     indicator->setInnerBevelWidth(1);
     indicator->setOuterBevelWidth(1);
-    indicator->setBevelColor(clNavy);
-    indicator->setBackColor(0x48BFFF);
-    indicator->setNumberForeColor(clBlack);
+    // The frame stays navy until a window colour is chosen or loaded.
+    indicator->setBevelColor(ClockSettings::defaults().windowColor);
+    indicator->setBackColor(inForce.displayBackColor);
+    indicator->setNumberForeColor(inForce.litSegmentColor);
     indicator->setNumberForeColor1(0x2747FC);
-    indicator->setNumberBackColor(0x57A3F7);
-    indicator->setIndicatorStyle(isThin);
+    indicator->setNumberBackColor(inForce.unlitSegmentColor);
+    indicator->setIndicatorStyle(inForce.style);
     indicator->setMaterialShadowMode(msmLight);
     indicator->Loaded();
 
@@ -289,7 +296,7 @@ void ClockWindow::applyStartState()
     indicator->setEnabled(false);
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[0]);
+        item->setChecked(item == opacityActions[inForce.transparency]);
     clockState.stopWatchPaused = false;
     indicator->setIndicatorKind(ik9segment);
     clockAction->trigger();
@@ -352,7 +359,7 @@ TColorBox *ClockWindow::colorPicker()
 
 void ClockWindow::closeEvent(QCloseEvent *e)
 {
-    saveSettings();
+    closeSave(settings());
     QWidget::closeEvent(e);
     // The main window's close is the program's end, also when it was hidden.
     QCoreApplication::quit();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ClockCommand.h"
+#include "ClockSettings.h"
 #include "ClockState.h"
 #include "CountdownChoices.h"
 #include "IndicatorTypes.h"
@@ -65,14 +66,26 @@ public:
     // Where the counting modes go on from at the next tick.
     void setDisplayText(const QByteArray &text) { clockState.displayText = text; }
 
+    // The stored settings as the window shows them now.
+    ClockSettings settings() const;
+    // Shows the given fields of Settings; the others stay as they are.
+    void applySettings(const ClockSettings &settings,
+                       ClockSettings::Fields fields = ClockSettings::AllFields);
     bool loadSettings();
+    // Writes settings() to the store at once.
     bool saveSettings();
+    // How a close saves settings(); by default as saveSettings() does.
+    void setCloseSave(std::function<bool(const ClockSettings &)> save) { closeSave = std::move(save); }
 
     // What a later start of the program asks for: what the matching menu
     // item does, or the tray's double-click for Show.
     void carryOut(const ClockCommand &command);
     // Carries out what later starts send over the channel.
     void takeRequestsFrom(horvane::InstanceChannel *channel);
+
+signals:
+    // After every change of settings(): a command, a load, a move.
+    void settingsChanged(const ClockSettings &settings);
 
 public slots:
     // The one-second tick and the time modes.
@@ -111,6 +124,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -138,12 +152,16 @@ private:
     void openColorPicker(ClockState::ColorTarget target, TColor current);
     void showStopWatchButtons(bool shown);
     void setStyle(TOVIndicatorStyle style, QAction *item);
+    QAction *styleItem(TOVIndicatorStyle style) const;
     void setTransparency(int choice);
     void setWindowColor(TColor color);
     TColor windowColor() const;
     QDateTime now() const;
 
     ClockState clockState;
+    // The settings in force: what settings() gives, but for a place the
+    // window itself knows.
+    ClockSettings inForce;
 
     // The layout. The window paints its picture itself, under its children.
     QPixmap backgroundPicture;
@@ -199,6 +217,7 @@ private:
     // Which of kCountdownChoices the running or last countdown is.
     int countdownChoice = 0;
     std::function<QDateTime()> timeSource;
+    std::function<bool(const ClockSettings &)> closeSave;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;

@@ -76,17 +76,29 @@ void ClockWindow::pickLitSegmentColor()
 
 void ClockWindow::applyPickedColor()
 {
-    const TColor picked = colorPicker()->selectedColor();
+    ClockSettings picked = inForce;
+    const TColor color = colorPicker()->selectedColor();
+    ClockSettings::Fields field;
     switch (clockState.colorTarget) {
     case ClockState::ColorTarget::Window:
-        setWindowColor(picked);
-        indicator->setBevelColor(picked);
+        picked.windowColor = color;
+        field = ClockSettings::WindowColor;
         break;
-    case ClockState::ColorTarget::DisplayBack: indicator->setBackColor(picked); break;
-    case ClockState::ColorTarget::UnlitSegments: indicator->setNumberBackColor(picked); break;
-    case ClockState::ColorTarget::LitSegments: indicator->setNumberForeColor(picked); break;
+    case ClockState::ColorTarget::DisplayBack:
+        picked.displayBackColor = color;
+        field = ClockSettings::DisplayBackColor;
+        break;
+    case ClockState::ColorTarget::UnlitSegments:
+        picked.unlitSegmentColor = color;
+        field = ClockSettings::UnlitSegmentColor;
+        break;
+    case ClockState::ColorTarget::LitSegments:
+        picked.litSegmentColor = color;
+        field = ClockSettings::LitSegmentColor;
+        break;
     default: break;
     }
+    applySettings(picked, field);
     if (stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);
         colorList->hide();
@@ -104,18 +116,24 @@ void ClockWindow::showStopWatchButtons(bool shown)
 
 void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 {
-    indicator->setIndicatorStyle(style);
+    ClockSettings chosen = inForce;
+    chosen.style = style;
+    applySettings(chosen, ClockSettings::Style);
     for (QAction *styleItem : {thinStyleAction, normalStyleAction, thickStyleAction})
         styleItem->setChecked(styleItem == item);
 }
 
+QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
+{
+    return style == isThick ? thickStyleAction : style == isNormal ? normalStyleAction
+                                                                  : thinStyleAction;
+}
+
 void ClockWindow::setTransparency(int choice)
 {
-    // Where the desktop keeps opacity for itself the choice is only kept.
-    if (!compositorKeepsPlacement())
-        setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
-    for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[choice]);
+    ClockSettings chosen = inForce;
+    chosen.transparency = choice;
+    applySettings(chosen, ClockSettings::Transparency);
 }
 
 void ClockWindow::toggleAlwaysOnTop()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The clock's entry point: one copy at a time, the windowing platform, the
 // two windows, the loop, and the ways the desktop asks it to end.
+#include "ClockSettingsStore.h"
 #include "ClockWindow.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -9,6 +10,7 @@
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
 #include "RegistryStore.h"
+#include "SettingsKeeper.h"
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
 
@@ -70,7 +72,17 @@ int main(int argc, char *argv[])
     // Closing the main window ends the program, whatever else is open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The close saves through the keeper, and so does the end of the
+    // display, once the stored settings have been loaded into the window.
+    SettingsKeeper keeper(&ClockSettingsStore::save);
     ClockWindow window;
+    window.setCloseSave([&keeper](const ClockSettings &settings) {
+        keeper.update(settings);
+        return keeper.saveOnce();
+    });
+    QObject::connect(&window, &ClockWindow::settingsChanged, &window,
+                     [&keeper](const ClockSettings &settings) { keeper.update(settings); });
+    keeper.saveAtProcessEnd();
     std::optional<InstanceChannel> channel;
     if (lock.result() == SingleInstanceLock::Result::Acquired) {
         channel.emplace(channelPath);
@@ -89,5 +101,6 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::exec();
     fontWarmUp.finish();
-    return 0;
+    // The close saved already; a failed save is not passed off as success.
+    return keeper.saveOnce() ? 0 : 1;
 }

@@ -50,6 +50,9 @@ public:
     // "Form BackColor", then the colour list's entry; true once the list has
     // closed again.
     bool pickFormColor(int entry);
+    // "Transparency", then its Choice'th item ("Visible" is 0); true once the
+    // submenu took the key.
+    bool pickTransparency(int choice);
 
     static QStringList repeated(const QString &key, int count);
 

@@ -125,6 +125,15 @@ bool ClockProcess::waitForCleanExit(int timeoutMs)
     return FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
 }
 
+std::optional<int> ClockProcess::waitForExitCode(int timeoutMs)
+{
+    if (isRunning() && !FProcess.waitForFinished(timeoutMs))
+        return std::nullopt;
+    if (FProcess.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return FProcess.exitCode();
+}
+
 QString ClockProcess::exitDescription()
 {
     if (isRunning())

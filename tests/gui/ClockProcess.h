@@ -48,6 +48,9 @@ public:
 
     // True when the program ended by itself, normally, with exit code 0.
     bool waitForCleanExit(int timeoutMs);
+    // The exit code once the program ended by itself; none while it runs
+    // or when a signal ended it.
+    std::optional<int> waitForExitCode(int timeoutMs);
     QString exitDescription();
     // What the clock wrote to its standard output and error.
     QByteArray output() const;

@@ -62,6 +62,12 @@ bool WaylandSession::start(QString *error)
     return ready;
 }
 
+void WaylandSession::kill()
+{
+    FCompositor.kill();
+    FCompositor.waitForFinished(5000);
+}
+
 QString WaylandSession::socketPath() const
 {
     return FRuntime.filePath(kSocketName);

@@ -19,6 +19,8 @@ public:
     // Starts the compositor and waits until it takes clients. On failure,
     // says why and leaves nothing running.
     bool start(QString *error);
+    // The compositor dies at once, as in a shell crash.
+    void kill();
 
     // What WAYLAND_DISPLAY names: the compositor's socket, a full path, so
     // that clients find it whatever their runtime folder.

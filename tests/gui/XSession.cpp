@@ -195,6 +195,15 @@ void XSession::stop()
     }
 }
 
+void XSession::killServer()
+{
+    if (!FServer)
+        return;
+    FServer->kill();
+    FServer->waitForFinished(5000);
+    FServer.reset();
+}
+
 QProcessEnvironment XSession::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

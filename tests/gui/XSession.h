@@ -42,6 +42,9 @@ public:
     // starts it already when the options ask for one.
     bool startTrayHost(QString *error);
     void stopTrayHost();
+    // The server dies at once, as at a logout that ends it before any
+    // signal reaches its clients; the helpers go with their connection.
+    void killServer();
 
     QString display() const { return FDisplay; }
     // What a program started on this display gets: DISPLAY set, and no
