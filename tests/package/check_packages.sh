@@ -37,6 +37,17 @@ quietly() {
     "$@" >"$log" 2>&1 || { cat "$log" >&2; return 1; }
 }
 
+# apt waits for other users of the package database rather than failing.
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+# Known to dpkg as installed, half-installed or with configuration left.
+known_to_dpkg() {
+    local status
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null) || return 1
+    [[ ${status:1:1} != n ]]
+}
+
 mkdir -p "$work"
 rm -rf "$work/previous" "$work/lcd-demo" "$work/consumer" "$work"/*.log "$work"/*.png
 
@@ -83,16 +94,6 @@ if [[ ${#previous[@]} -gt 0 ]]; then
         { echo "FAIL: cannot keep the packages installed before" >&2; exit 1; }
 fi
 
-# apt waits for other users of the package database rather than failing.
-apt_get() {
-    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
-}
-# Known to dpkg as installed, half-installed or with configuration left.
-known_to_dpkg() {
-    local status
-    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null) || return 1
-    [[ ${status:1:1} != n ]]
-}
 restore() {
     echo "putting the machine back"
     local name

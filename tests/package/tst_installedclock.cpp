@@ -76,7 +76,7 @@ void tst_InstalledClock::showsItsWindowAsTheLauncherNamesIt()
     QCOMPARE(windows.state(*window).geometry.size(),
              QSize(ClockProcess::kWidth, ClockProcess::kHeight));
     // xprop: WM_CLASS(STRING) = "instance", "Class"
-    const QByteArray classes = windows.property(*window, QStringLiteral("WM_CLASS"));
+    const QByteArray classes = windows.property(*window, QStringLiteral("WM_CLASS")).trimmed();
     QVERIFY2(classes.endsWith(", \"" + windowClass.toUtf8() + '"'), classes.constData());
 }
 
