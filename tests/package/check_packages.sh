@@ -95,8 +95,8 @@ if [[ ${#previous[@]} -gt 0 ]]; then
 fi
 
 restore() {
+    local status=$? name
     echo "putting the machine back"
-    local name
     for name in "${names[@]}"; do
         if known_to_dpkg "$name"; then
             apt_get purge -y "$name" >>"$work/restore.log" 2>&1
@@ -117,8 +117,10 @@ restore() {
         [[ -z $auto ]] || apt-mark auto $auto >>"$work/restore.log"
     fi
     for name in "${previous[@]}"; do
-        known_to_dpkg "$name" || echo "FAIL: could not put $name back; see $work/restore.log" >&2
+        known_to_dpkg "$name" ||
+            { echo "FAIL: could not put $name back; see $work/restore.log" >&2; status=1; }
     done
+    exit "$status"
 }
 trap restore EXIT
 # Off first, so that apt installs these packages even where the versions match.
