@@ -22,6 +22,8 @@ packages=(
     libqt6svg6 desktop-file-utils appstream
     # Every file's licence is checked with it.
     reuse
+    # The Debian packages are built and checked with these (scripts/build-deb.sh).
+    debhelper devscripts lintian
     # bench/bench_render_bounds.sh measures time and peak memory with it.
     time
     # bench/idle_cost.sh times the X writes with strace and sets xclock beside the clock.
