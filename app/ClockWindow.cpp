@@ -325,6 +325,7 @@ void ClockWindow::applyStartState()
 void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    clockState.placeAdopted = false;
     hideFromTaskbar(this);
     setStaysOnTop(this, onTopButton->isChecked());
     if (clockState.firstShow) {
@@ -340,6 +341,11 @@ void ClockWindow::showEvent(QShowEvent *e)
 void ClockWindow::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
+    // A frame is drawn once the window manager has framed and placed the window.
+    if (!clockState.placeAdopted) {
+        clockState.placeAdopted = true;
+        adoptServerPlace(this);
+    }
     if (!clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
 }

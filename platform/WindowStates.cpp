@@ -172,6 +172,31 @@ bool startSystemMove(QWidget *window)
     return true;
 }
 
+void adoptServerPlace(QWidget *window)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    xcb_connection_t *connection = handle ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, xcb_window_t(window->winId()),
+                                      rootOf(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!reply)
+        return;
+    const qreal scale = handle->devicePixelRatio();
+    const QPoint place = QPointF(reply->dst_x / scale, reply->dst_y / scale).toPoint();
+    // Asking for the place the window already has moves nothing, and the
+    // window manager answers with the event that settles Qt's record.
+    if (handle->position() != place)
+        handle->setPosition(place);
+    if (window->pos() != place)
+        window->move(place);
+}
+
 void hideFromTaskbar(QWidget *window)
 {
     changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
@@ -189,6 +214,7 @@ bool startSystemMove(QWidget *window)
 {
     return window && window->windowHandle() && window->windowHandle()->startSystemMove();
 }
+void adoptServerPlace(QWidget *) {}
 void hideFromTaskbar(QWidget *) {}
 void setStaysOnTop(QWidget *, bool) {}
 #endif

@@ -22,6 +22,14 @@ void setStaysOnTop(QWidget *window, bool onTop);
 // it: the caller then moves the window itself.
 bool startSystemMove(QWidget *window);
 
+// Makes Qt's idea of a frameless top-level window's place agree with the
+// X server's. A window manager that reparents a window into a frame and
+// only then moves the frame to the window's place sends no event for that
+// move; a Qt that looked the window up in between keeps the frame's interim
+// place. Call once the window shows after being mapped (its first frame).
+// Does nothing off X11.
+void adoptServerPlace(QWidget *window);
+
 // True on a Wayland compositor, which keeps the window's position, opacity
 // and stacking to itself: a window asking for them gets nothing but warnings.
 bool compositorKeepsPlacement();
