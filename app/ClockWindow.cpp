@@ -371,6 +371,7 @@ TColorBox *ClockWindow::colorPicker()
         colorList->setGeometry(2, 73, 167, 21);
         colorList->setAttribute(Qt::WA_NoMousePropagation);
         connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
+        connect(colorList, &TColorBox::pickCancelled, this, &ClockWindow::closeColorPicker);
     }
     return colorList;
 }
@@ -415,15 +416,16 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent *e)
 void ClockWindow::setClientHeight(int height)
 {
     resize(kClientWidth, height);
-    // The strip below the display stays shown when the window's edge hides
-    // it; Tab passes over it then, as the eye does.
+    // The strip below the display is hidden with the window's edge: Tab
+    // and screen readers pass over it then, as the eye does.
     const bool stripInView = height > kClockHeight;
+    stopWatchPanel->setVisible(stripInView);
     for (QToolButton *button : {playButton, stopButton, pauseButton})
         button->setFocusPolicy(stripInView ? Qt::TabFocus : Qt::NoFocus);
     if (colorList)
         colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
     QWidget *focused = focusWidget();
-    if (focused && focused->focusPolicy() == Qt::NoFocus)
+    if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus)
         focusNextChild();
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -75,6 +76,7 @@ public slots:
     void pickUnlitSegmentColor();
     void pickLitSegmentColor();
     void applyPickedColor();
+    void closeColorPicker();
     void toggleAlwaysOnTop();
     void toggleHiddenToTray();
     void hideToTray();
@@ -173,4 +175,6 @@ private:
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;
+    // Where the keyboard focus was when the colour list took it.
+    QPointer<QWidget> focusBeforeColorPicker;
 };

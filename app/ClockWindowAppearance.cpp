@@ -46,11 +46,13 @@ void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current
 {
     clockState.colorTarget = target;
     TColorBox *list = colorPicker();
+    if (focusWidget() != list)
+        focusBeforeColorPicker = focusWidget();
     list->setSelectedColor(current);
     setClientHeight(kStripHeight);
     list->show();
     showStopWatchButtons(false);
-    // Picked from the keyboard too: the arrows or Space and Return.
+    // Picked from the keyboard too: the arrows and Return, or Space.
     list->setFocus(Qt::OtherFocusReason);
 }
 
@@ -86,6 +88,19 @@ void ClockWindow::applyPickedColor()
     case ClockState::ColorTarget::UnlitSegments: indicator->setNumberBackColor(picked); break;
     case ClockState::ColorTarget::LitSegments: indicator->setNumberForeColor(picked); break;
     default: break;
+    }
+    closeColorPicker();
+}
+
+void ClockWindow::closeColorPicker()
+{
+    // The focus goes back where it was, not on to the next button, where
+    // Return (on some desktops) would press it.
+    if (focusWidget() == colorList) {
+        if (focusBeforeColorPicker && focusBeforeColorPicker->isVisible())
+            focusBeforeColorPicker->setFocus(Qt::OtherFocusReason);
+        else
+            colorList->clearFocus();
     }
     if (stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);

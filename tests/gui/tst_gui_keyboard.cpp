@@ -40,11 +40,19 @@ private slots:
     void cleanupTestCase();
 
     void menuAndStoredPlaceFollowTheWindow();
+    void closingAboutGivesTheKeyboardBack_data();
+    void closingAboutGivesTheKeyboardBack();
+    void colourListKeepsItsKeys_data();
+    void colourListKeepsItsKeys();
 
 private:
     ClockProcess &startClock(const QString &desktop = QString());
     // Opens the popup menu with Shift+F10 on the focused clock.
     std::optional<WindowId> openMenuByKeys(ClockProcess &clock);
+    // Starts the clock at a known place and gives it the keyboard.
+    std::optional<WindowId> startFocusedClock(ClockProcess &clock);
+    // Whether the display changes within a few seconds.
+    bool keepsTicking(WindowId window);
 
     std::unique_ptr<XSession> m_desktop;
     std::unique_ptr<ClockHome> m_home;
@@ -101,6 +109,29 @@ std::optional<WindowId> tst_GuiKeyboard::openMenuByKeys(ClockProcess &clock)
     return clock.waitForNewWindow(before, kActionTimeoutMs);
 }
 
+std::optional<WindowId> tst_GuiKeyboard::startFocusedClock(ClockProcess &clock)
+{
+    const XWindows windows(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    if (!window || !windows.activate(*window)
+        || !waitUntil([&] { return windows.focusWindow() == *window; }, kActionTimeoutMs))
+        return std::nullopt;
+    return window;
+}
+
+bool tst_GuiKeyboard::keepsTicking(WindowId window)
+{
+    const XWindows windows(*m_desktop);
+    const QImage first = windows.grab(window).copy(DisplayReader::kDisplayArea);
+    return !first.isNull()
+        && waitUntil(
+               [&] {
+                   const QImage now = windows.grab(window).copy(DisplayReader::kDisplayArea);
+                   return !now.isNull() && now != first;
+               },
+               kStartTimeoutMs);
+}
+
 void tst_GuiKeyboard::menuAndStoredPlaceFollowTheWindow()
 {
     const XWindows windows(*m_desktop);
@@ -137,6 +168,115 @@ void tst_GuiKeyboard::menuAndStoredPlaceFollowTheWindow()
                                      m_home->storedValue(QStringLiteral("PosTop")))));
         m_clocks.clear();
     }
+}
+
+// The desktops whose themes differ in what Return does to a focused button:
+// on GNOME's it presses the button, as Space does everywhere.
+static void addDesktopRows(const char *what)
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1, no desktop named").arg(QLatin1String(what))))
+        << QString();
+    QTest::newRow(qPrintable(QStringLiteral("%1, GNOME").arg(QLatin1String(what))))
+        << QStringLiteral("GNOME");
+}
+
+void tst_GuiKeyboard::closingAboutGivesTheKeyboardBack_data()
+{
+    QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP
+    addDesktopRows("About");
+}
+
+void tst_GuiKeyboard::closingAboutGivesTheKeyboardBack()
+{
+    QFETCH(QString, desktop);
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(desktop);
+    const auto window = startFocusedClock(clock);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    // Shift+F10, A: the About window, in place of the clock.
+    const auto menu = openMenuByKeys(clock);
+    QVERIFY2(menu, "no menu opened");
+    const QList<WindowId> before = clock.viewableWindows();
+    QVERIFY(windows.keys({QStringLiteral("a")}));
+    const auto about = clock.waitForNewWindow(before, kActionTimeoutMs);
+    QVERIFY2(about, "the About window did not open");
+    QVERIFY(waitUntil([&] { return windows.focusWindow() == *about; }, kActionTimeoutMs));
+
+    QVERIFY(windows.keys({QStringLiteral("Escape")}));
+    QVERIFY(waitUntil([&] { return !windows.state(*about).viewable; }, kActionTimeoutMs));
+    WindowId focus = 0;
+    QVERIFY2(waitUntil([&] { return (focus = windows.focusWindow()) == *window; },
+                       kActionTimeoutMs),
+             qPrintable(QStringLiteral("the focus is on window %1").arg(focus)));
+    // The keyboard reaches the clock again: its menu opens, and its letter
+    // for Exit ends the program.
+    QVERIFY2(openMenuByKeys(clock), "no menu opened after About closed");
+    QVERIFY(windows.keys({QStringLiteral("x")}));
+    QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
+}
+
+void tst_GuiKeyboard::colourListKeepsItsKeys_data()
+{
+    QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QString>("lastKey"); // as xdotool names it
+    QTest::addColumn<QString>("storedColour"); // "NumberForeColor" after the close
+
+    // "Number ForeColor" is black; two entries down is green (0x008000).
+    const QString green = ClockHome::dword(0x008000);
+    const QString black = ClockHome::dword(0);
+    for (const auto &[desktop, name] :
+         {std::pair(QString(), "no desktop named"), std::pair(QStringLiteral("GNOME"), "GNOME")}) {
+        QTest::newRow(qPrintable(QStringLiteral("Return picks, %1").arg(QLatin1String(name))))
+            << desktop << QStringLiteral("Return") << green;
+        QTest::newRow(qPrintable(QStringLiteral("Escape cancels, %1").arg(QLatin1String(name))))
+            << desktop << QStringLiteral("Escape") << black;
+    }
+}
+
+void tst_GuiKeyboard::colourListKeepsItsKeys()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, lastKey);
+    QFETCH(QString, storedColour);
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(desktop);
+    const auto window = startFocusedClock(clock);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    // Shift+F10, F ("Number ForeColor"): the colour list opens below the display.
+    QVERIFY2(openMenuByKeys(clock), "no menu opened");
+    QVERIFY(windows.keys({QStringLiteral("f")}));
+    QVERIFY(waitUntil(
+        [&] {
+            return windows.state(*window).geometry.height() == ClockDriver::kColorPickerHeight;
+        },
+        kActionTimeoutMs));
+    // The arrows move within the list: it stays open.
+    QVERIFY(windows.keys({QStringLiteral("Down"), QStringLiteral("Down")}));
+    QTest::qWait(500);
+    QCOMPARE(windows.state(*window).geometry.height(), ClockDriver::kColorPickerHeight);
+
+    QVERIFY(windows.keys({lastKey}));
+    QVERIFY(waitUntil(
+        [&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
+        kActionTimeoutMs));
+    QVERIFY2(clock.isRunning(), "the clock ended");
+    QCOMPARE(windows.focusWindow(), *window);
+    QVERIFY2(keepsTicking(*window), "the display stands still");
+    // Nothing under the focus takes a key meant for the list: another Return
+    // closes nothing, and the menu still opens from the keyboard.
+    QVERIFY(windows.keys({QStringLiteral("Return")}));
+    QTest::qWait(500);
+    QVERIFY2(clock.isRunning(), "the clock ended");
+    const auto menu = openMenuByKeys(clock);
+    QVERIFY2(menu, "no menu opened after the colour list");
+    QVERIFY(windows.keys({QStringLiteral("Escape")}));
+    QVERIFY(waitUntil([&] { return !windows.state(*menu).viewable; }, kActionTimeoutMs));
+
+    QVERIFY(windows.click(*window, kCrossButton));
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QCOMPARE(m_home->storedValue(QStringLiteral("NumberForeColor")), storedColour);
 }
 
 QTEST_GUILESS_MAIN(tst_GuiKeyboard)
