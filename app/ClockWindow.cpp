@@ -87,7 +87,9 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 } // namespace
 
 ClockWindow::ClockWindow(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+    // An ordinary window marked as a tool window when shown: Qt's own tool
+    // window names a parent no window manager knows.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
       timeSource(&QDateTime::currentDateTime),
       trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
 {
@@ -326,6 +328,7 @@ void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     clockState.placeAdopted = false;
+    markAsToolWindow(this);
     hideFromTaskbar(this);
     setStaysOnTop(this, onTopButton->isChecked());
     if (clockState.firstShow) {

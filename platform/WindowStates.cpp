@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -202,6 +203,24 @@ void hideFromTaskbar(QWidget *window)
     changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
 }
 
+void markAsToolWindow(QWidget *window)
+{
+    xcb_connection_t *connection = window ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    // What Qt gives a frameless tool window, the utility type first.
+    const xcb_atom_t types[] = {atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY"),
+                                atom(connection, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"),
+                                atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
+    const xcb_atom_t property = atom(connection, "_NET_WM_WINDOW_TYPE");
+    if (property == XCB_ATOM_NONE
+        || std::find(std::begin(types), std::end(types), XCB_ATOM_NONE) != std::end(types))
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        property, XCB_ATOM_ATOM, 32, uint32_t(std::size(types)), types);
+    xcb_flush(connection);
+}
+
 void setStaysOnTop(QWidget *window, bool onTop)
 {
     // The second atom is the older name some window managers still read.
@@ -216,6 +235,7 @@ bool startSystemMove(QWidget *window)
 }
 void adoptServerPlace(QWidget *) {}
 void hideFromTaskbar(QWidget *) {}
+void markAsToolWindow(QWidget *) {}
 void setStaysOnTop(QWidget *, bool) {}
 #endif
 

@@ -13,6 +13,13 @@ class QWidget;
 // is hidden. Does nothing off X11.
 void hideFromTaskbar(QWidget *window);
 
+// Marks the top-level window, made as an ordinary window, as a small tool
+// window (kept out of window switchers). A window made as Qt's tool window
+// names Qt's hidden leader window as its parent, one no window manager
+// manages (mutter says so at every start). Call before the first show.
+// Does nothing off X11.
+void markAsToolWindow(QWidget *window);
+
 // Keeps the top-level window above others, or lets it go. Call it again
 // before every show, for the same reason. Does nothing off X11.
 void setStaysOnTop(QWidget *window, bool onTop);

@@ -433,7 +433,7 @@ void TestClockAppearance::alwaysOnTopKeepsThePlace()
     }
     // The window stays frameless and off the taskbar.
     QVERIFY(clock.window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(clock.window.windowType(), Qt::Tool);
+    QCOMPARE(clock.window.windowType(), Qt::Window);
 }
 
 void TestClockAppearance::hidingAndShowingAgain()

@@ -44,6 +44,7 @@ private slots:
     void closingAboutGivesTheKeyboardBack();
     void colourListKeepsItsKeys_data();
     void colourListKeepsItsKeys();
+    void mainWindowNamesNoUnmanagedParent();
 
 private:
     ClockProcess &startClock(const QString &desktop = QString());
@@ -277,6 +278,24 @@ void tst_GuiKeyboard::colourListKeepsItsKeys()
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     QCOMPARE(m_home->storedValue(QStringLiteral("NumberForeColor")), storedColour);
+}
+
+void tst_GuiKeyboard::mainWindowNamesNoUnmanagedParent()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock();
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    // A parent named in WM_TRANSIENT_FOR must be a window the window manager
+    // manages (one in its client list); the clock's has none to name.
+    const QByteArray parent = windows.property(*window, QStringLiteral("WM_TRANSIENT_FOR"));
+    QVERIFY2(parent.contains("not found"), parent.constData());
+    // Still a small tool window, off the taskbar.
+    const QByteArray type = windows.property(*window, QStringLiteral("_NET_WM_WINDOW_TYPE"));
+    QVERIFY2(type.contains("= _NET_WM_WINDOW_TYPE_UTILITY"), type.constData());
+    const QByteArray state = windows.property(*window, QStringLiteral("_NET_WM_STATE"));
+    QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR"), state.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_GuiKeyboard)
