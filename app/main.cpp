@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
         // The user asked for the clock: the running copy shows itself.
         const QCoreApplication asking(argc, argv);
-        InstanceChannel::askToShow(channelPath);
+        // A Wayland launcher's token lets the running copy come to the front.
+        InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         return 0;
     }
     if (lock.result() == SingleInstanceLock::Result::Acquired)
@@ -69,7 +70,15 @@ int main(int argc, char *argv[])
     if (lock.result() == SingleInstanceLock::Result::Acquired) {
         channel.emplace(channelPath);
         QObject::connect(&*channel, &InstanceChannel::showRequested, &window,
-                         &ClockWindow::showFromTray);
+                         [&window](const QByteArray &activationToken) {
+                             // Qt's Wayland shell hands the token to the
+                             // compositor at the window's next activation.
+                             if (!activationToken.isEmpty()
+                                 && QGuiApplication::platformName().startsWith(
+                                     QLatin1String("wayland")))
+                                 qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+                             window.showFromTray();
+                         });
     }
     // A logout, Ctrl+C or kill ends the clock as its close does: saving.
     const TerminationSignals termination;

@@ -11,6 +11,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -21,6 +22,18 @@ namespace horvane {
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+// "show" and an activation token on the same line.
+const QByteArray kTokenPrefix = QByteArrayLiteral("show XDG_ACTIVATION_TOKEN=");
+// Compositors' tokens are a few dozen characters.
+constexpr qsizetype kMaxTokenSize = 255;
+constexpr qsizetype kMaxRequestSize = 32 + kMaxTokenSize;
+
+// A token as the protocol hands it out: printable, no spaces.
+bool isPlainToken(const QByteArray &token)
+{
+    return !token.isEmpty() && token.size() <= kMaxTokenSize
+        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
 
 std::optional<sockaddr_un> socketAddress(const QByteArray &path)
 {
@@ -90,20 +103,29 @@ void InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &receive
     ssize_t count;
     while ((count = ::read(int(notifier->socket()), buffer, sizeof buffer)) > 0) {
         received.append(buffer, count);
-        if (received.size() > kShowRequest.size())
+        if (received.size() > kMaxRequestSize)
             break;
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
     if (waiting && !received.contains('\n'))
         return;
-    if (received == kShowRequest)
-        emit showRequested();
+    if (received == kShowRequest) {
+        emit showRequested(QByteArray());
+    } else if (received.startsWith(kTokenPrefix) && received.endsWith('\n')) {
+        const QByteArray token = received.mid(kTokenPrefix.size()).chopped(1);
+        if (isPlainToken(token))
+            emit showRequested(token);
+    }
     notifier->setEnabled(false);
     notifier->deleteLater();
 }
 
-bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
+bool InstanceChannel::askToShow(const QString &path, int timeoutMs,
+                                const QByteArray &activationToken)
 {
+    const QByteArray request = isPlainToken(activationToken)
+        ? kTokenPrefix + activationToken + '\n'
+        : kShowRequest;
     const auto address = socketAddress(QFile::encodeName(path));
     if (!address)
         return false;
@@ -115,8 +137,8 @@ bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     const bool sent =
         ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
-        && ::send(fd, kShowRequest.constData(), size_t(kShowRequest.size()), MSG_NOSIGNAL)
-                   == kShowRequest.size();
+        && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL)
+                   == request.size();
     // What was sent stays queued for the running copy after the close.
     ::close(fd);
     return sent;

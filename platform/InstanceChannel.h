@@ -26,15 +26,19 @@ public:
 
     bool isListening() const;
 
-    // From a later copy: asks the copy listening at `path` to show itself.
+    // From a later copy: asks the copy listening at `path` to show itself,
+    // passing on the Wayland activation token the later copy was started
+    // with, if any (one that is not a plain word is left out).
     // True when the request was delivered within `timeoutMs`.
-    static bool askToShow(const QString &path, int timeoutMs = 2000);
+    static bool askToShow(const QString &path, int timeoutMs = 2000,
+                          const QByteArray &activationToken = QByteArray());
 
     // Where the channel of the lock at `lockFilePath` lives.
     static QString pathBesideLock(const QString &lockFilePath);
 
 signals:
-    void showRequested();
+    // activationToken: empty when the later copy had none.
+    void showRequested(const QByteArray &activationToken);
 
 private:
     void acceptPending();

@@ -45,6 +45,7 @@ private slots:
     void colourListKeepsItsKeys_data();
     void colourListKeepsItsKeys();
     void mainWindowNamesNoUnmanagedParent();
+    void secondStartWithATokenShowsTheClock();
 
 private:
     ClockProcess &startClock(const QString &desktop = QString());
@@ -296,6 +297,27 @@ void tst_GuiKeyboard::mainWindowNamesNoUnmanagedParent()
     QVERIFY2(type.contains("= _NET_WM_WINDOW_TYPE_UTILITY"), type.constData());
     const QByteArray state = windows.property(*window, QStringLiteral("_NET_WM_STATE"));
     QVERIFY2(state.contains("_NET_WM_STATE_SKIP_TASKBAR"), state.constData());
+}
+
+void tst_GuiKeyboard::secondStartWithATokenShowsTheClock()
+{
+    const XWindows windows(*m_desktop);
+    ClockProcess &first = startClock();
+    const auto window = first.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(first.exitDescription() + ' ' + first.output()));
+    QVERIFY2(first.waitForTrayIcon(kStartTimeoutMs), "no tray icon appeared");
+    QVERIFY(windows.click(*window, kHideButton));
+    QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
+
+    // Started by a Wayland launcher: the token goes along with the request.
+    m_clocks.push_back(std::make_unique<ClockProcess>(
+        *m_desktop, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
+    ClockProcess &second = *m_clocks.back();
+    second.setEnvironment(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-123"));
+    QVERIFY(second.start());
+    QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
+    QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
+    QVERIFY(first.isRunning());
 }
 
 QTEST_GUILESS_MAIN(tst_GuiKeyboard)

@@ -20,6 +20,8 @@ class tst_InstanceChannel : public QObject
 private slots:
     void init();
     void secondCopyAsksToShow();
+    void activationTokenTravels_data();
+    void activationTokenTravels();
     void leftoverFromAnEndedCopyIsReplaced_data();
     void leftoverFromAnEndedCopyIsReplaced();
     void socketIsPrivateToTheUser();
@@ -50,6 +52,32 @@ void tst_InstanceChannel::secondCopyAsksToShow()
     QVERIFY(spy.wait(5000));
     QVERIFY(InstanceChannel::askToShow(m_path));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+}
+
+void tst_InstanceChannel::activationTokenTravels_data()
+{
+    QTest::addColumn<QByteArray>("token"); // the later copy's
+    QTest::addColumn<QByteArray>("received"); // the running copy's
+
+    QTest::newRow("none") << QByteArray() << QByteArray();
+    QTest::newRow("a token") << QByteArray("weston-1234_abc.DEF") << QByteArray("weston-1234_abc.DEF");
+    // Not a plain word: the request still goes, without it.
+    QTest::newRow("with a space") << QByteArray("a b") << QByteArray();
+    QTest::newRow("with a line end") << QByteArray("a\nshow") << QByteArray();
+    QTest::newRow("too long") << QByteArray(256, 't') << QByteArray();
+    QTest::newRow("longest") << QByteArray(255, 't') << QByteArray(255, 't');
+}
+
+void tst_InstanceChannel::activationTokenTravels()
+{
+    QFETCH(QByteArray, token);
+    QFETCH(QByteArray, received);
+    InstanceChannel channel(m_path);
+    QSignalSpy spy(&channel, &InstanceChannel::showRequested);
+    QVERIFY(InstanceChannel::askToShow(m_path, 2000, token));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toByteArray(), received);
 }
 
 void tst_InstanceChannel::leftoverFromAnEndedCopyIsReplaced_data()
@@ -109,6 +137,9 @@ void tst_InstanceChannel::otherTalkIsIgnored_data()
     QTest::newRow("request without its line end") << QByteArray("show");
     QTest::newRow("flood") << QByteArray(1 << 20, 's');
     QTest::newRow("request inside a longer line") << QByteArray("show show\n");
+    QTest::newRow("token with a space")
+        << QByteArray("show XDG_ACTIVATION_TOKEN=a b\n");
+    QTest::newRow("empty token") << QByteArray("show XDG_ACTIVATION_TOKEN=\n");
 }
 
 void tst_InstanceChannel::otherTalkIsIgnored()
