@@ -103,6 +103,8 @@ ClockWindow::ClockWindow(QWidget *parent)
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
     buildLayout();
+    if (compositorKeepsPlacement())
+        carryTransparencyInPixels();
     buildMenu();
     applyStartState();
     adaptToDesktop();
@@ -369,7 +371,7 @@ void ClockWindow::finishStart()
 TColorBox *ClockWindow::colorPicker()
 {
     if (!colorList) {
-        colorList = new TColorBox(this);
+        colorList = new TColorBox(translucentContent ? translucentContent : this);
         colorList->setObjectName(QStringLiteral("colorList"));
         colorList->setGeometry(2, 73, 167, 21);
         colorList->setAttribute(Qt::WA_NoMousePropagation);

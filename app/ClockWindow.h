@@ -21,6 +21,7 @@
 
 class AboutWindow;
 class QAction;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QMenu;
 class QSystemTrayIcon;
@@ -118,6 +119,7 @@ private:
     void showStopWatchButtons(bool shown);
     void setStyle(TOVIndicatorStyle style, QAction *item);
     void setTransparency(int choice);
+    void carryTransparencyInPixels();
     void setWindowColor(TColor color);
     TColor windowColor() const;
     QDateTime now() const;
@@ -140,6 +142,10 @@ private:
     QToolButton *stopButton = nullptr;
     QToolButton *pauseButton = nullptr;
     TColorBox *colorList = nullptr;
+    // Native Wayland only: everything the window shows, under the opacity
+    // of the transparency chosen.
+    QWidget *translucentContent = nullptr;
+    QGraphicsOpacityEffect *contentOpacity = nullptr;
     QTimer *tickTimer = nullptr;
     QSystemTrayIcon *trayIcon = nullptr;
     // Notices a tray host that comes or goes while the clock runs.

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QToolButton>
 #include <QUrl>
@@ -124,11 +125,41 @@ void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
         styleItem->setChecked(styleItem == item);
 }
 
+// Wayland has no window opacity, but composites a window's pixels with their
+// alpha: the window is made translucent and its content, moved under one
+// widget, painted through an opacity effect. The display's own outline mask
+// stays as it is.
+void ClockWindow::carryTransparencyInPixels()
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    translucentContent = new QWidget(this);
+    translucentContent->setObjectName(QStringLiteral("translucentContent"));
+    translucentContent->setGeometry(0, 0, kClientWidth, kStripHeight);
+    // The window colour is the content's to paint, under the effect.
+    translucentContent->setAutoFillBackground(true);
+    setAutoFillBackground(false);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child == translucentContent)
+            continue;
+        const bool shown = !child->isHidden();
+        child->setParent(translucentContent);
+        child->setVisible(shown);
+    }
+    contentOpacity = new QGraphicsOpacityEffect(translucentContent);
+    contentOpacity->setEnabled(false);
+    translucentContent->setGraphicsEffect(contentOpacity);
+}
+
 void ClockWindow::setTransparency(int choice)
 {
-    // Where the desktop keeps opacity for itself the choice is only kept.
-    if (!compositorKeepsPlacement())
-        setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
+    const qreal opacity = kTransparencyChoices[choice].opacity / 255.0;
+    if (contentOpacity) {
+        contentOpacity->setOpacity(opacity);
+        // Fully opaque needs no off-screen pass.
+        contentOpacity->setEnabled(opacity < 1.0);
+    } else {
+        setWindowOpacity(opacity);
+    }
     for (QAction *item : opacityActions)
         item->setChecked(item == opacityActions[choice]);
 }

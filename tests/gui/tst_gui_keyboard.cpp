@@ -8,6 +8,7 @@
 #include "ClockProcess.h"
 #include "DisplayReader.h"
 #include "Polling.h"
+#include "WaylandSession.h"
 #include "XSession.h"
 #include "XWindows.h"
 
@@ -46,6 +47,8 @@ private slots:
     void colourListKeepsItsKeys();
     void mainWindowNamesNoUnmanagedParent();
     void secondStartWithATokenShowsTheClock();
+    void nativeWaylandPaintsTheTransparency_data();
+    void nativeWaylandPaintsTheTransparency();
 
 private:
     ClockProcess &startClock(const QString &desktop = QString());
@@ -64,7 +67,8 @@ private:
 void tst_GuiKeyboard::initTestCase()
 {
     const QString missing =
-        XSession::missingPrograms({"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo"});
+        XSession::missingPrograms({"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo",
+                                   "weston", "weston-screenshooter"});
     if (!missing.isEmpty())
         QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
     m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
@@ -318,6 +322,94 @@ void tst_GuiKeyboard::secondStartWithATokenShowsTheClock()
     QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
     QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
     QVERIFY(first.isRunning());
+}
+
+// The smallest rectangle holding every pixel that differs between the two
+// pictures below the compositor's panel.
+static QRect changedArea(const QImage &before, const QImage &after)
+{
+    constexpr int kPanelHeight = 40;
+    QRect area;
+    if (before.size() != after.size())
+        return area;
+    for (int y = kPanelHeight; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency_data()
+{
+    QTest::addColumn<QString>("transparency"); // as stored
+    QTest::addColumn<int>("opacity"); // of 255
+
+    QTest::newRow("Visible") << QStringLiteral("N100") << 255;
+    QTest::newRow("50%") << QStringLiteral("N50") << 127;
+    QTest::newRow("75%") << QStringLiteral("N25") << 63;
+}
+
+void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
+{
+    QFETCH(QString, transparency);
+    QFETCH(int, opacity);
+    WaylandSession wayland;
+    QString error;
+    QVERIFY2(wayland.start(&error), qPrintable(error));
+    // The desktop as it is before the clock comes, once its shell has drawn.
+    QImage before;
+    QVERIFY(waitUntil(
+        [&] {
+            const QImage shot = wayland.screenshot();
+            // Black until the shell's background is drawn.
+            const bool settled = !shot.isNull() && shot == before
+                && shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black);
+            before = shot;
+            return settled;
+        },
+        kStartTimeoutMs));
+
+    // A navy window (as stored), on the compositor itself.
+    QVERIFY(m_home->storeSettings(QPoint(60, 70), transparency));
+    m_clocks.push_back(std::make_unique<ClockProcess>(
+        *m_desktop, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
+    ClockProcess &clock = *m_clocks.back();
+    clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
+    clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QVERIFY(clock.start());
+    QImage shot;
+    QRect window;
+    QVERIFY2(waitUntil(
+                 [&] {
+                     shot = wayland.screenshot();
+                     window = changedArea(before, shot);
+                     return window.size() == QSize(ClockProcess::kWidth, ClockProcess::kHeight);
+                 },
+                 kStartTimeoutMs),
+             qPrintable(QStringLiteral("the clock covers %1,%2 %3x%4; ")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())
+                        + clock.output()));
+
+    // The window's margin shows its colour blended over the desktop at the
+    // chosen level.
+    const QPoint margin = window.topLeft() + kMargin;
+    const QColor desktop = before.pixelColor(margin);
+    const QColor navy(0, 0, 128);
+    const QColor shown = shot.pixelColor(margin);
+    const auto blend = [opacity](int window, int desktop) {
+        return (window * opacity + desktop * (255 - opacity)) / 255;
+    };
+    const auto near = [](int a, int b) { return qAbs(a - b) <= 3; };
+    QVERIFY2(near(shown.red(), blend(navy.red(), desktop.red()))
+                 && near(shown.green(), blend(navy.green(), desktop.green()))
+                 && near(shown.blue(), blend(navy.blue(), desktop.blue())),
+             qPrintable(QStringLiteral("shown %1 over desktop %2")
+                            .arg(shown.name(), desktop.name())));
 }
 
 QTEST_GUILESS_MAIN(tst_GuiKeyboard)
