@@ -3,6 +3,7 @@
 #include "ClockWindow.h"
 
 #include "AboutWindow.h"
+#include "BackgroundPicture.h"
 #include "ClockSettingsStore.h"
 #include "ColorBox.h"
 #include "ColorConversion.h"
@@ -16,7 +17,6 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -70,7 +70,9 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 } // namespace
 
 ClockWindow::ClockWindow(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+    // An ordinary window marked as a tool window when shown: Qt's own tool
+    // window names a parent no window manager knows.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
       timeSource(&QDateTime::currentDateTime),
       closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
@@ -88,6 +90,8 @@ ClockWindow::ClockWindow(QWidget *parent)
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
     buildLayout();
+    if (compositorKeepsPlacement())
+        carryTransparencyInPixels();
     buildMenu();
     applyStartState();
     adaptToDesktop();
@@ -97,7 +101,9 @@ ClockWindow::~ClockWindow() = default; // here, where AboutWindow is complete
 
 void ClockWindow::buildLayout()
 {
-    backgroundPicture = transparentPixmap(QStringLiteral(":/horvane/background.png"));
+    auto *background =
+        new BackgroundPicture(transparentPixmap(QStringLiteral(":/horvane/background.png")), this);
+    background->setObjectName(QStringLiteral("background"));
 
     indicator = new TOrvelLiquidIndicator(this);
     indicator->setObjectName(QStringLiteral("display"));
@@ -305,6 +311,8 @@ void ClockWindow::applyStartState()
 void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    clockState.placeAdopted = false;
+    markAsToolWindow(this);
     hideFromTaskbar(this);
     setStaysOnTop(this, onTopButton->isChecked());
     if (clockState.firstShow) {
@@ -320,14 +328,10 @@ void ClockWindow::showEvent(QShowEvent *e)
 void ClockWindow::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
-    // One rectangle of the region at a time, each the whole clip: through a
-    // clip of many rectangles (the window less its opaque children) Qt's
-    // raster engine blends a picture span by span and hands long span lists
-    // to a pool of threads, which then idle for half a minute.
-    QPainter painter(this);
-    for (const QRect &rect : e->region()) {
-        painter.setClipRect(rect);
-        painter.drawPixmap(0, 0, backgroundPicture);
+    // A frame is drawn once the window manager has framed and placed the window.
+    if (!clockState.placeAdopted) {
+        clockState.placeAdopted = true;
+        adoptServerPlace(this);
     }
     if (!clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
@@ -348,11 +352,12 @@ void ClockWindow::finishStart()
 TColorBox *ClockWindow::colorPicker()
 {
     if (!colorList) {
-        colorList = new TColorBox(this);
+        colorList = new TColorBox(translucentContent ? translucentContent : this);
         colorList->setObjectName(QStringLiteral("colorList"));
         colorList->setGeometry(2, 73, 167, 21);
         colorList->setAttribute(Qt::WA_NoMousePropagation);
         connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
+        connect(colorList, &TColorBox::pickCancelled, this, &ClockWindow::closeColorPicker);
     }
     return colorList;
 }
@@ -397,15 +402,16 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent *e)
 void ClockWindow::setClientHeight(int height)
 {
     resize(kClientWidth, height);
-    // The strip below the display stays shown when the window's edge hides
-    // it; Tab passes over it then, as the eye does.
+    // The strip below the display is hidden with the window's edge: Tab
+    // and screen readers pass over it then, as the eye does.
     const bool stripInView = height > kClockHeight;
+    stopWatchPanel->setVisible(stripInView);
     for (QToolButton *button : {playButton, stopButton, pauseButton})
         button->setFocusPolicy(stripInView ? Qt::TabFocus : Qt::NoFocus);
     if (colorList)
         colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
     QWidget *focused = focusWidget();
-    if (focused && focused->focusPolicy() == Qt::NoFocus)
+    if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus)
         focusNextChild();
 }
 

@@ -14,8 +14,8 @@
 #include "TrayHost.h"
 
 #include <QDateTime>
-#include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -27,6 +27,7 @@ class AboutWindow;
 class CountdownNotice;
 class QAction;
 class QDBusConnection;
+class QGraphicsOpacityEffect;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -107,6 +108,7 @@ public slots:
     void pickUnlitSegmentColor();
     void pickLitSegmentColor();
     void applyPickedColor();
+    void closeColorPicker();
     void toggleAlwaysOnTop();
     void toggleHiddenToTray();
     void hideToTray();
@@ -154,6 +156,7 @@ private:
     void setStyle(TOVIndicatorStyle style, QAction *item);
     QAction *styleItem(TOVIndicatorStyle style) const;
     void setTransparency(int choice);
+    void carryTransparencyInPixels();
     void setWindowColor(TColor color);
     TColor windowColor() const;
     QDateTime now() const;
@@ -164,7 +167,6 @@ private:
     ClockSettings inForce;
 
     // The layout. The window paints its picture itself, under its children.
-    QPixmap backgroundPicture;
     TOrvelLiquidIndicator *indicator = nullptr;
     QWidget *titleButtonsPanel = nullptr;
     QWidget *stopWatchPanel = nullptr;
@@ -179,6 +181,10 @@ private:
     QToolButton *stopButton = nullptr;
     QToolButton *pauseButton = nullptr;
     TColorBox *colorList = nullptr;
+    // Native Wayland only: everything the window shows, under the opacity
+    // of the transparency chosen.
+    QWidget *translucentContent = nullptr;
+    QGraphicsOpacityEffect *contentOpacity = nullptr;
     QTimer *tickTimer = nullptr;
     // Made once a tray host is there, for that kind of host: Qt settles on
     // one kind when the icon is made, and asks the host as it does.
@@ -221,4 +227,6 @@ private:
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;
+    // Where the keyboard focus was when the colour list took it.
+    QPointer<QWidget> focusBeforeColorPicker;
 };

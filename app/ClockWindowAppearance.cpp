@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QToolButton>
 #include <QUrl>
@@ -46,11 +47,13 @@ void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current
 {
     clockState.colorTarget = target;
     TColorBox *list = colorPicker();
+    if (focusWidget() != list)
+        focusBeforeColorPicker = focusWidget();
     list->setSelectedColor(current);
     setClientHeight(kStripHeight);
     list->show();
     showStopWatchButtons(false);
-    // Picked from the keyboard too: the arrows or Space and Return.
+    // Picked from the keyboard too: the arrows and Return, or Space.
     list->setFocus(Qt::OtherFocusReason);
 }
 
@@ -99,6 +102,19 @@ void ClockWindow::applyPickedColor()
     default: break;
     }
     applySettings(picked, field);
+    closeColorPicker();
+}
+
+void ClockWindow::closeColorPicker()
+{
+    // The focus goes back where it was, not on to the next button, where
+    // Return (on some desktops) would press it.
+    if (focusWidget() == colorList) {
+        if (focusBeforeColorPicker && focusBeforeColorPicker->isVisible())
+            focusBeforeColorPicker->setFocus(Qt::OtherFocusReason);
+        else
+            colorList->clearFocus();
+    }
     if (stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);
         colorList->hide();
@@ -127,6 +143,31 @@ QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
 {
     return style == isThick ? thickStyleAction : style == isNormal ? normalStyleAction
                                                                   : thinStyleAction;
+}
+
+// Wayland has no window opacity, but composites a window's pixels with their
+// alpha: the window is made translucent and its content, moved under one
+// widget, painted through an opacity effect. The display's own outline mask
+// stays as it is.
+void ClockWindow::carryTransparencyInPixels()
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    translucentContent = new QWidget(this);
+    translucentContent->setObjectName(QStringLiteral("translucentContent"));
+    translucentContent->setGeometry(0, 0, kClientWidth, kStripHeight);
+    // The window colour is the content's to paint, under the effect.
+    translucentContent->setAutoFillBackground(true);
+    setAutoFillBackground(false);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child == translucentContent)
+            continue;
+        const bool shown = !child->isHidden();
+        child->setParent(translucentContent);
+        child->setVisible(shown);
+    }
+    contentOpacity = new QGraphicsOpacityEffect(translucentContent);
+    contentOpacity->setEnabled(false);
+    translucentContent->setGraphicsEffect(contentOpacity);
 }
 
 void ClockWindow::setTransparency(int choice)

@@ -8,6 +8,7 @@
 #include "InstanceChannel.h"
 
 #include <QAction>
+#include <QGuiApplication>
 
 void ClockWindow::carryOut(const ClockCommand &command)
 {
@@ -33,7 +34,15 @@ void ClockWindow::carryOut(const ClockCommand &command)
 
 void ClockWindow::takeRequestsFrom(horvane::InstanceChannel *channel)
 {
-    connect(channel, &horvane::InstanceChannel::showRequested, this, &ClockWindow::showFromTray);
+    connect(channel, &horvane::InstanceChannel::showRequested, this,
+            [this](const QByteArray &activationToken) {
+                // Qt's Wayland shell hands the token to the compositor at the
+                // window's next activation.
+                if (!activationToken.isEmpty()
+                    && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+                    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+                showFromTray();
+            });
     // Requests of a later version, or of no version, are dropped.
     connect(channel, &horvane::InstanceChannel::requested, this, [this](const QByteArray &line) {
         if (const auto command = horvane::commandFromRequest(line))

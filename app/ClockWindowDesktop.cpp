@@ -24,8 +24,7 @@ namespace {
 const QRect kTitleArea(0, 0, ClockWindow::kClientWidth, 22);
 
 const QString kNoTrayHint = QStringLiteral("No notification area to hide to on this desktop");
-const QString kCompositorHint =
-    QStringLiteral("This desktop keeps stacking and transparency for itself");
+const QString kCompositorHint = QStringLiteral("This desktop keeps stacking for itself");
 
 } // namespace
 
@@ -42,13 +41,10 @@ void ClockWindow::adaptToDesktop()
     updateTrayPresence();
 
     if (compositorKeepsPlacement()) {
-        // The rows stay, so the menu reads the same everywhere.
+        // Transparency is painted into the window's pixels there; stacking
+        // stays the compositor's.
         onTopButton->setEnabled(false);
         onTopButton->setToolTip(onTopButton->toolTip() + QStringLiteral(": ") + kCompositorHint);
-        for (QAction *item : opacityActions) {
-            item->setEnabled(false);
-            item->setToolTip(kCompositorHint);
-        }
         return;
     }
     // A monitor unplugged or a resolution changed under the window.

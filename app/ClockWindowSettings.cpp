@@ -10,6 +10,7 @@
 #include "WindowStates.h"
 
 #include <QAction>
+#include <QGraphicsOpacityEffect>
 #include <QMoveEvent>
 
 ClockSettings ClockWindow::settings() const
@@ -51,9 +52,15 @@ void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fi
     }
     if (fields & ClockSettings::Transparency) {
         inForce.transparency = settings.transparency;
-        // Where the desktop keeps opacity for itself the choice is only kept.
-        if (!compositorKeepsPlacement())
-            setWindowOpacity(kTransparencyChoices[inForce.transparency].opacity / 255.0);
+        const qreal opacity = kTransparencyChoices[inForce.transparency].opacity / 255.0;
+        // Where the desktop has no window opacity, the window's pixels carry it.
+        if (contentOpacity) {
+            contentOpacity->setOpacity(opacity);
+            // Fully opaque needs no off-screen pass.
+            contentOpacity->setEnabled(opacity < 1.0);
+        } else {
+            setWindowOpacity(opacity);
+        }
         for (QAction *item : opacityActions)
             item->setChecked(item == opacityActions[inForce.transparency]);
     }

@@ -42,8 +42,10 @@ int main(int argc, char *argv[])
         // The user asked for the clock: the running copy shows itself, or
         // does what the command line asks.
         const QCoreApplication asking(argc, argv);
-        const bool delivered = InstanceChannel::ask(
-            channelPath, requestLine(request.command.value_or(ClockCommand{})));
+        const bool delivered = request.command && request.command->kind != ClockCommand::Kind::Show
+            ? InstanceChannel::ask(channelPath, requestLine(*request.command))
+            // A Wayland launcher's token lets the running copy come to the front.
+            : InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         if (!delivered && request.command) {
             std::fprintf(stderr, "horvane: the running clock did not take the command\n");
             return 1;

@@ -23,10 +23,23 @@ namespace horvane {
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show");
+// "show" and an activation token on the same line.
+const QByteArray kTokenPrefix = QByteArrayLiteral("show XDG_ACTIVATION_TOKEN=");
+// Compositors' tokens are a few dozen characters.
+constexpr qsizetype kMaxTokenSize = 255;
+// The longest line read: the prefix, a token and the line end.
+constexpr qsizetype kMaxLineSize = 64 + kMaxTokenSize;
 // A later copy sends its line as soon as it connects; a connection kept
 // longer, or beyond this many, is someone else's and must not pile up.
 constexpr int kMaxConnections = 8;
 constexpr int kRequestTimeMs = 2000;
+
+// A token as the protocol hands it out: printable, no spaces.
+bool isPlainToken(const QByteArray &token)
+{
+    return !token.isEmpty() && token.size() <= kMaxTokenSize
+        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
 
 // One word, or a word, a space and an argument; nothing that a terminal or
 // a log could take for more than text.
@@ -203,7 +216,7 @@ bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &receive
     ssize_t count;
     while ((count = ::read(int(notifier->socket()), buffer, sizeof buffer)) > 0) {
         received.append(buffer, count);
-        if (received.size() > kMaxRequestSize)
+        if (received.size() > kMaxLineSize)
             break;
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
@@ -211,24 +224,35 @@ bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &receive
         return false;
     if (received.endsWith('\n')) {
         const QByteArray request = received.chopped(1);
-        if (request == kShowRequest)
-            emit showRequested();
-        else if (isWellFormed(request))
+        if (request == kShowRequest) {
+            emit showRequested(QByteArray());
+        } else if (request.startsWith(kTokenPrefix)) {
+            const QByteArray token = request.mid(kTokenPrefix.size());
+            if (isPlainToken(token))
+                emit showRequested(token);
+        } else if (isWellFormed(request)) {
             emit requested(request);
+        }
     }
     return true;
 }
 
-bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
+bool InstanceChannel::askToShow(const QString &path, int timeoutMs,
+                                const QByteArray &activationToken)
 {
-    return ask(path, kShowRequest, timeoutMs);
+    const QByteArray line = isPlainToken(activationToken)
+        ? kTokenPrefix + activationToken + '\n'
+        : kShowRequest + '\n';
+    return send(path, line, timeoutMs);
 }
 
 bool InstanceChannel::ask(const QString &path, const QByteArray &request, int timeoutMs)
 {
-    if (!isWellFormed(request))
-        return false;
-    const QByteArray line = request + '\n';
+    return isWellFormed(request) && send(path, request + '\n', timeoutMs);
+}
+
+bool InstanceChannel::send(const QString &path, const QByteArray &line, int timeoutMs)
+{
     const SocketAddress address(QFile::encodeName(path));
     if (!address.isValid())
         return false;

@@ -28,12 +28,15 @@ public:
 
     bool isListening() const;
 
-    // From a later copy: asks the copy listening at `path` to show itself.
+    // From a later copy: asks the copy listening at `path` to show itself,
+    // passing on the Wayland activation token the later copy was started
+    // with, if any (one that is not a plain word is left out).
     // True when the request was delivered within `timeoutMs`.
-    static bool askToShow(const QString &path, int timeoutMs = 2000);
-    // The same for any request: one word, maybe a space and an argument
-    // ("countdown 5m"), of lower-case letters, digits and '-', at most
-    // kMaxRequestSize bytes with its line end. False for any other, unsent.
+    static bool askToShow(const QString &path, int timeoutMs = 2000,
+                          const QByteArray &activationToken = QByteArray());
+    // The same for any other request: one word, maybe a space and an
+    // argument ("countdown 5m"), of lower-case letters, digits and '-', at
+    // most kMaxRequestSize bytes with its line end. False for any other, unsent.
     static bool ask(const QString &path, const QByteArray &request, int timeoutMs = 2000);
 
     static constexpr int kMaxRequestSize = 32;
@@ -42,11 +45,14 @@ public:
     static QString pathBesideLock(const QString &lockFilePath);
 
 signals:
-    void showRequested();
+    // activationToken: empty when the later copy had none.
+    void showRequested(const QByteArray &activationToken);
     // Any other well-formed request, without its line end.
     void requested(const QByteArray &request);
 
 private:
+    // Sends one line; true when delivered within timeoutMs.
+    static bool send(const QString &path, const QByteArray &line, int timeoutMs);
     void acceptPending();
     void keep(int connection);
     void release(QSocketNotifier *notifier);

@@ -63,6 +63,8 @@ private slots:
     void pickedColourReachesItsTarget_data();
     void pickedColourReachesItsTarget();
     void customEntryCancelledThenConfirmed();
+    void colourListKeys_data();
+    void colourListKeys();
     void presetNeverCountsAsAPick_data();
     void presetNeverCountsAsAPick();
     void styleCommands_data();
@@ -275,6 +277,50 @@ void TestClockAppearance::customEntryCancelledThenConfirmed()
     QCOMPARE(clock.window.height(), 73);
 }
 
+void TestClockAppearance::colourListKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // to the list, which has the focus
+    QTest::addColumn<TColor>("colour"); // the lit segments' afterwards
+    QTest::addColumn<bool>("listOpen");
+
+    // The lit segments are black, the first standard entry.
+    QTest::newRow("arrows only move") << QList<int>{Qt::Key_Down, Qt::Key_Down} << TColor(0)
+                                      << true;
+    QTest::newRow("End and Home only move") << QList<int>{Qt::Key_End, Qt::Key_Home} << TColor(0)
+                                            << true;
+    QTest::newRow("Return picks") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                  << TColor(0x008000) << false;
+    QTest::newRow("Enter picks") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << TColor(0x000080)
+                                 << false;
+    QTest::newRow("Escape cancels") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}
+                                    << TColor(0) << false;
+}
+
+void TestClockAppearance::colourListKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(TColor, colour);
+    QFETCH(bool, listOpen);
+
+    DrivenClock clock;
+    clock.window.show();
+    QApplication::setActiveWindow(&clock.window);
+    QVERIFY(QTest::qWaitForWindowActive(&clock.window));
+    QToolButton *focused = clock.button("menuButton");
+    focused->setFocus();
+    clock.item("litSegmentColorAction")->trigger();
+    QCOMPARE(clock.window.focusWidget(), clock.colorList());
+
+    for (int key : keys)
+        QTest::keyClick(clock.colorList(), Qt::Key(key));
+    QCOMPARE(clock.window.display()->numberForeColor(), colour);
+    QCOMPARE(clock.window.height(), listOpen ? 95 : 73);
+    // Closed, the list gives the focus back where it was.
+    QCOMPARE(clock.window.focusWidget(), listOpen ? static_cast<QWidget *>(clock.colorList()) : focused);
+    if (!listOpen)
+        QCOMPARE(clock.colorList()->selectedColor(), colour);
+}
+
 void TestClockAppearance::presetNeverCountsAsAPick_data()
 {
     QTest::addColumn<QByteArray>("command");
@@ -388,7 +434,7 @@ void TestClockAppearance::alwaysOnTopKeepsThePlace()
     }
     // The window stays frameless and off the taskbar.
     QVERIFY(clock.window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(clock.window.windowType(), Qt::Tool);
+    QCOMPARE(clock.window.windowType(), Qt::Window);
 }
 
 void TestClockAppearance::hidingAndShowingAgain()

@@ -22,6 +22,7 @@ constexpr QPoint kOnTopButton(123 + 8, 4 + 8);
 constexpr QPoint kHideButton(123 + 14 + 8, 4 + 8);
 constexpr QPoint kCrossButton(123 + 28 + 8, 4 + 8);
 constexpr QPoint kMenuButton(158 + 5, 39 + 14);
+constexpr QPoint kMenuButtonTopRight(158 + 10, 39);
 constexpr QPoint kColorList(85, 83);
 // The window's margin, where only the window's colour shows.
 constexpr QPoint kMargin(0, 0);

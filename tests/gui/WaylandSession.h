@@ -4,6 +4,7 @@
 // its X server.
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -25,6 +26,10 @@ public:
     // What WAYLAND_DISPLAY names: the compositor's socket, a full path, so
     // that clients find it whatever their runtime folder.
     QString socketPath() const;
+
+    // What the compositor shows, as its screenshot tool takes it; null when
+    // the tool failed.
+    QImage screenshot() const;
 
 private:
     QTemporaryDir FRuntime;

@@ -174,22 +174,7 @@ XSession *tst_GuiDesktops::trayLessSession(QString *error)
 
 void tst_GuiDesktops::storeSettings(QPoint place, const QString &transparency)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(m_home->settingsFile()).absolutePath()));
-    QFile file(m_home->settingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
-                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
-                                        "\"BackGroundColor\"=dword:00800000\n"
-                                        "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
-                                        "\"NumberBackGroundColor\"=dword:0057a3f7\n"
-                                        "\"NumberForeColor\"=dword:00000000\n"
-                                        "\"IndicatorStyle\"=dword:00000001\n"
-                                        "\"Transparency\"=\"%1\"\n"
-                                        "\"AutoRun\"=\"NO\"\n"
-                                        "\"PosLeft\"=%2\n"
-                                        "\"PosTop\"=%3\n")
-                             .arg(transparency, ClockHome::dword(place.x()), ClockHome::dword(place.y()));
-    QVERIFY(file.write(text.toUtf8()) > 0);
+    QVERIFY(m_home->storeSettings(place, transparency));
 }
 
 void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()

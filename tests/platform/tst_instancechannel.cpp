@@ -27,6 +27,8 @@ class tst_InstanceChannel : public QObject
 private slots:
     void init();
     void secondCopyAsksToShow();
+    void activationTokenTravels_data();
+    void activationTokenTravels();
     void leftoverFromAnEndedCopyIsReplaced_data();
     void leftoverFromAnEndedCopyIsReplaced();
     void socketIsPrivateToTheUser();
@@ -65,6 +67,32 @@ void tst_InstanceChannel::secondCopyAsksToShow()
     QVERIFY(spy.wait(5000));
     QVERIFY(InstanceChannel::askToShow(m_path));
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+}
+
+void tst_InstanceChannel::activationTokenTravels_data()
+{
+    QTest::addColumn<QByteArray>("token"); // the later copy's
+    QTest::addColumn<QByteArray>("received"); // the running copy's
+
+    QTest::newRow("none") << QByteArray() << QByteArray();
+    QTest::newRow("a token") << QByteArray("weston-1234_abc.DEF") << QByteArray("weston-1234_abc.DEF");
+    // Not a plain word: the request still goes, without it.
+    QTest::newRow("with a space") << QByteArray("a b") << QByteArray();
+    QTest::newRow("with a line end") << QByteArray("a\nshow") << QByteArray();
+    QTest::newRow("too long") << QByteArray(256, 't') << QByteArray();
+    QTest::newRow("longest") << QByteArray(255, 't') << QByteArray(255, 't');
+}
+
+void tst_InstanceChannel::activationTokenTravels()
+{
+    QFETCH(QByteArray, token);
+    QFETCH(QByteArray, received);
+    InstanceChannel channel(m_path);
+    QSignalSpy spy(&channel, &InstanceChannel::showRequested);
+    QVERIFY(InstanceChannel::askToShow(m_path, 2000, token));
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toByteArray(), received);
 }
 
 void tst_InstanceChannel::leftoverFromAnEndedCopyIsReplaced_data()
@@ -175,6 +203,9 @@ void tst_InstanceChannel::otherTalkIsIgnored_data()
         << QByteArray(InstanceChannel::kMaxRequestSize, 'a') + '\n' << false;
     QTest::newRow("escape sequence") << QByteArray("clock\x1b[2J\n") << false;
     QTest::newRow("carriage return") << QByteArray("clock\r\n") << false;
+    QTest::newRow("token with a space")
+        << QByteArray("show XDG_ACTIVATION_TOKEN=a b\n") << false;
+    QTest::newRow("empty token") << QByteArray("show XDG_ACTIVATION_TOKEN=\n") << false;
 }
 
 void tst_InstanceChannel::otherTalkIsIgnored()
