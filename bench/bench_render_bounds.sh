@@ -15,6 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
 t=$work/tile16.png p=$work/palette5792.png n=$work/noise2048.png d=$work/deep4096.png
+circles=$work/circles6000.svg rectangles=$work/rectangles.svg
+progressive=$work/progressive6000.jpg cmyk=$work/cmyk6000.jpg row=$work/row40m.bmp
 status=0
 
 # measure NAME NAME=VALUE...: one render with the given properties.
@@ -76,6 +78,21 @@ measure "deep and palette materials" \
 measure "deep material, large display" \
     ForeMaterial="$d" IndicatorWidth=1920 IndicatorHeight=1080 Indicatorstring=8.8.8.8 \
     TransparentMode=tmBackOnly
+measure "drawing 6000 x 6000, 1000 translucent circles" BackMaterial="$circles"
+measure "drawing of 1000 circles, large display" \
+    BackMaterial="$circles" IndicatorWidth=1920 IndicatorHeight=1080
+measure "drawing of 1000 circles, tiled, large display" \
+    ForeMaterial="$circles" ForeMaterialMode=mmTile IndicatorWidth=1920 IndicatorHeight=1080
+measure "drawing 10 x 10, a million rectangles" BackMaterial="$rectangles"
+measure "progressive CMYK JPEG 6000 x 6000" BackMaterial="$cmyk"
+measure "progressive JPEG 6000 x 6000" BackMaterial="$progressive"
+measure "progressive JPEG 6000 x 6000, large display, tiled" \
+    BackMaterial="$progressive" ForeMaterial="$progressive" MaterialMode=mmTile \
+    IndicatorWidth=1920 IndicatorHeight=1080
+measure "1-bit BMP 40,000,000 x 1, large display" \
+    BackMaterial="$row" ForeMaterial="$row" IndicatorWidth=1920 IndicatorHeight=1080
+measure "1-bit BMP 40,000,000 x 1, tiled, large display" \
+    BackMaterial="$row" MaterialMode=mmTile IndicatorWidth=1920 IndicatorHeight=1080
 measure "huge counts and sizes" \
     SignNumber=2147483647 IndicatorWidth=2147483647 IndicatorHeight=2147483647 \
     IndicatorAngle=300

@@ -30,7 +30,7 @@ constexpr double kMaxScale = 32767;
 constexpr char kJpegDecoderMemory[] = "64M";
 // Materials are read whole before the control keeps only what it shows:
 // together they may take this much, which leaves a render its bounds.
-constexpr qsizetype kMaterialMegabytes = 160;
+constexpr qsizetype kMaterialMegabytes = 64;
 
 void limitMaterialReading(const TOrvelLiquidIndicator &indicator)
 {
