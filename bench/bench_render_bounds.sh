@@ -14,7 +14,7 @@ render=$build/tools/horvane-render
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
-t=$work/tile16.png p=$work/palette5792.png n=$work/noise2048.png d=$work/deep4096.png
+t=$work/tile16.png p=$work/palette4000.png n=$work/noise2048.png d=$work/deep2400.png
 circles=$work/circles6000.svg rectangles=$work/rectangles.svg
 progressive=$work/progressive6000.jpg cmyk=$work/cmyk6000.jpg row=$work/row40m.bmp
 status=0
@@ -55,6 +55,9 @@ measure "large palette material" BackMaterial="$p"
 measure "large palette material, large display" \
     BackMaterial="$p" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080 \
     Indicatorstring=8.8.8.8 TransparentMode=tmBackOnly
+measure "noise material of 46 MB, large display" \
+    BackMaterial="$work/noise3400.png" IndicatorWidth=1920 IndicatorHeight=1080 \
+    Indicatorstring=88:88
 measure "noise materials stretched, turned" \
     BackMaterial="$n" ForeMaterial="$n" IndicatorWidth=1200 IndicatorHeight=850 \
     IndicatorAngle=300 Indicatorstring=88:88
@@ -73,6 +76,7 @@ measure "pixel-wide overlapping cells" \
     IndicatorStyle=isThick Indicatorstring=88:88:88:88:88:88:88:88:88:88:88:88 \
     TransparentMode=tmAll
 measure "deep material, read whole before use" BackMaterial="$d"
+measure "deep material over the reading limit" BackMaterial="$work/deep4096.png"
 measure "deep and palette materials" \
     BackMaterial="$d" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080
 measure "deep material, large display" \

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // Writes the material files that cost the renderer most into a folder: a
-// tiny tile, a large palette picture that compresses to little, a noisy
-// full-colour one and a deep one that are large only once read, drawings
+// tiny tile, a large palette picture that compresses to little, noisy
+// full-colour ones and a deep one that are large only once read (up to the
+// 48 MB a material may take), drawings
 // costly to draw or to parse, progressive JPEGs that keep all their
 // coefficients while decoded, and a 1-bit picture forty million pixels wide.
 #include <QCoreApplication>
@@ -42,7 +43,8 @@ QImage noisePicture(int width, int height)
 }
 
 // 16 bits a channel and one colour: a file of a few kilobytes that takes
-// 128 MB once read.
+// 8 bytes a pixel once read (46 MB at 2400, near the 48 MB a material may
+// take).
 QImage deepPicture(int side)
 {
     QImage image(side, side, QImage::Format_RGBA64);
@@ -141,8 +143,10 @@ int main(int argc, char **argv)
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool written = noisePicture(16, 16).save(folder.filePath("tile16.png"))
-        && palettePicture(5792).save(folder.filePath("palette5792.png"))
+        && palettePicture(4000).save(folder.filePath("palette4000.png"))
         && noisePicture(2048, 2048).save(folder.filePath("noise2048.png"))
+        && noisePicture(3400, 3400).save(folder.filePath("noise3400.png"))
+        && deepPicture(2400).save(folder.filePath("deep2400.png"))
         && deepPicture(4096).save(folder.filePath("deep4096.png"))
         && writeBytes(folder.filePath("circles6000.svg"), circlesDrawing())
         && writeBytes(folder.filePath("rectangles.svg"), rectanglesDrawing())

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,8 @@ constexpr qint64 kMaxDrawingWork = 500'000'000;
 // 0.2 s for this many pixels. Progressive files also keep every
 // coefficient, which the decoder's memory limit (set by main) refuses.
 constexpr qint64 kMaxJpegPixels = qint64(16000) * 16000;
+// The most QImageReader may allocate for one picture, in megabytes.
+constexpr int kMaxWidenedAllocation = 160;
 
 bool refuse(QString *why, const QString &reason)
 {
@@ -114,6 +117,7 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
         return readDrawing(file, area, mode, why);
     }
     const QSize size = reader.size();
+    QSize decoded = size;
     if (format == "jpeg" && size.isValid()) {
         if (qint64(size.width()) * size.height() > kMaxJpegPixels) {
             refuse(why, QStringLiteral("a JPEG of more than %1 megapixels")
@@ -122,10 +126,32 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
         }
         // Decoding at a smaller size reads less than the whole picture
         // only where the decoder does the work itself.
+        decoded = usedCorner(size, area);
         if (mode == mmTile)
-            reader.setClipRect(QRect(QPoint(0, 0), usedCorner(size, area)));
-        else if (size.width() > area.width() || size.height() > area.height())
-            reader.setScaledSize(usedCorner(size, area));
+            reader.setClipRect(QRect(QPoint(0, 0), decoded));
+        else if (decoded != size)
+            reader.setScaledSize(decoded);
+    }
+    // QImageReader's allocation limit is what is left for materials. Where
+    // the picture's format is known before reading, its true size is held
+    // against that here, and the reader's own check, which takes four bytes
+    // a pixel whatever the format, is widened to let it through, up to a
+    // bound that still holds should a reader allocate more than it said.
+    const int limit = QImageReader::allocationLimit();
+    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    const auto restoreLimit = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+    if (decoded.isValid() && depth > 0 && limit > 0) {
+        const qint64 pixels = qint64(decoded.width()) * decoded.height();
+        if (pixels * depth / 8 > qint64(limit) << 20) {
+            refuse(why, QStringLiteral("a picture of %1 x %2 takes more than the %3 MB left "
+                                       "for materials")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(limit));
+            return {};
+        }
+        QImageReader::setAllocationLimit(int(std::clamp<qint64>(
+                ((pixels * 4) >> 20) + 1, limit, std::max(limit, kMaxWidenedAllocation))));
     }
     const QImage image = reader.read();
     if (image.isNull() && why)

@@ -28,9 +28,11 @@ constexpr double kMaxScale = 32767;
 // What a JPEG decoder may hold besides the picture it gives: a progressive
 // file keeps all its coefficients, two bytes a pixel and colour channel.
 constexpr char kJpegDecoderMemory[] = "64M";
+// Qt's PNG quality 80 is zlib's level 1.
+constexpr int kPngQuality = 80;
 // Materials are read whole before the control keeps only what it shows:
 // together they may take this much, which leaves a render its bounds.
-constexpr qsizetype kMaterialMegabytes = 64;
+constexpr qsizetype kMaterialMegabytes = 48;
 
 void limitMaterialReading(const TOrvelLiquidIndicator &indicator)
 {
@@ -56,12 +58,14 @@ qreal parseScale(const QString &text)
     return std::round(scale * kRatioSteps) / kRatioSteps;
 }
 
+// Fast compression: the default level takes half a second for a noisy
+// full-HD picture, twice the fast one, for a file a few percent smaller.
 QByteArray pngBytes(const QImage &picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    picture.save(&buffer, "PNG", kPngQuality);
     return bytes;
 }
 
