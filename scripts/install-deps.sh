@@ -20,8 +20,11 @@ packages=(
     libqt6svg6 desktop-file-utils appstream
     # Every file's licence is checked with it.
     reuse
-    # bench/bench_render_bounds.sh measures time and peak memory with it.
-    time
+    # bench/bench_render_bounds.sh measures time and peak memory with it,
+    # and writes CMYK JPEGs with the JPEG library.
+    time libjpeg-dev
+    # The fuzzers (fuzz/): clang with libFuzzer and the sanitizers.
+    clang-14 libclang-rt-14-dev
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core

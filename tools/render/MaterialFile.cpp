@@ -138,7 +138,12 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
     // a pixel whatever the format, is widened to let it through, up to a
     // bound that still holds should a reader allocate more than it said.
     const int limit = QImageReader::allocationLimit();
-    const int depth = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    // Taken as a number first: for some broken files Qt's JPEG reader gives
+    // a value that is no format at all.
+    const int pixelFormat = int(reader.imageFormat());
+    const int depth = pixelFormat > QImage::Format_Invalid && pixelFormat < QImage::NImageFormats
+            ? QImage::toPixelFormat(QImage::Format(pixelFormat)).bitsPerPixel()
+            : 0;
     const auto restoreLimit = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
     if (decoded.isValid() && depth > 0 && limit > 0) {
         const qint64 pixels = qint64(decoded.width()) * decoded.height();
