@@ -83,6 +83,8 @@ measure "deep material, large display" \
     ForeMaterial="$d" IndicatorWidth=1920 IndicatorHeight=1080 Indicatorstring=8.8.8.8 \
     TransparentMode=tmBackOnly
 measure "drawing 6000 x 6000, 1000 translucent circles" BackMaterial="$circles"
+measure "drawing of 1000 circles, as large as allowed" \
+    BackMaterial="$circles" IndicatorWidth=700 IndicatorHeight=700
 measure "drawing of 1000 circles, large display" \
     BackMaterial="$circles" IndicatorWidth=1920 IndicatorHeight=1080
 measure "drawing of 1000 circles, tiled, large display" \
