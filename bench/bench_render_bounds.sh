@@ -14,7 +14,7 @@ render=$build/tools/horvane-render
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
-t=$work/tile16.png p=$work/palette4000.png n=$work/noise2048.png d=$work/deep2400.png
+t=$work/tile16.png p=$work/palette4000.png n=$work/noise2048.png d=$work/deep2000.png
 circles=$work/circles6000.svg rectangles=$work/rectangles.svg
 progressive=$work/progressive6000.jpg cmyk=$work/cmyk6000.jpg row=$work/row40m.bmp
 status=0
@@ -55,8 +55,8 @@ measure "large palette material" BackMaterial="$p"
 measure "large palette material, large display" \
     BackMaterial="$p" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080 \
     Indicatorstring=8.8.8.8 TransparentMode=tmBackOnly
-measure "noise material of 46 MB, large display" \
-    BackMaterial="$work/noise3400.png" IndicatorWidth=1920 IndicatorHeight=1080 \
+measure "noise material of 31 MB, large display" \
+    BackMaterial="$work/noise2800.png" IndicatorWidth=1920 IndicatorHeight=1080 \
     Indicatorstring=88:88
 measure "noise materials stretched, turned" \
     BackMaterial="$n" ForeMaterial="$n" IndicatorWidth=1200 IndicatorHeight=850 \
@@ -84,7 +84,7 @@ measure "deep material, large display" \
     TransparentMode=tmBackOnly
 measure "drawing 6000 x 6000, 1000 translucent circles" BackMaterial="$circles"
 measure "drawing of 1000 circles, as large as allowed" \
-    BackMaterial="$circles" IndicatorWidth=700 IndicatorHeight=700
+    BackMaterial="$circles" IndicatorWidth=630 IndicatorHeight=630
 measure "drawing of 1000 circles, large display" \
     BackMaterial="$circles" IndicatorWidth=1920 IndicatorHeight=1080
 measure "drawing of 1000 circles, tiled, large display" \

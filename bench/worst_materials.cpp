@@ -3,7 +3,7 @@
 // Writes the material files that cost the renderer most into a folder: a
 // tiny tile, a large palette picture that compresses to little, noisy
 // full-colour ones and a deep one that are large only once read (up to the
-// 48 MB a material may take), drawings
+// 32 MB a material may take), drawings
 // costly to draw or to parse, progressive JPEGs that keep all their
 // coefficients while decoded, and a 1-bit picture forty million pixels wide.
 #include <QCoreApplication>
@@ -43,8 +43,8 @@ QImage noisePicture(int width, int height)
 }
 
 // 16 bits a channel and one colour: a file of a few kilobytes that takes
-// 8 bytes a pixel once read (46 MB at 2400, near the 48 MB a material may
-// take).
+// 8 bytes a pixel once read (32,000,000 bytes at 2000, just within the
+// 32 MB a material may take).
 QImage deepPicture(int side)
 {
     QImage image(side, side, QImage::Format_RGBA64);
@@ -145,8 +145,8 @@ int main(int argc, char **argv)
     const bool written = noisePicture(16, 16).save(folder.filePath("tile16.png"))
         && palettePicture(4000).save(folder.filePath("palette4000.png"))
         && noisePicture(2048, 2048).save(folder.filePath("noise2048.png"))
-        && noisePicture(3400, 3400).save(folder.filePath("noise3400.png"))
-        && deepPicture(2400).save(folder.filePath("deep2400.png"))
+        && noisePicture(2800, 2800).save(folder.filePath("noise2800.png"))
+        && deepPicture(2000).save(folder.filePath("deep2000.png"))
         && deepPicture(4096).save(folder.filePath("deep4096.png"))
         && writeBytes(folder.filePath("circles6000.svg"), circlesDrawing())
         && writeBytes(folder.filePath("rectangles.svg"), rectanglesDrawing())

@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 kMaxDrawingBytes = 1 << 20;
 // Drawing an element costs up to about half a nanosecond a pixel it
 // covers; a drawing may cover its pixels this many times over.
-constexpr qint64 kMaxDrawingWork = 500'000'000;
+constexpr qint64 kMaxDrawingWork = 400'000'000;
 // A JPEG's every block is read even when it is decoded at an eighth: about
 // 0.2 s for this many pixels. Progressive files also keep every
 // coefficient, which the decoder's memory limit (set by main) refuses.

@@ -32,7 +32,7 @@ constexpr char kJpegDecoderMemory[] = "64M";
 constexpr int kPngQuality = 80;
 // Materials are read whole before the control keeps only what it shows:
 // together they may take this much, which leaves a render its bounds.
-constexpr qsizetype kMaterialMegabytes = 48;
+constexpr qsizetype kMaterialMegabytes = 32;
 
 void limitMaterialReading(const TOrvelLiquidIndicator &indicator)
 {
