@@ -95,6 +95,9 @@ measure "progressive JPEG 6000 x 6000" BackMaterial="$progressive"
 measure "progressive JPEG 6000 x 6000, large display, tiled" \
     BackMaterial="$progressive" ForeMaterial="$progressive" MaterialMode=mmTile \
     IndicatorWidth=1920 IndicatorHeight=1080
+measure "progressive JPEGs at the decoder's limit, tiled, large display" \
+    BackMaterial="$work/progressive3300.jpg" ForeMaterial="$work/progressive3300.jpg" \
+    MaterialMode=mmTile ForeMaterialMode=mmTile IndicatorWidth=1920 IndicatorHeight=1080
 measure "1-bit BMP 40,000,000 x 1, large display" \
     BackMaterial="$row" ForeMaterial="$row" IndicatorWidth=1920 IndicatorHeight=1080
 measure "1-bit BMP 40,000,000 x 1, tiled, large display" \

@@ -152,6 +152,7 @@ int main(int argc, char **argv)
         && writeBytes(folder.filePath("rectangles.svg"), rectanglesDrawing())
         && writeProgressiveJpeg(folder.filePath("progressive6000.jpg"), 6000, false)
         && writeProgressiveJpeg(folder.filePath("cmyk6000.jpg"), 6000, true)
+        && writeProgressiveJpeg(folder.filePath("progressive3300.jpg"), 3300, false)
         && monoRow(40'000'000).save(folder.filePath("row40m.bmp"));
     return written ? 0 : 1;
 }

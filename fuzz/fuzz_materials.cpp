@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the render command sets them.
-    qputenv("JPEGMEM", "64M");
+    qputenv("JPEGMEM", "48M");
     QImageReader::setAllocationLimit(64);
     application = new QGuiApplication(*argc, *argv);
     folder = std::make_unique<QTemporaryDir>();

@@ -23,6 +23,10 @@ constexpr qint64 kMaxDrawingWork = 400'000'000;
 // 0.2 s for this many pixels. Progressive files also keep every
 // coefficient, which the decoder's memory limit (set by main) refuses.
 constexpr qint64 kMaxJpegPixels = qint64(16000) * 16000;
+// What the JPEG decoder may hold for a progressive file's coefficients
+// (main gives libjpeg a memory limit a little above it, for what this
+// misses: a frame header beyond the first 64 KB).
+constexpr qint64 kMaxJpegCoefficientBytes = qint64(32) << 20;
 // The most QImageReader may allocate for one picture, in megabytes.
 constexpr int kMaxWidenedAllocation = 160;
 
@@ -59,6 +63,46 @@ bool countElements(const QByteArray &text, qint64 &elements, QString *why)
 QSize usedCorner(const QSize &size, const QSize &area)
 {
     return size.boundedTo(area);
+}
+
+// The bytes a progressive JPEG's decoder keeps (two a coefficient, 64
+// coefficients a block of every component), from the frame header among the
+// first bytes of the file; 0 for a sequential JPEG or a header not found.
+qint64 progressiveCoefficientBytes(const QByteArray &head)
+{
+    const auto byteAt = [&head](qsizetype i) { return i < head.size() ? uchar(head[i]) : 0; };
+    qsizetype at = 2; // after the start-of-image marker
+    while (at + 4 <= head.size() && byteAt(at) == 0xFF) {
+        const uchar marker = byteAt(at + 1);
+        const qsizetype length = byteAt(at + 2) << 8 | byteAt(at + 3);
+        if (marker == 0xDA || length < 2) // the scan starts: no frame header before it
+            return 0;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
+                && marker != 0xCC;
+        if (frame) {
+            const bool progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA
+                    || marker == 0xCE;
+            const qint64 height = byteAt(at + 5) << 8 | byteAt(at + 6);
+            const qint64 width = byteAt(at + 7) << 8 | byteAt(at + 8);
+            const int components = byteAt(at + 9);
+            int maxH = 1, maxV = 1;
+            for (int c = 0; c < components; ++c) {
+                maxH = std::max(maxH, byteAt(at + 11 + 3 * c) >> 4);
+                maxV = std::max(maxV, byteAt(at + 11 + 3 * c) & 15);
+            }
+            qint64 bytes = 0;
+            for (int c = 0; c < components; ++c) {
+                const int h = std::max(1, byteAt(at + 11 + 3 * c) >> 4);
+                const int v = std::max(1, byteAt(at + 11 + 3 * c) & 15);
+                const qint64 columns = (width * h + maxH - 1) / maxH;
+                const qint64 rows = (height * v + maxV - 1) / maxV;
+                bytes += (columns + 7) / 8 * ((rows + 7) / 8) * 64 * 2;
+            }
+            return progressive ? bytes : 0;
+        }
+        at += 2 + length;
+    }
+    return 0;
 }
 
 QImage readDrawing(QFile &file, const QSize &area, TOVMaterialMode mode, QString *why)
@@ -110,6 +154,7 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
     QFile file(path);
     if (!horvane::openRegularFile(file, why))
         return {};
+    const QByteArray head = file.peek(1 << 16);
     QImageReader reader(&file);
     const QByteArray format = reader.format();
     if (format == "svg" || format == "svgz") {
@@ -122,6 +167,16 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
         if (qint64(size.width()) * size.height() > kMaxJpegPixels) {
             refuse(why, QStringLiteral("a JPEG of more than %1 megapixels")
                                 .arg(kMaxJpegPixels / 1'000'000));
+            return {};
+        }
+        const qint64 coefficients = progressiveCoefficientBytes(head);
+        if (coefficients > kMaxJpegCoefficientBytes) {
+            refuse(why, QStringLiteral("a progressive JPEG of %1 x %2 needs %3 MB to decode, "
+                                       "more than %4")
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(coefficients >> 20)
+                                .arg(kMaxJpegCoefficientBytes >> 20));
             return {};
         }
         // Decoding at a smaller size reads less than the whole picture

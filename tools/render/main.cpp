@@ -25,9 +25,11 @@ constexpr int kBadInput = 2;
 // of 32767 pixels or less holds a display at a larger scale.
 constexpr int kRatioSteps = 65536;
 constexpr double kMaxScale = 32767;
-// What a JPEG decoder may hold besides the picture it gives: a progressive
-// file keeps all its coefficients, two bytes a pixel and colour channel.
-constexpr char kJpegDecoderMemory[] = "64M";
+// What a JPEG decoder may hold besides the picture it gives (in its units of
+// 1,000,000 bytes): a progressive file keeps all its coefficients, two bytes
+// a pixel and colour channel. Materials refuse such files past 32 MB of
+// coefficients before decoding; this bounds whatever they miss.
+constexpr char kJpegDecoderMemory[] = "48M";
 // Qt's PNG quality 80 is zlib's level 1.
 constexpr int kPngQuality = 80;
 // Materials are read whole before the control keeps only what it shows:
