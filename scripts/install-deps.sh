@@ -24,10 +24,13 @@ packages=(
     reuse
     # The Debian packages are built and checked with these (scripts/build-deb.sh).
     debhelper devscripts lintian
-    # bench/bench_render_bounds.sh measures time and peak memory with it.
-    time
+    # bench/bench_render_bounds.sh measures time and peak memory with it,
+    # and writes CMYK JPEGs with the JPEG library.
+    time libjpeg-dev
     # bench/idle_cost.sh times the X writes with strace and sets xclock beside the clock.
     strace x11-apps
+    # The fuzzers (fuzz/): clang with libFuzzer and the sanitizers.
+    clang-14 libclang-rt-14-dev
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core
