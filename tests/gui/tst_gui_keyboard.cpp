@@ -12,6 +12,7 @@
 #include "XSession.h"
 #include "XWindows.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -359,15 +360,20 @@ void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
     QString error;
     QVERIFY2(wayland.start(&error), qPrintable(error));
     // The desktop as it is before the clock comes, once its shell has drawn.
+    // Black until the shell's background is drawn, which then fades in: on a
+    // busy machine two shots in a row can catch the same frame of the fade,
+    // so the desktop counts as drawn once it has not changed for a second.
     QImage before;
+    QElapsedTimer unchanged;
     QVERIFY(waitUntil(
         [&] {
             const QImage shot = wayland.screenshot();
-            // Black until the shell's background is drawn.
-            const bool settled = !shot.isNull() && shot == before
+            const bool drawn = !shot.isNull()
                 && shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black);
+            if (!drawn || shot != before)
+                unchanged.start();
             before = shot;
-            return settled;
+            return unchanged.elapsed() >= 1000;
         },
         kStartTimeoutMs));
 
