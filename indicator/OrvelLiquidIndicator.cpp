@@ -13,8 +13,6 @@
 #include <QPainter>
 #include <QWindow>
 
-#include <cmath>
-
 using namespace orvel;
 
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
@@ -79,24 +77,6 @@ QPolygon TOrvelLiquidIndicator::windowOutline() const
     return outline;
 }
 
-namespace {
-
-enum class Axis { Level, Upright, Oblique };
-
-// Where the display lies: along the control's width (a multiple of 180
-// degrees), along its height (an odd multiple of 90) or neither.
-Axis axisOf(int angle)
-{
-    const double theta = AngleInRadians(angle);
-    if (std::fabs(std::sin(theta)) < 0.0001)
-        return Axis::Level;
-    if (std::fabs(std::cos(theta)) < 0.0001)
-        return Axis::Upright;
-    return Axis::Oblique;
-}
-
-} // namespace
-
 int TOrvelLiquidIndicator::indicatorWidth() const
 {
     return displaySize().width();
@@ -111,10 +91,10 @@ int TOrvelLiquidIndicator::indicatorHeight() const
 QSize TOrvelLiquidIndicator::displaySize() const
 {
     if (size() != FHandledSize) {
-        switch (axisOf(FIndicatorAngle)) {
-        case Axis::Level: return size();
-        case Axis::Upright: return size().transposed();
-        case Axis::Oblique: break;
+        switch (AxisOf(FIndicatorAngle)) {
+        case DisplayAxis::Level: return size();
+        case DisplayAxis::Upright: return size().transposed();
+        case DisplayAxis::Oblique: break;
         }
     }
     return QSize(FIndicatorWidth, FIndicatorHeight);
@@ -306,20 +286,20 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
 void TOrvelLiquidIndicator::handleResize()
 {
     FHandledSize = size();
-    switch (axisOf(FIndicatorAngle)) {
-    case Axis::Level:
+    switch (AxisOf(FIndicatorAngle)) {
+    case DisplayAxis::Level:
         FIndicatorHeight = height();
         FIndicatorWidth = width();
         UpdateWindowRegion();
         postRefresh();
         break;
-    case Axis::Upright:
+    case DisplayAxis::Upright:
         FIndicatorHeight = width();
         FIndicatorWidth = height();
         UpdateWindowRegion();
         redraw();
         break;
-    case Axis::Oblique:
+    case DisplayAxis::Oblique:
         FitToRotatedSize(FitForm::Message);
         break;
     }
