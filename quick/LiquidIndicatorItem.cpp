@@ -120,6 +120,11 @@ void LiquidIndicatorItem::setColorScheme(ColorScheme value)
     FLook.NumberBackColor = scheme->numberBack;
     FLook.NumberForeColor = scheme->numberFore;
     FLook.NumberForeColor1 = scheme->numberFore1;
+    if (FLook.ColorScheme == before.ColorScheme && FLook.BackColor == before.BackColor
+        && FLook.BevelColor == before.BevelColor && FLook.NumberBackColor == before.NumberBackColor
+        && FLook.NumberForeColor == before.NumberForeColor
+        && FLook.NumberForeColor1 == before.NumberForeColor1)
+        return;
     commit(before);
 }
 
