@@ -15,9 +15,18 @@
 #include <QQuickWindow>
 #include <QtMath>
 
+#include <iterator>
+#include <utility>
+
 using namespace orvel;
 
 namespace {
+
+// The colours a scheme sets, in the order of SchemeColours.
+constexpr unsigned colourBit(unsigned index)
+{
+    return 1u << index;
+}
 
 QEvent::Type refreshEventType()
 {
@@ -108,18 +117,40 @@ bool isPositive(QObject *item, int value, const char *property)
 
 } // namespace
 
+// QML assigns an item's properties in no set order (bindings after plain
+// values), so while it does, a scheme waits and then sets only the colours
+// the same declaration left alone. Afterwards a scheme sets all five, as
+// the widget's does once loaded.
 void LiquidIndicatorItem::setColorScheme(ColorScheme value)
 {
     if (!isKnown(value, "colorScheme"))
         return;
+    if (!isComponentComplete()) {
+        FSchemePending = true;
+        if (FLook.ColorScheme != TOVColorScheme(value)) {
+            FLook.ColorScheme = TOVColorScheme(value);
+            emit colorSchemeChanged();
+        }
+        return;
+    }
+    applyScheme(TOVColorScheme(value), 0);
+}
+
+void LiquidIndicatorItem::applyScheme(TOVColorScheme value, unsigned keptColours)
+{
     const IndicatorLook before = FLook;
-    FLook.ColorScheme = TOVColorScheme(value);
+    FLook.ColorScheme = value;
     const SchemeColours *scheme = schemeColours(FLook.ColorScheme);
-    FLook.BackColor = scheme->back;
-    FLook.BevelColor = scheme->bevel;
-    FLook.NumberBackColor = scheme->numberBack;
-    FLook.NumberForeColor = scheme->numberFore;
-    FLook.NumberForeColor1 = scheme->numberFore1;
+    const std::pair<TColor *, TColor> colours[] = {
+        {&FLook.BackColor, scheme->back},
+        {&FLook.BevelColor, scheme->bevel},
+        {&FLook.NumberBackColor, scheme->numberBack},
+        {&FLook.NumberForeColor, scheme->numberFore},
+        {&FLook.NumberForeColor1, scheme->numberFore1}};
+    for (unsigned i = 0; i < std::size(colours); ++i) {
+        if (!(keptColours & colourBit(i)))
+            *colours[i].first = colours[i].second;
+    }
     if (FLook.ColorScheme == before.ColorScheme && FLook.BackColor == before.BackColor
         && FLook.BevelColor == before.BevelColor && FLook.NumberBackColor == before.NumberBackColor
         && FLook.NumberForeColor == before.NumberForeColor
@@ -173,21 +204,25 @@ ORVEL_LOOK_SETTER(setForeMaterialMode, MaterialMode, ForeMaterialMode,
 #undef ORVEL_LENGTH_CHECK
 #undef ORVEL_LOOK_SETTER
 
-#define ORVEL_COLOUR_SETTER(Setter, Field, property) \
+#define ORVEL_COLOUR_SETTER(Setter, Field, property, bit) \
     void LiquidIndicatorItem::Setter(const QColor &value) \
     { \
-        if (!isKnownColour(value, property) || QColorToTColor(value) == FLook.Field) \
+        if (!isKnownColour(value, property)) \
+            return; \
+        if (!isComponentComplete()) \
+            FColoursSet |= colourBit(bit); \
+        if (QColorToTColor(value) == FLook.Field) \
             return; \
         const IndicatorLook before = FLook; \
         FLook.Field = QColorToTColor(value); \
         commit(before); \
     }
 
-ORVEL_COLOUR_SETTER(setBevelColor, BevelColor, "bevelColor")
-ORVEL_COLOUR_SETTER(setBackColor, BackColor, "backColor")
-ORVEL_COLOUR_SETTER(setNumberForeColor, NumberForeColor, "numberForeColor")
-ORVEL_COLOUR_SETTER(setNumberForeColor1, NumberForeColor1, "numberForeColor1")
-ORVEL_COLOUR_SETTER(setNumberBackColor, NumberBackColor, "numberBackColor")
+ORVEL_COLOUR_SETTER(setBackColor, BackColor, "backColor", 0)
+ORVEL_COLOUR_SETTER(setBevelColor, BevelColor, "bevelColor", 1)
+ORVEL_COLOUR_SETTER(setNumberBackColor, NumberBackColor, "numberBackColor", 2)
+ORVEL_COLOUR_SETTER(setNumberForeColor, NumberForeColor, "numberForeColor", 3)
+ORVEL_COLOUR_SETTER(setNumberForeColor1, NumberForeColor1, "numberForeColor1", 4)
 
 #undef ORVEL_COLOUR_SETTER
 
@@ -322,6 +357,10 @@ void LiquidIndicatorItem::geometryChange(const QRectF &newGeometry, const QRectF
 void LiquidIndicatorItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
+    if (FSchemePending)
+        applyScheme(FLook.ColorScheme, FColoursSet);
+    FSchemePending = false;
+    FColoursSet = 0;
     redraw();
 }
 

@@ -205,6 +205,7 @@ private:
     template <typename Enum>
     bool isKnown(Enum value, const char *property) const;
     bool isKnownColour(const QColor &value, const char *property) const;
+    void applyScheme(TOVColorScheme value, unsigned keptColours);
     void setMaterial(QImage IndicatorLook::*image, QUrl &url, const QUrl &value,
                      void (LiquidIndicatorItem::*changed)());
     void fitToRotatedSize();
@@ -219,6 +220,9 @@ private:
     QUrl FForeMaterialUrl;
     bool FMouseIn = false;
     bool FFitting = false;
+    // While QML creates the item: a scheme set, and the colours set.
+    bool FSchemePending = false;
+    unsigned FColoursSet = 0;
     // The pixels the turned display covers, and what they were found for.
     QRegion FOutline;
     QSize FOutlineSize;
