@@ -69,8 +69,9 @@ class LiquidIndicatorItem : public QQuickPaintedItem
 public:
     // The widget's enumerations, with their values. QML reaches only keys
     // that start with a capital letter: each key is the widget's with its
-    // first letter raised (csPlasma is LiquidIndicator.CsPlasma).
-    enum ColorScheme {
+    // first letter raised (csPlasma is LiquidIndicator.CsPlasma). Of type
+    // int, so that any number QML passes is a value the setter can refuse.
+    enum ColorScheme : int {
         CsSilver = csSilver,
         CsInvSilver = csInvSilver,
         CsWhite = csWhite,
@@ -80,19 +81,19 @@ public:
         CsZENTA = csZENTA
     };
     Q_ENUM(ColorScheme)
-    enum IndicatorKind { Ik7segment = ik7segment, Ik5x7matrix = ik5x7matrix, Ik9segment = ik9segment };
+    enum IndicatorKind : int { Ik7segment = ik7segment, Ik5x7matrix = ik5x7matrix, Ik9segment = ik9segment };
     Q_ENUM(IndicatorKind)
-    enum BevelKind { BkUP = bkUP, BkDown = bkDown, BkNone = bkNone };
+    enum BevelKind : int { BkUP = bkUP, BkDown = bkDown, BkNone = bkNone };
     Q_ENUM(BevelKind)
-    enum IndicatorStyle { IsThin = isThin, IsNormal = isNormal, IsThick = isThick };
+    enum IndicatorStyle : int { IsThin = isThin, IsNormal = isNormal, IsThick = isThick };
     Q_ENUM(IndicatorStyle)
-    enum MouseAction { MaNone = maNone, MaColor = maColor, MaWidth = maWidth, MaBoth = maBoth };
+    enum MouseAction : int { MaNone = maNone, MaColor = maColor, MaWidth = maWidth, MaBoth = maBoth };
     Q_ENUM(MouseAction)
-    enum TransparentMode { TmNone = tmNone, TmBackOnly = tmBackOnly, TmAll = tmAll };
+    enum TransparentMode : int { TmNone = tmNone, TmBackOnly = tmBackOnly, TmAll = tmAll };
     Q_ENUM(TransparentMode)
-    enum MaterialShadowMode { MsmDark = msmDark, MsmLight = msmLight, MsmNone = msmNone };
+    enum MaterialShadowMode : int { MsmDark = msmDark, MsmLight = msmLight, MsmNone = msmNone };
     Q_ENUM(MaterialShadowMode)
-    enum MaterialMode { MmStretch = mmStretch, MmTile = mmTile };
+    enum MaterialMode : int { MmStretch = mmStretch, MmTile = mmTile };
     Q_ENUM(MaterialMode)
 
     explicit LiquidIndicatorItem(QQuickItem *parent = nullptr);

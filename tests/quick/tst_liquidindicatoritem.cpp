@@ -8,6 +8,7 @@
 #include "OrvelLiquidIndicator.h"
 #include "Rotation.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMetaProperty>
 #include <QProcess>
@@ -536,7 +537,8 @@ void tst_LiquidIndicatorItem::paintingOnlyCopies()
 int main(int argc, char *argv[])
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
+    // The widget's header makes Qt Test's qApp a QApplication.
+    QApplication app(argc, argv);
     tst_LiquidIndicatorItem test;
     return QTest::qExec(&test, argc, argv);
 }
