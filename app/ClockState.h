@@ -21,4 +21,7 @@ struct ClockState {
     bool firstShow = true;
     // What the first frame does without (the tray icon) has been done.
     bool startFinished = false;
+    // The window's place as the X server has it is taken over at the first
+    // frame after each show.
+    bool placeAdopted = false;
 };

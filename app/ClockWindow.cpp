@@ -3,22 +3,21 @@
 #include "ClockWindow.h"
 
 #include "AboutWindow.h"
+#include "BackgroundPicture.h"
+#include "ClockSettingsStore.h"
 #include "ColorBox.h"
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
 #include "OrvelLiquidIndicator.h"
 #include "WindowStates.h"
-#include "TrayHost.h"
 #include "WebAddressLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -28,22 +27,6 @@ namespace {
 const QColor kWhite(Qt::white);
 // How long the tray icon waits for the window's first frame at most.
 constexpr int kFirstFrameWaitMs = 1000;
-
-// The CountDown submenu's lengths; each starts a second above its length.
-// Captions here and in the menu carry '&' before the letter that picks the
-// item from the keyboard; the menu shows it underlined.
-const struct {
-    const char *actionName;
-    const char *caption;
-    const char *startText;
-} kCountdowns[] = {
-    {"countdown5minAction", "&5 min", "00:05:01"},
-    {"countdown10minAction", "1&0 min", "00:10:01"},
-    {"countdown15minAction", "15 &min", "00:15:01"},
-    {"countdown30minAction", "&30 min", "00:30:01"},
-    {"countdown1hourAction", "&1 hour", "01:00:01"},
-    {"countdown2hourAction", "&2 hour", "02:00:01"},
-};
 
 QWidget *makePanel(QWidget *parent, const QRect &geometry, const QColor *colour)
 {
@@ -87,20 +70,28 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 } // namespace
 
 ClockWindow::ClockWindow(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool),
+    // An ordinary window marked as a tool window when shown: Qt's own tool
+    // window names a parent no window manager knows.
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
       timeSource(&QDateTime::currentDateTime),
-      trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
+      closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
     registerClockPictures();
     setObjectName(QStringLiteral("clockWindow"));
     setWindowTitle(QStringLiteral("Horvane"));
     setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setAutoFillBackground(true);
-    setWindowColor(clHighlight);
+    inForce = ClockSettings::defaults();
+    // A first start wears the desktop's highlight colour, where "Restore
+    // default settings" gives navy: users know the first look as it is.
+    inForce.windowColor = ColorToRGB(clHighlight);
+    setWindowColor(inForce.windowColor);
     setFixedWidth(kClientWidth);
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
     buildLayout();
+    if (compositorKeepsPlacement())
+        carryTransparencyInPixels();
     buildMenu();
     applyStartState();
     adaptToDesktop();
@@ -110,10 +101,9 @@ ClockWindow::~ClockWindow() = default; // here, where AboutWindow is complete
 
 void ClockWindow::buildLayout()
 {
-    background = new QLabel(this);
+    auto *background =
+        new BackgroundPicture(transparentPixmap(QStringLiteral(":/horvane/background.png")), this);
     background->setObjectName(QStringLiteral("background"));
-    background->setGeometry(0, 0, kClientWidth, kStripHeight);
-    background->setPixmap(transparentPixmap(QStringLiteral(":/horvane/background.png")));
 
     indicator = new TOrvelLiquidIndicator(this);
     indicator->setObjectName(QStringLiteral("display"));
@@ -125,12 +115,13 @@ void ClockWindow::buildLayout()
     indicator->setIndicatorKind(ik9segment);
     indicator->setInnerBevelWidth(1);
     indicator->setOuterBevelWidth(1);
-    indicator->setBevelColor(clNavy);
-    indicator->setBackColor(0x48BFFF);
-    indicator->setNumberForeColor(clBlack);
+    // The frame stays navy until a window colour is chosen or loaded.
+    indicator->setBevelColor(ClockSettings::defaults().windowColor);
+    indicator->setBackColor(inForce.displayBackColor);
+    indicator->setNumberForeColor(inForce.litSegmentColor);
     indicator->setNumberForeColor1(0x2747FC);
-    indicator->setNumberBackColor(0x57A3F7);
-    indicator->setIndicatorStyle(isThin);
+    indicator->setNumberBackColor(inForce.unlitSegmentColor);
+    indicator->setIndicatorStyle(inForce.style);
     indicator->setMaterialShadowMode(msmLight);
     indicator->Loaded();
 
@@ -176,13 +167,13 @@ void ClockWindow::buildLayout()
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
     tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setInterval(1000);
-    tickTimer->start();
+    tickTimer->setSingleShot(true);
+    armTick();
 
-    trayIcon = new QSystemTrayIcon(this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
-
-    connect(tickTimer, &QTimer::timeout, this, &ClockWindow::onTick);
+    connect(tickTimer, &QTimer::timeout, this, [this] {
+        armTick();
+        onTick();
+    });
     connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
     connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
@@ -202,11 +193,6 @@ void ClockWindow::buildLayout()
     connect(playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
     connect(stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
     connect(pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick || trayReportsNoDoubleClick())
-                    showFromTray();
-            });
 }
 
 void ClockWindow::buildMenu()
@@ -229,9 +215,10 @@ void ClockWindow::buildMenu()
     clockAction = makeAction(menu, QStringLiteral("clockAction"), QStringLiteral("&Clock"), true);
     countdownMenu = submenu(QStringLiteral("Count&Down"), QStringLiteral("countdownMenu"));
     countdownMenu->menuAction()->setCheckable(true);
-    for (size_t i = 0; i < countdownActions.size(); ++i) {
-        countdownActions[i] = makeAction(countdownMenu, QLatin1String(kCountdowns[i].actionName),
-                                         QLatin1String(kCountdowns[i].caption), true);
+    for (int i = 0; i < kCountdownChoiceCount; ++i) {
+        countdownActions[i] = makeAction(countdownMenu,
+                                         QLatin1String(kCountdownChoices[i].actionName),
+                                         QLatin1String(kCountdownChoices[i].caption), true);
     }
     stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
                                  QStringLiteral("&Stop-watch"), true);
@@ -292,9 +279,9 @@ void ClockWindow::buildMenu()
     for (const auto &[item, handler] : commands)
         connect(item, &QAction::triggered, this, handler);
     connect(exitAction, &QAction::triggered, this, &ClockWindow::close);
-    for (size_t i = 0; i < countdownActions.size(); ++i) {
+    for (int i = 0; i < kCountdownChoiceCount; ++i) {
         QAction *item = countdownActions[i];
-        const QByteArray startText(kCountdowns[i].startText);
+        const QByteArray startText = countdownStartText(kCountdownChoices[i]);
         connect(item, &QAction::triggered, this,
                 [this, item, startText] { startCountdown(item, startText); });
     }
@@ -313,10 +300,9 @@ void ClockWindow::applyStartState()
     indicator->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
     indicator->setEnabled(false);
-    trayIcon->setContextMenu(contextMenu);
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[0]);
+        item->setChecked(item == opacityActions[inForce.transparency]);
     clockState.stopWatchPaused = false;
     indicator->setIndicatorKind(ik9segment);
     clockAction->trigger();
@@ -325,6 +311,8 @@ void ClockWindow::applyStartState()
 void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    clockState.placeAdopted = false;
+    markAsToolWindow(this);
     hideFromTaskbar(this);
     setStaysOnTop(this, onTopButton->isChecked());
     if (clockState.firstShow) {
@@ -340,6 +328,11 @@ void ClockWindow::showEvent(QShowEvent *e)
 void ClockWindow::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
+    // A frame is drawn once the window manager has framed and placed the window.
+    if (!clockState.placeAdopted) {
+        clockState.placeAdopted = true;
+        adoptServerPlace(this);
+    }
     if (!clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
 }
@@ -351,7 +344,6 @@ void ClockWindow::finishStart()
     if (clockState.startFinished)
         return;
     clockState.startFinished = true;
-    trayIcon->setIcon(trayPicture());
     updateTrayPresence();
 }
 
@@ -360,18 +352,19 @@ void ClockWindow::finishStart()
 TColorBox *ClockWindow::colorPicker()
 {
     if (!colorList) {
-        colorList = new TColorBox(this);
+        colorList = new TColorBox(translucentContent ? translucentContent : this);
         colorList->setObjectName(QStringLiteral("colorList"));
         colorList->setGeometry(2, 73, 167, 21);
         colorList->setAttribute(Qt::WA_NoMousePropagation);
         connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
+        connect(colorList, &TColorBox::pickCancelled, this, &ClockWindow::closeColorPicker);
     }
     return colorList;
 }
 
 void ClockWindow::closeEvent(QCloseEvent *e)
 {
-    saveSettings();
+    closeSave(settings());
     QWidget::closeEvent(e);
     // The main window's close is the program's end, also when it was hidden.
     QCoreApplication::quit();
@@ -409,15 +402,16 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent *e)
 void ClockWindow::setClientHeight(int height)
 {
     resize(kClientWidth, height);
-    // The strip below the display stays shown when the window's edge hides
-    // it; Tab passes over it then, as the eye does.
+    // The strip below the display is hidden with the window's edge: Tab
+    // and screen readers pass over it then, as the eye does.
     const bool stripInView = height > kClockHeight;
+    stopWatchPanel->setVisible(stripInView);
     for (QToolButton *button : {playButton, stopButton, pauseButton})
         button->setFocusPolicy(stripInView ? Qt::TabFocus : Qt::NoFocus);
     if (colorList)
         colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
     QWidget *focused = focusWidget();
-    if (focused && focused->focusPolicy() == Qt::NoFocus)
+    if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus)
         focusNextChild();
 }
 

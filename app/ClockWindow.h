@@ -5,12 +5,17 @@
 // dragged about by its body.
 #pragma once
 
+#include "ClockCommand.h"
+#include "ClockSettings.h"
 #include "ClockState.h"
+#include "CountdownChoices.h"
 #include "IndicatorTypes.h"
 #include "TransparencyChoices.h"
+#include "TrayHost.h"
 
 #include <QDateTime>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -19,15 +24,21 @@
 #include <optional>
 
 class AboutWindow;
+class CountdownNotice;
 class QAction;
-class QLabel;
+class QDBusConnection;
+class QGraphicsOpacityEffect;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 class TColorBox;
 class TOrvelLiquidIndicator;
+class TrayHostWatch;
 class WebAddressLabel;
+namespace horvane {
+class InstanceChannel;
+}
 
 class ClockWindow : public QWidget
 {
@@ -43,8 +54,12 @@ public:
 
     // Where Clock and New Year modes read the local date and time.
     void setTimeSource(std::function<QDateTime()> source) { timeSource = std::move(source); }
-    // Where the window learns whether a tray host is there to hide to.
-    void setTrayAvailability(std::function<bool()> probe);
+    // Which tray host is there to hide to. The window follows the desktop's
+    // hosts by itself until this is called; from then on, only this.
+    void setTrayHost(TrayHost host);
+    // Where the end of a countdown is told to the desktop: the session bus
+    // unless set.
+    void setNotificationBus(const QDBusConnection &bus);
 
     TOrvelLiquidIndicator *display() const { return indicator; }
     QMenu *popupMenu() const { return contextMenu; }
@@ -52,8 +67,26 @@ public:
     // Where the counting modes go on from at the next tick.
     void setDisplayText(const QByteArray &text) { clockState.displayText = text; }
 
+    // The stored settings as the window shows them now.
+    ClockSettings settings() const;
+    // Shows the given fields of Settings; the others stay as they are.
+    void applySettings(const ClockSettings &settings,
+                       ClockSettings::Fields fields = ClockSettings::AllFields);
     bool loadSettings();
+    // Writes settings() to the store at once.
     bool saveSettings();
+    // How a close saves settings(); by default as saveSettings() does.
+    void setCloseSave(std::function<bool(const ClockSettings &)> save) { closeSave = std::move(save); }
+
+    // What a later start of the program asks for: what the matching menu
+    // item does, or the tray's double-click for Show.
+    void carryOut(const ClockCommand &command);
+    // Carries out what later starts send over the channel.
+    void takeRequestsFrom(horvane::InstanceChannel *channel);
+
+signals:
+    // After every change of settings(): a command, a load, a move.
+    void settingsChanged(const ClockSettings &settings);
 
 public slots:
     // The one-second tick and the time modes.
@@ -75,6 +108,7 @@ public slots:
     void pickUnlitSegmentColor();
     void pickLitSegmentColor();
     void applyPickedColor();
+    void closeColorPicker();
     void toggleAlwaysOnTop();
     void toggleHiddenToTray();
     void hideToTray();
@@ -92,6 +126,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -100,30 +135,38 @@ private:
     // How the window lives with the desktop in use (ClockWindowDesktop.cpp).
     void adaptToDesktop();
     void updateTrayPresence();
+    void makeTrayIcon();
     bool canHideToTray() const;
     void keepReachable();
 
     void buildLayout();
+    // Sets the tick for just after the wall clock's next second.
+    void armTick();
     void buildMenu();
     void applyStartState();
     void finishStart();
     TColorBox *colorPicker();
     void announceCountdownEnd();
+    CountdownNotice *countdownEndNotice();
     void checkModeItems(std::initializer_list<QAction *> checked);
     void showDisplayText();
     void setClientHeight(int height);
     void openColorPicker(ClockState::ColorTarget target, TColor current);
     void showStopWatchButtons(bool shown);
     void setStyle(TOVIndicatorStyle style, QAction *item);
+    QAction *styleItem(TOVIndicatorStyle style) const;
     void setTransparency(int choice);
+    void carryTransparencyInPixels();
     void setWindowColor(TColor color);
     TColor windowColor() const;
     QDateTime now() const;
 
     ClockState clockState;
+    // The settings in force: what settings() gives, but for a place the
+    // window itself knows.
+    ClockSettings inForce;
 
-    // The layout.
-    QLabel *background = nullptr;
+    // The layout. The window paints its picture itself, under its children.
     TOrvelLiquidIndicator *indicator = nullptr;
     QWidget *titleButtonsPanel = nullptr;
     QWidget *stopWatchPanel = nullptr;
@@ -138,10 +181,18 @@ private:
     QToolButton *stopButton = nullptr;
     QToolButton *pauseButton = nullptr;
     TColorBox *colorList = nullptr;
+    // Native Wayland only: everything the window shows, under the opacity
+    // of the transparency chosen.
+    QWidget *translucentContent = nullptr;
+    QGraphicsOpacityEffect *contentOpacity = nullptr;
     QTimer *tickTimer = nullptr;
+    // Made once a tray host is there, for that kind of host: Qt settles on
+    // one kind when the icon is made, and asks the host as it does.
     QSystemTrayIcon *trayIcon = nullptr;
+    TrayHost trayIconHost = TrayHost::None;
     // Notices a tray host that comes or goes while the clock runs.
-    QTimer *trayWatch = nullptr;
+    TrayHostWatch *trayWatch = nullptr;
+    TrayHost trayHost = TrayHost::None;
 
     // The popup menu and its items.
     QMenu *contextMenu = nullptr;
@@ -149,7 +200,7 @@ private:
     QAction *autorunAction = nullptr;
     QAction *clockAction = nullptr;
     QMenu *countdownMenu = nullptr;
-    std::array<QAction *, 6> countdownActions{};
+    std::array<QAction *, kCountdownChoiceCount> countdownActions{};
     QAction *stopWatchAction = nullptr;
     QAction *newYearAction = nullptr;
     QMenu *styleMenu = nullptr;
@@ -168,9 +219,14 @@ private:
 
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> aboutWindow;
+    CountdownNotice *countdownNotice = nullptr;
+    // Which of kCountdownChoices the running or last countdown is.
+    int countdownChoice = 0;
     std::function<QDateTime()> timeSource;
-    std::function<bool()> trayAvailable;
+    std::function<bool(const ClockSettings &)> closeSave;
     // Dragging by hand where the window manager cannot move the window.
     std::optional<QPoint> dragStart;
     QPoint dragWindowStart;
+    // Where the keyboard focus was when the colour list took it.
+    QPointer<QWidget> focusBeforeColorPicker;
 };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QToolButton>
 #include <QUrl>
@@ -46,11 +47,13 @@ void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current
 {
     clockState.colorTarget = target;
     TColorBox *list = colorPicker();
+    if (focusWidget() != list)
+        focusBeforeColorPicker = focusWidget();
     list->setSelectedColor(current);
     setClientHeight(kStripHeight);
     list->show();
     showStopWatchButtons(false);
-    // Picked from the keyboard too: the arrows or Space and Return.
+    // Picked from the keyboard too: the arrows and Return, or Space.
     list->setFocus(Qt::OtherFocusReason);
 }
 
@@ -76,16 +79,41 @@ void ClockWindow::pickLitSegmentColor()
 
 void ClockWindow::applyPickedColor()
 {
-    const TColor picked = colorPicker()->selectedColor();
+    ClockSettings picked = inForce;
+    const TColor color = colorPicker()->selectedColor();
+    ClockSettings::Fields field;
     switch (clockState.colorTarget) {
     case ClockState::ColorTarget::Window:
-        setWindowColor(picked);
-        indicator->setBevelColor(picked);
+        picked.windowColor = color;
+        field = ClockSettings::WindowColor;
         break;
-    case ClockState::ColorTarget::DisplayBack: indicator->setBackColor(picked); break;
-    case ClockState::ColorTarget::UnlitSegments: indicator->setNumberBackColor(picked); break;
-    case ClockState::ColorTarget::LitSegments: indicator->setNumberForeColor(picked); break;
+    case ClockState::ColorTarget::DisplayBack:
+        picked.displayBackColor = color;
+        field = ClockSettings::DisplayBackColor;
+        break;
+    case ClockState::ColorTarget::UnlitSegments:
+        picked.unlitSegmentColor = color;
+        field = ClockSettings::UnlitSegmentColor;
+        break;
+    case ClockState::ColorTarget::LitSegments:
+        picked.litSegmentColor = color;
+        field = ClockSettings::LitSegmentColor;
+        break;
     default: break;
+    }
+    applySettings(picked, field);
+    closeColorPicker();
+}
+
+void ClockWindow::closeColorPicker()
+{
+    // The focus goes back where it was, not on to the next button, where
+    // Return (on some desktops) would press it.
+    if (focusWidget() == colorList) {
+        if (focusBeforeColorPicker && focusBeforeColorPicker->isVisible())
+            focusBeforeColorPicker->setFocus(Qt::OtherFocusReason);
+        else
+            colorList->clearFocus();
     }
     if (stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);
@@ -104,18 +132,49 @@ void ClockWindow::showStopWatchButtons(bool shown)
 
 void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 {
-    indicator->setIndicatorStyle(style);
+    ClockSettings chosen = inForce;
+    chosen.style = style;
+    applySettings(chosen, ClockSettings::Style);
     for (QAction *styleItem : {thinStyleAction, normalStyleAction, thickStyleAction})
         styleItem->setChecked(styleItem == item);
 }
 
+QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
+{
+    return style == isThick ? thickStyleAction : style == isNormal ? normalStyleAction
+                                                                  : thinStyleAction;
+}
+
+// Wayland has no window opacity, but composites a window's pixels with their
+// alpha: the window is made translucent and its content, moved under one
+// widget, painted through an opacity effect. The display's own outline mask
+// stays as it is.
+void ClockWindow::carryTransparencyInPixels()
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    translucentContent = new QWidget(this);
+    translucentContent->setObjectName(QStringLiteral("translucentContent"));
+    translucentContent->setGeometry(0, 0, kClientWidth, kStripHeight);
+    // The window colour is the content's to paint, under the effect.
+    translucentContent->setAutoFillBackground(true);
+    setAutoFillBackground(false);
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child == translucentContent)
+            continue;
+        const bool shown = !child->isHidden();
+        child->setParent(translucentContent);
+        child->setVisible(shown);
+    }
+    contentOpacity = new QGraphicsOpacityEffect(translucentContent);
+    contentOpacity->setEnabled(false);
+    translucentContent->setGraphicsEffect(contentOpacity);
+}
+
 void ClockWindow::setTransparency(int choice)
 {
-    // Where the desktop keeps opacity for itself the choice is only kept.
-    if (!compositorKeepsPlacement())
-        setWindowOpacity(kTransparencyChoices[choice].opacity / 255.0);
-    for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[choice]);
+    ClockSettings chosen = inForce;
+    chosen.transparency = choice;
+    applySettings(chosen, ClockSettings::Transparency);
 }
 
 void ClockWindow::toggleAlwaysOnTop()

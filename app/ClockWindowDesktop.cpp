@@ -5,7 +5,9 @@
 // stacking for itself, and screens that change under a stored place.
 #include "ClockWindow.h"
 
+#include "GlyphIcon.h"
 #include "ScreenPlacement.h"
+#include "TrayHostWatch.h"
 #include "WindowStates.h"
 
 #include <QAction>
@@ -18,35 +20,31 @@
 
 namespace {
 
-// Often enough to notice a panel restarting; nothing to measure in CPU time.
-constexpr int kTrayWatchIntervalMs = 2000;
 // The title box across the top of the window: what the user finds and drags.
 const QRect kTitleArea(0, 0, ClockWindow::kClientWidth, 22);
 
 const QString kNoTrayHint = QStringLiteral("No notification area to hide to on this desktop");
-const QString kCompositorHint =
-    QStringLiteral("This desktop keeps stacking and transparency for itself");
+const QString kCompositorHint = QStringLiteral("This desktop keeps stacking for itself");
 
 } // namespace
 
 void ClockWindow::adaptToDesktop()
 {
-    trayWatch = new QTimer(this);
-    trayWatch->setInterval(kTrayWatchIntervalMs);
-    connect(trayWatch, &QTimer::timeout, this, &ClockWindow::updateTrayPresence);
-    trayWatch->start();
+    trayWatch = new TrayHostWatch(this);
+    trayHost = trayWatch->host();
+    connect(trayWatch, &TrayHostWatch::hostChanged, this, [this](TrayHost host) {
+        trayHost = host;
+        updateTrayPresence();
+    });
     contextMenu->setToolTipsVisible(true);
     transparencyMenu->setToolTipsVisible(true);
     updateTrayPresence();
 
     if (compositorKeepsPlacement()) {
-        // The rows stay, so the menu reads the same everywhere.
+        // Transparency is painted into the window's pixels there; stacking
+        // stays the compositor's.
         onTopButton->setEnabled(false);
         onTopButton->setToolTip(onTopButton->toolTip() + QStringLiteral(": ") + kCompositorHint);
-        for (QAction *item : opacityActions) {
-            item->setEnabled(false);
-            item->setToolTip(kCompositorHint);
-        }
         return;
     }
     // A monitor unplugged or a resolution changed under the window.
@@ -61,24 +59,45 @@ void ClockWindow::adaptToDesktop()
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, recheck);
 }
 
-void ClockWindow::setTrayAvailability(std::function<bool()> probe)
+void ClockWindow::setTrayHost(TrayHost host)
 {
-    trayAvailable = std::move(probe);
+    delete trayWatch;
+    trayWatch = nullptr;
+    trayHost = host;
     updateTrayPresence();
 }
 
 bool ClockWindow::canHideToTray() const
 {
-    return trayIcon->isVisible() && trayAvailable();
+    return trayIcon && trayIcon->isVisible() && trayHost == trayIconHost;
+}
+
+void ClockWindow::makeTrayIcon()
+{
+    trayIcon = new QSystemTrayIcon(trayPicture(), this);
+    trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    trayIcon->setContextMenu(contextMenu);
+    trayIconHost = trayHost;
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::DoubleClick || reportsNoDoubleClick(trayIconHost))
+                    showFromTray();
+            });
 }
 
 void ClockWindow::updateTrayPresence()
 {
-    const bool available = trayAvailable();
-    // Shown only where a host takes it: elsewhere Qt warns, and on X11 it
-    // embeds itself once a host appears. Not before the first frame.
-    if (available && clockState.startFinished && !trayIcon->isVisible())
+    // Made and shown only where a host takes it: elsewhere Qt warns, and
+    // with a hung host on the bus Qt's tray code would wait for it. Not
+    // before the first frame. Once shown, Qt's icon follows its kind of
+    // host by itself: on X11 it embeds itself again when a tray comes back.
+    if (trayHost != TrayHost::None && clockState.startFinished && !trayIcon) {
+        makeTrayIcon();
         trayIcon->show();
+    }
+    // The icon stays with the kind of host it was made for.
+    const bool available =
+        trayHost != TrayHost::None && (!trayIcon || trayHost == trayIconHost);
     hideButton->setEnabled(available);
     hideButton->setToolTip(available ? QString() : kNoTrayHint);
     hideToTrayAction->setEnabled(available || clockState.hiddenToTray);

@@ -4,14 +4,17 @@
 #include "ClockWindow.h"
 
 #include "ColorBox.h"
+#include "CountdownNotice.h"
 #include "ModalWindow.h"
 #include "OrvelLiquidIndicator.h"
+#include "TickSchedule.h"
 #include "TimeArithmetic.h"
 #include "TimeText.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -44,6 +47,13 @@ void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
         mark(item);
     for (QAction *item : countdownActions)
         mark(item);
+}
+
+// Re-armed at every tick from the wall clock rather than left to repeat:
+// the tick stays on the second whatever the system clock does meanwhile.
+void ClockWindow::armTick()
+{
+    tickTimer->start(horvane::MsToNextTick(now().toMSecsSinceEpoch()));
 }
 
 void ClockWindow::onTick()
@@ -91,7 +101,14 @@ void ClockWindow::announceCountdownEnd()
                     QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("countdownEndBox"));
     makeModalToClock(&box, Qt::Dialog);
+    // For a user who does not see the clock: told by the desktop too.
+    countdownEndNotice()->announce(countdownName(kCountdownChoices[countdownChoice]));
     box.exec();
+    countdownEndNotice()->withdraw();
+    // A mode chosen while the box was open (from the tray's menu, or by a
+    // later start of the program) keeps its check marks and its text.
+    if (clockState.mode != ClockState::Mode::Clock)
+        return;
     checkModeItems({clockAction});
     // The time of day if a tick came while the box was open, else 0:00:00.
     showDisplayText();
@@ -107,6 +124,9 @@ void ClockWindow::showClock()
 
 void ClockWindow::startCountdown(QAction *item, const QByteArray &startText)
 {
+    const auto choice = std::find(countdownActions.begin(), countdownActions.end(), item);
+    if (choice != countdownActions.end())
+        countdownChoice = int(choice - countdownActions.begin());
     indicator->setIndicatorKind(ik9segment);
     clockState.mode = ClockState::Mode::Countdown;
     clockState.displayText = startText;

@@ -1,175 +1,121 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // The settings that survive a restart: read at the first show, written at
-// the close, in the settings key of the registry store.
+// the close, kept in between as one value that every change updates.
 #include "ClockWindow.h"
 
+#include "ClockSettingsStore.h"
 #include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
-#include "RegistryStore.h"
 #include "WindowStates.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QGraphicsOpacityEffect>
+#include <QMoveEvent>
 
-using horvane::RegistryStore;
-
-namespace {
-
-const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\SandRIX\\");
-const QString kRunKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
-const QString kRunValue = QStringLiteral("Sandrix");
-
-// TColor as stored: the bits of a signed 32-bit DWORD.
-qint32 stored(TColor color)
+ClockSettings ClockWindow::settings() const
 {
-    return qint32(ColorToRGB(color));
-}
-
-bool writeAutostartEntry()
-{
-    RegistryStore store;
-    const bool opened = store.openKey(kRunKey, RegistryStore::Access::Write, true);
-    if (opened) {
-        const QString quoted = QLatin1Char('"') + QCoreApplication::applicationFilePath()
-            + QLatin1Char('"');
-        if (!store.writeString(kRunValue, quoted))
-            return false;
+    ClockSettings shown = inForce;
+    // A Wayland compositor never says where it put the window: the place
+    // stays what was loaded, so that a save leaves it as it was.
+    if (!compositorKeepsPlacement()) {
+        shown.left = x();
+        shown.top = y();
     }
-    return store.closeKey() && opened;
+    return shown;
 }
 
-bool deleteAutostartEntry()
+void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fields fields)
 {
-    RegistryStore store;
-    const bool opened = store.openKey(kRunKey, RegistryStore::Access::Write, true);
-    if (opened)
-        store.deleteValue(kRunValue);
-    store.closeKey();
-    return opened;
+    if (fields & ClockSettings::WindowColor) {
+        inForce.windowColor = ColorToRGB(settings.windowColor);
+        setWindowColor(inForce.windowColor);
+        // The display's frame takes the window's colour once one is chosen.
+        indicator->setBevelColor(inForce.windowColor);
+    }
+    if (fields & ClockSettings::DisplayBackColor) {
+        inForce.displayBackColor = ColorToRGB(settings.displayBackColor);
+        indicator->setBackColor(inForce.displayBackColor);
+    }
+    if (fields & ClockSettings::UnlitSegmentColor) {
+        inForce.unlitSegmentColor = ColorToRGB(settings.unlitSegmentColor);
+        indicator->setNumberBackColor(inForce.unlitSegmentColor);
+    }
+    if (fields & ClockSettings::LitSegmentColor) {
+        inForce.litSegmentColor = ColorToRGB(settings.litSegmentColor);
+        indicator->setNumberForeColor(inForce.litSegmentColor);
+    }
+    // The style's check marks are the style command's alone (setStyle()).
+    if (fields & ClockSettings::Style) {
+        inForce.style = settings.style;
+        indicator->setIndicatorStyle(inForce.style);
+    }
+    if (fields & ClockSettings::Transparency) {
+        inForce.transparency = settings.transparency;
+        const qreal opacity = kTransparencyChoices[inForce.transparency].opacity / 255.0;
+        // Where the desktop has no window opacity, the window's pixels carry it.
+        if (contentOpacity) {
+            contentOpacity->setOpacity(opacity);
+            // Fully opaque needs no off-screen pass.
+            contentOpacity->setEnabled(opacity < 1.0);
+        } else {
+            setWindowOpacity(opacity);
+        }
+        for (QAction *item : opacityActions)
+            item->setChecked(item == opacityActions[inForce.transparency]);
+    }
+    if (fields & ClockSettings::Autorun) {
+        inForce.autorun = settings.autorun;
+        autorunAction->setChecked(inForce.autorun);
+    }
+    if (fields & (ClockSettings::Left | ClockSettings::Top)) {
+        if (fields & ClockSettings::Left)
+            inForce.left = settings.left;
+        if (fields & ClockSettings::Top)
+            inForce.top = settings.top;
+        const int left = (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
+        const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
+        move(left, top);
+    }
+    emit settingsChanged(this->settings());
 }
-
-} // namespace
 
 bool ClockWindow::saveSettings()
 {
-    RegistryStore store;
-    if (!store.openKey(kSettingsKey, RegistryStore::Access::Write, true))
-        return false;
-    // The first write that fails ends the save; what was written stays.
-    const auto save = [&]() -> bool {
-        const TOrvelLiquidIndicator &display = *indicator;
-        if (!store.writeInteger(QStringLiteral("BackGroundColor"), stored(windowColor()))
-            || !store.writeInteger(QStringLiteral("IndicatorBackGroundColor"),
-                                   stored(display.backColor()))
-            || !store.writeInteger(QStringLiteral("NumberBackGroundColor"),
-                                   stored(display.numberBackColor()))
-            || !store.writeInteger(QStringLiteral("NumberForeColor"),
-                                   stored(display.numberForeColor())))
-            return false;
-        const qint32 style = display.indicatorStyle() == isThin ? 1
-            : display.indicatorStyle() == isNormal              ? 2
-                                                                : 3;
-        if (!store.writeInteger(QStringLiteral("IndicatorStyle"), style))
-            return false;
-        for (int i = 0; i < kTransparencyChoiceCount; ++i) {
-            if (opacityActions[i]->isChecked()
-                && !store.writeString(QStringLiteral("Transparency"),
-                                      QLatin1String(kTransparencyChoices[i].storedName)))
-                return false;
-        }
-        if (autorunAction->isChecked()) {
-            if (!store.writeString(QStringLiteral("AutoRun"), QStringLiteral("YES"))
-                || !writeAutostartEntry())
-                return false;
-        } else {
-            if (!store.writeString(QStringLiteral("AutoRun"), QStringLiteral("NO")))
-                return false;
-            deleteAutostartEntry();
-        }
-        // A Wayland compositor never says where it put the window: the
-        // stored place stays as it was.
-        if (compositorKeepsPlacement())
-            return true;
-        return store.writeInteger(QStringLiteral("PosLeft"), x())
-            && store.writeInteger(QStringLiteral("PosTop"), y());
-    };
-    const bool written = save();
-    return store.closeKey() && written;
+    return ClockSettingsStore::save(settings());
 }
 
 bool ClockWindow::loadSettings()
 {
-    RegistryStore store;
-    if (!store.openKey(kSettingsKey, RegistryStore::Access::Read, true))
-        return false;
-    const auto load = [&]() -> bool {
-        TOrvelLiquidIndicator &display = *indicator;
-        const auto back = store.readInteger(QStringLiteral("BackGroundColor"));
-        if (!back)
-            return false;
-        setWindowColor(TColor(*back));
-        display.setBevelColor(windowColor());
-        const auto indicatorBack = store.readInteger(QStringLiteral("IndicatorBackGroundColor"));
-        if (!indicatorBack)
-            return false;
-        display.setBackColor(TColor(*indicatorBack));
-        const auto numberBack = store.readInteger(QStringLiteral("NumberBackGroundColor"));
-        if (!numberBack)
-            return false;
-        display.setNumberBackColor(TColor(*numberBack));
-        const auto numberFore = store.readInteger(QStringLiteral("NumberForeColor"));
-        if (!numberFore)
-            return false;
-        display.setNumberForeColor(TColor(*numberFore));
-        const auto style = store.readInteger(QStringLiteral("IndicatorStyle"));
-        if (!style)
-            return false;
-        // Added to the marks already there, as the commands are not run.
-        switch (*style) {
-        case 1: display.setIndicatorStyle(isThin); thinStyleAction->setChecked(true); break;
-        case 2: display.setIndicatorStyle(isNormal); normalStyleAction->setChecked(true); break;
-        case 3: display.setIndicatorStyle(isThick); thickStyleAction->setChecked(true); break;
-        default: break;
-        }
-        const auto transparency = store.readString(QStringLiteral("Transparency"));
-        if (!transparency)
-            return false;
-        for (int i = 0; i < kTransparencyChoiceCount; ++i) {
-            if (*transparency == QLatin1String(kTransparencyChoices[i].storedName))
-                setTransparency(i);
-        }
-        const auto autoRun = store.readString(QStringLiteral("AutoRun"));
-        if (!autoRun)
-            return false;
-        if (*autoRun == QLatin1String("YES"))
-            autorunAction->trigger();
-        const auto left = store.readInteger(QStringLiteral("PosLeft"));
-        if (!left)
-            return false;
-        move(*left, y());
-        const auto top = store.readInteger(QStringLiteral("PosTop"));
-        if (!top)
-            return false;
-        move(x(), *top);
-        return true;
-    };
-    const bool loaded = load();
-    store.closeKey();
-    return loaded;
+    ClockSettings loaded = settings();
+    ClockSettings::Fields taken;
+    const bool complete = ClockSettingsStore::load(loaded, &taken);
+    applySettings(loaded, taken);
+    // Added to the marks already there, as the style command is not run; at
+    // the first show no style carries a mark yet.
+    if (taken & ClockSettings::Style)
+        styleItem(loaded.style)->setChecked(true);
+    return complete;
+}
+
+void ClockWindow::moveEvent(QMoveEvent *e)
+{
+    QWidget::moveEvent(e);
+    // Not before the load: the settings kept until then are not the user's.
+    if (!clockState.firstShow && !compositorKeepsPlacement())
+        emit settingsChanged(settings());
 }
 
 void ClockWindow::toggleAutorun()
 {
-    autorunAction->setChecked(!autorunAction->isChecked());
+    ClockSettings changed = inForce;
+    changed.autorun = !inForce.autorun;
+    applySettings(changed, ClockSettings::Autorun);
 }
 
+// Colours and style only; the style's mark, the transparency, the autostart
+// choice and the place stay as they are.
 void ClockWindow::restoreDefaults()
 {
-    indicator->setBackColor(0x48BFFF);
-    indicator->setNumberBackColor(0x57A3F7);
-    indicator->setNumberForeColor(clBlack);
-    indicator->setIndicatorStyle(isThin);
-    setWindowColor(clNavy);
-    indicator->setBevelColor(clNavy);
+    applySettings(inForce.withDefaultsRestored(), ClockSettings::restoredFields());
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "CountdownChoices.h"
+
 #include <cstdio>
 #include <iterator>
 
@@ -29,36 +31,117 @@ bool matchesAny(const QString &name, const char *const *begin, const char *const
     return false;
 }
 
+// The commands for the clock that take no value.
+const struct {
+    const char *option;
+    ClockCommand::Kind kind;
+} kPlainCommands[] = {
+    {"--clock", ClockCommand::Kind::Clock},
+    {"--stop-watch", ClockCommand::Kind::StopWatch},
+    {"--new-year", ClockCommand::Kind::NewYear},
+    {"--show", ClockCommand::Kind::Show},
+};
+
+const QLatin1String kCountdownOption("--countdown");
+
+// "5m, 10m, 15m, 30m, 1h or 2h"
+QString countdownNames()
+{
+    QString names;
+    for (int i = 0; i < kCountdownChoiceCount; ++i) {
+        if (i > 0)
+            names += QLatin1String(i + 1 == kCountdownChoiceCount ? " or " : ", ");
+        names += QLatin1String(kCountdownChoices[i].commandName);
+    }
+    return names;
+}
+
 QString helpText()
 {
     return QStringLiteral(
         "Usage: horvane [OPTION]\n"
         "A desktop clock with a liquid-crystal segment display.\n"
         "\n"
-        "  -h, --help     show this help and exit\n"
-        "  -v, --version  show the version and exit\n"
+        "  -h, --help             show this help and exit\n"
+        "  -v, --version          show the version and exit\n"
         "\n"
-        "Qt's own options, such as -platform NAME and -display DISPLAY, are accepted too.\n");
+        "Commands for the clock: a clock already running does what its menu item\n"
+        "does and this command ends; otherwise a clock starts that way.\n"
+        "  --clock                show the time of day\n"
+        "  --countdown LENGTH     count down LENGTH: %1\n"
+        "  --stop-watch           start the stop-watch\n"
+        "  --new-year             count the seconds before New Year\n"
+        "  --show                 bring the clock to the front, out of the tray too\n"
+        "\n"
+        "Qt's own options, such as -platform NAME and -display DISPLAY, are accepted too.\n")
+        .arg(countdownNames());
 }
 
 CommandLineRequest refuse(const QString &message)
 {
     return { CommandLineRequest::Action::Refuse,
              QStringLiteral("horvane: %1\nTry 'horvane --help' for more information.\n")
-                 .arg(message) };
+                 .arg(message),
+             {} };
+}
+
+// A refusal whose one line says all there is to know.
+CommandLineRequest refuseInOneLine(const QString &message)
+{
+    return { CommandLineRequest::Action::Refuse, QStringLiteral("horvane: %1\n").arg(message), {} };
+}
+
+// The clock command an argument names, if it names one; a refusal for a
+// countdown of a length the clock does not offer.
+std::optional<ClockCommand> clockCommand(const QStringList &arguments, qsizetype &i,
+                                         std::optional<CommandLineRequest> &refusal)
+{
+    const QString &argument = arguments.at(i);
+    for (const auto &plain : kPlainCommands) {
+        if (argument == QLatin1String(plain.option))
+            return ClockCommand{plain.kind};
+    }
+    QString length;
+    if (argument == kCountdownOption) {
+        if (i + 1 < arguments.size())
+            length = arguments.at(++i);
+    } else if (argument.startsWith(kCountdownOption + QLatin1Char('='))) {
+        length = argument.mid(kCountdownOption.size() + 1);
+    } else {
+        return std::nullopt;
+    }
+    const int countdown = horvane::countdownNamed(length.toLatin1());
+    if (countdown < 0) {
+        const QString accepted = QStringLiteral("--countdown takes %1").arg(countdownNames());
+        refusal = refuseInOneLine(length.isEmpty()
+                                      ? accepted
+                                      : QStringLiteral("%1, not \"%2\"").arg(accepted, length));
+        return std::nullopt;
+    }
+    return ClockCommand{ClockCommand::Kind::Countdown, countdown};
 }
 
 } // namespace
 
 CommandLineRequest interpretCommandLine(const QStringList &arguments)
 {
+    CommandLineRequest request;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
+        std::optional<CommandLineRequest> refusal;
+        if (const auto command = clockCommand(arguments, i, refusal)) {
+            if (request.command)
+                return refuseInOneLine(QStringLiteral("give the clock one command at a time"));
+            request.command = command;
+            continue;
+        }
+        if (refusal)
+            return *refusal;
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
-            return { CommandLineRequest::Action::PrintHelp, helpText() };
+            return { CommandLineRequest::Action::PrintHelp, helpText(), {} };
         if (argument == QLatin1String("-v") || argument == QLatin1String("--version"))
             return { CommandLineRequest::Action::PrintVersion,
-                     QStringLiteral("horvane " HORVANE_VERSION "\n") };
+                     QStringLiteral("horvane " HORVANE_VERSION "\n"), {} };
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
             return refuse(QStringLiteral("unexpected argument \"%1\"").arg(argument));
 
@@ -76,7 +159,7 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
             continue;
         return refuse(QStringLiteral("unknown option \"%1\"").arg(argument));
     }
-    return {};
+    return request;
 }
 
 QStringList argumentList(int argc, char *argv[])

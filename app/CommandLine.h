@@ -4,8 +4,12 @@
 // display exists, so that --help and --version work anywhere.
 #pragma once
 
+#include "ClockCommand.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace horvane {
 
@@ -16,6 +20,8 @@ struct CommandLineRequest
     Action action = Action::RunClock;
     // The help or version text for stdout, or the message for stderr.
     QString text;
+    // For RunClock: what the clock, running or about to start, is to do.
+    std::optional<ClockCommand> command;
 };
 
 // Arguments as main() receives them, program name first. Qt's own options

@@ -17,4 +17,18 @@ inline void makeModalToClock(QDialog *dialog, Qt::WindowType type)
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
+    // Closed, it hands the keyboard back to the clock: in neither the
+    // taskbar nor the window switcher, the clock is out of the keyboard's
+    // reach otherwise. Queued: the About window shows the clock again first.
+    if (QWidget *clock = dialog->parentWidget()) {
+        QObject::connect(
+            dialog, &QDialog::finished, clock,
+            [clock] {
+                if (!clock->isVisible())
+                    return;
+                clock->raise();
+                clock->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The clock's entry point: one copy at a time, the windowing platform, the
 // two windows, the loop, and the ways the desktop asks it to end.
+#include "ClockSettingsStore.h"
 #include "ClockWindow.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
@@ -9,6 +10,7 @@
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
 #include "RegistryStore.h"
+#include "SettingsKeeper.h"
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
 
@@ -37,9 +39,17 @@ int main(int argc, char *argv[])
     const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
     const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
-        // The user asked for the clock: the running copy shows itself.
+        // The user asked for the clock: the running copy shows itself, or
+        // does what the command line asks.
         const QCoreApplication asking(argc, argv);
-        InstanceChannel::askToShow(channelPath);
+        const bool delivered = request.command && request.command->kind != ClockCommand::Kind::Show
+            ? InstanceChannel::ask(channelPath, requestLine(*request.command))
+            // A Wayland launcher's token lets the running copy come to the front.
+            : InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
+        if (!delivered && request.command) {
+            std::fprintf(stderr, "horvane: the running clock did not take the command\n");
+            return 1;
+        }
         return 0;
     }
     if (lock.result() == SingleInstanceLock::Result::Acquired)
@@ -64,13 +74,26 @@ int main(int argc, char *argv[])
     // Closing the main window ends the program, whatever else is open or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The close saves through the keeper, and so does the end of the
+    // display, once the stored settings have been loaded into the window.
+    SettingsKeeper keeper(&ClockSettingsStore::save);
     ClockWindow window;
+    window.setCloseSave([&keeper](const ClockSettings &settings) {
+        keeper.update(settings);
+        return keeper.saveOnce();
+    });
+    QObject::connect(&window, &ClockWindow::settingsChanged, &window,
+                     [&keeper](const ClockSettings &settings) { keeper.update(settings); });
+    keeper.saveAtProcessEnd();
     std::optional<InstanceChannel> channel;
     if (lock.result() == SingleInstanceLock::Result::Acquired) {
         channel.emplace(channelPath);
-        QObject::connect(&*channel, &InstanceChannel::showRequested, &window,
-                         &ClockWindow::showFromTray);
+        window.takeRequestsFrom(&*channel);
     }
+    // Started with a command: the first tick already shows its mode. A first
+    // start shows the clock anyway.
+    if (request.command && request.command->kind != ClockCommand::Kind::Show)
+        window.carryOut(*request.command);
     // A logout, Ctrl+C or kill ends the clock as its close does: saving.
     const TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &QWidget::close);
@@ -80,5 +103,6 @@ int main(int argc, char *argv[])
     window.show();
     QApplication::exec();
     fontWarmUp.finish();
-    return 0;
+    // The close saved already; a failed save is not passed off as success.
+    return keeper.saveOnce() ? 0 : 1;
 }

@@ -14,7 +14,9 @@ render=$build/tools/horvane-render
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
-t=$work/tile16.png p=$work/palette5792.png n=$work/noise2048.png d=$work/deep4096.png
+t=$work/tile16.png p=$work/palette4000.png n=$work/noise2048.png d=$work/deep2000.png
+circles=$work/circles6000.svg rectangles=$work/rectangles.svg
+progressive=$work/progressive6000.jpg cmyk=$work/cmyk6000.jpg row=$work/row40m.bmp
 status=0
 
 # measure NAME NAME=VALUE...: one render with the given properties.
@@ -53,6 +55,9 @@ measure "large palette material" BackMaterial="$p"
 measure "large palette material, large display" \
     BackMaterial="$p" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080 \
     Indicatorstring=8.8.8.8 TransparentMode=tmBackOnly
+measure "noise material of 31 MB, large display" \
+    BackMaterial="$work/noise2800.png" IndicatorWidth=1920 IndicatorHeight=1080 \
+    Indicatorstring=88:88
 measure "noise materials stretched, turned" \
     BackMaterial="$n" ForeMaterial="$n" IndicatorWidth=1200 IndicatorHeight=850 \
     IndicatorAngle=300 Indicatorstring=88:88
@@ -71,11 +76,32 @@ measure "pixel-wide overlapping cells" \
     IndicatorStyle=isThick Indicatorstring=88:88:88:88:88:88:88:88:88:88:88:88 \
     TransparentMode=tmAll
 measure "deep material, read whole before use" BackMaterial="$d"
+measure "deep material over the reading limit" BackMaterial="$work/deep4096.png"
 measure "deep and palette materials" \
     BackMaterial="$d" ForeMaterial="$p" IndicatorWidth=1920 IndicatorHeight=1080
 measure "deep material, large display" \
     ForeMaterial="$d" IndicatorWidth=1920 IndicatorHeight=1080 Indicatorstring=8.8.8.8 \
     TransparentMode=tmBackOnly
+measure "drawing 6000 x 6000, 1000 translucent circles" BackMaterial="$circles"
+measure "drawing of 1000 circles, as large as allowed" \
+    BackMaterial="$circles" IndicatorWidth=630 IndicatorHeight=630
+measure "drawing of 1000 circles, large display" \
+    BackMaterial="$circles" IndicatorWidth=1920 IndicatorHeight=1080
+measure "drawing of 1000 circles, tiled, large display" \
+    ForeMaterial="$circles" ForeMaterialMode=mmTile IndicatorWidth=1920 IndicatorHeight=1080
+measure "drawing 10 x 10, a million rectangles" BackMaterial="$rectangles"
+measure "progressive CMYK JPEG 6000 x 6000" BackMaterial="$cmyk"
+measure "progressive JPEG 6000 x 6000" BackMaterial="$progressive"
+measure "progressive JPEG 6000 x 6000, large display, tiled" \
+    BackMaterial="$progressive" ForeMaterial="$progressive" MaterialMode=mmTile \
+    IndicatorWidth=1920 IndicatorHeight=1080
+measure "progressive JPEGs at the decoder's limit, tiled, large display" \
+    BackMaterial="$work/progressive3300.jpg" ForeMaterial="$work/progressive3300.jpg" \
+    MaterialMode=mmTile ForeMaterialMode=mmTile IndicatorWidth=1920 IndicatorHeight=1080
+measure "1-bit BMP 40,000,000 x 1, large display" \
+    BackMaterial="$row" ForeMaterial="$row" IndicatorWidth=1920 IndicatorHeight=1080
+measure "1-bit BMP 40,000,000 x 1, tiled, large display" \
+    BackMaterial="$row" MaterialMode=mmTile IndicatorWidth=1920 IndicatorHeight=1080
 measure "huge counts and sizes" \
     SignNumber=2147483647 IndicatorWidth=2147483647 IndicatorHeight=2147483647 \
     IndicatorAngle=300

@@ -131,6 +131,10 @@ struct IndicatorRenderer::RenderCache {
     std::optional<BaseLook> baseLook;
     std::vector<Span> bevelSpans;
 
+    // What the last render changed in the picture, in its pixels: a box
+    // when only polygons the text switched changed, none for everything.
+    std::optional<QRect> changedArea;
+
     std::vector<Span> spans; // scratch
     std::vector<Span> clipSpans;
 
@@ -185,6 +189,11 @@ QRegion IndicatorRenderer::outlineRegion(const IndicatorLook &look, const QSize 
 qreal IndicatorRenderer::ratio() const
 {
     return FCache->ratio;
+}
+
+std::optional<QRect> IndicatorRenderer::changedArea() const
+{
+    return FCache->changedArea;
 }
 
 // --- The render ---
@@ -311,11 +320,17 @@ void IndicatorRenderer::composeSegments(const SegmentLook &look)
         && cache.shown.size() == cache.nextShown.size();
     if (!onlyChanges)
         std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+    else
+        cache.changedArea = QRect();
     for (size_t i = 0; i < cache.nextShown.size(); ++i) {
         const char state = cache.nextShown[i];
         if (onlyChanges && state == cache.shown[i])
             continue;
         const SpanRange spans{geometry.spansBegin(i), geometry.spansEnd(i)};
+        if (onlyChanges) {
+            for (const Span *s = spans.first; s != spans.second; ++s)
+                *cache.changedArea |= QRect(s->x0, s->y, s->x1 - s->x0, 1);
+        }
         if (state == SignShapeSet::kLit)
             paintLit(spans);
         else if (state == SignShapeSet::kUnlit)
@@ -369,6 +384,7 @@ void IndicatorRenderer::render(const IndicatorLook &look, const QSize &size, qre
     FSize = size;
     FMouseIn = mouseIn;
     RenderCache &cache = *FCache;
+    cache.changedArea.reset();
     FClipRegion.reset();
     cache.clipSpans.clear();
 

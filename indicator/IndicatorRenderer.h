@@ -10,6 +10,7 @@
 #include "IndicatorLook.h"
 
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 
@@ -51,6 +52,10 @@ public:
     const orvel::PolygonList &unlitPolygons() const { return FUnlit; }
     // The ratio the last render drew at.
     qreal ratio() const;
+    // What the last render changed in the picture, in its pixels: a box
+    // (empty if nothing) when only polygons a new text switched changed;
+    // none when the whole picture may have changed.
+    std::optional<QRect> changedArea() const;
 
 private:
     bool hoverColourApplies() const;

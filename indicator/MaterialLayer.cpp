@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 QImage shadedMaterial(const QImage &rgb888, int amount)
@@ -51,27 +52,21 @@ ColourShift::ColourShift(int amount)
 namespace {
 
 // Which material pixel each of `length` picture pixels along one axis
-// shows: found by stretching a picture of its own indices the way
-// DrawMaterial stretches, so the sampling is the painter's own.
-std::vector<std::int32_t> stretchedIndices(int materialLength, int length, bool alongX)
+// shows when stretched: the raster engine's nearest-pixel rule (a step of
+// materialLength / length in 16.16 fixed point, starting half a step in),
+// computed in 64 bits. The engine's own 32 bits wrap past 65,536 material
+// pixels, and a picture of indices to stretch would cost four bytes a
+// material pixel.
+std::vector<std::int32_t> stretchedIndices(int materialLength, int length)
 {
-    const QSize source = alongX ? QSize(materialLength, 1) : QSize(1, materialLength);
-    const QSize target = alongX ? QSize(length, 1) : QSize(1, length);
-    QImage indices(source, QImage::Format_RGB32);
-    auto *pixels = reinterpret_cast<QRgb *>(indices.bits());
-    const qsizetype step = alongX ? 1 : indices.bytesPerLine() / qsizetype(sizeof(QRgb));
-    for (int i = 0; i < materialLength; ++i)
-        pixels[i * step] = 0xFF000000u | QRgb(i);
-    QImage stretched(target, QImage::Format_RGB32);
-    stretched.fill(0u);
-    QPainter painter(&stretched);
-    DrawMaterial(painter, indices, mmStretch, target);
-    painter.end();
-    const auto *result = reinterpret_cast<const QRgb *>(stretched.constBits());
-    const qsizetype resultStep = alongX ? 1 : stretched.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const double step = double(materialLength) / length;
+    const qint64 fixedStep = qint64(step * 65536);
+    qint64 position = qint64(std::ceil(0.5 * step * 65536)) - 1;
     std::vector<std::int32_t> map(static_cast<size_t>(length));
-    for (int i = 0; i < length; ++i)
-        map[size_t(i)] = std::int32_t(result[i * resultStep] & 0xFFFFFFu);
+    for (int i = 0; i < length; ++i) {
+        map[size_t(i)] = std::int32_t(std::clamp<qint64>(position >> 16, 0, materialLength - 1));
+        position += fixedStep;
+    }
     return map;
 }
 
@@ -160,8 +155,8 @@ void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const Q
         FColumns = tiledIndices(material.width(), area.width());
         FRows = tiledIndices(material.height(), area.height());
     } else {
-        FColumns = stretchedIndices(material.width(), area.width(), true);
-        FRows = stretchedIndices(material.height(), area.height(), false);
+        FColumns = stretchedIndices(material.width(), area.width());
+        FRows = stretchedIndices(material.height(), area.height());
     }
     const std::vector<std::int32_t> columns = compactIndices(FColumns);
     const std::vector<std::int32_t> rows = compactIndices(FRows);

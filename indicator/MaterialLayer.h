@@ -20,6 +20,8 @@ QImage shadedMaterial(const QImage &rgb888, int amount);
 
 // Lays material over (0, 0, area): stretched without smoothing, or tiled
 // from the top-left corner with the last column and row cut by the edge.
+// The painter's stretch steps in 32 bits and goes wrong past 65,536
+// material pixels; MaterialLayer follows it in 64 bits.
 void DrawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mode,
                   const QSize &area);
 

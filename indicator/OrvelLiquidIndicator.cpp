@@ -9,11 +9,16 @@
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
 using namespace orvel;
+
+// One line for each render, for counting them:
+// QT_LOGGING_RULES="orvel.indicator.render.debug=true".
+Q_LOGGING_CATEGORY(lcRender, "orvel.indicator.render", QtInfoMsg)
 
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
     : QWidget(parent), FRenderer(std::make_unique<IndicatorRenderer>())
@@ -24,7 +29,7 @@ TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
     // The size set here is the display's own: there is nothing to follow.
     FHandledSize = size();
     UpdateWindowRegion();
-    RenderIndicator();
+    FRenderPending = true;
 }
 
 TOrvelLiquidIndicator::~TOrvelLiquidIndicator() = default;
@@ -50,21 +55,25 @@ void TOrvelLiquidIndicator::setDesignMode(bool designing)
 
 const QImage &TOrvelLiquidIndicator::buffer() const
 {
+    settlePicture();
     return FRenderer->picture();
 }
 
 const std::optional<QRegion> &TOrvelLiquidIndicator::clipRegion() const
 {
+    settlePicture();
     return FRenderer->clipRegion();
 }
 
 const PolygonList &TOrvelLiquidIndicator::litPolygons() const
 {
+    settlePicture();
     return FRenderer->litPolygons();
 }
 
 const PolygonList &TOrvelLiquidIndicator::unlitPolygons() const
 {
+    settlePicture();
     return FRenderer->unlitPolygons();
 }
 
@@ -123,8 +132,50 @@ void TOrvelLiquidIndicator::postRefresh()
 
 void TOrvelLiquidIndicator::redraw()
 {
+    if (renderOrDefer())
+        updateChangedArea();
+}
+
+// A hidden control shows its picture to no one: it renders when it is
+// painted or its picture is read, and so does a control whose whole
+// repaint is already due, so that an owner setting it up property by
+// property, before or just after showing it, has it rendered once.
+bool TOrvelLiquidIndicator::renderOrDefer()
+{
+    if (!isVisible() || FRenderPending) {
+        // The size is followed at once all the same (see followSize).
+        followSize();
+        FRenderPending = true;
+        update();
+        return false;
+    }
     RenderIndicator();
-    update();
+    return true;
+}
+
+void TOrvelLiquidIndicator::settlePicture() const
+{
+    // Rendering changes what the accessors show, not what the control is.
+    if (FRenderPending)
+        const_cast<TOrvelLiquidIndicator *>(this)->RenderIndicator();
+}
+
+// Only the box of the polygons a new text changed is repainted; any other
+// change repaints the whole control.
+void TOrvelLiquidIndicator::updateChangedArea()
+{
+    const std::optional<QRect> changed = FRenderer->changedArea();
+    if (!changed) {
+        update();
+        return;
+    }
+    if (changed->isEmpty())
+        return;
+    const qreal ratio = FRenderer->ratio();
+    update(ratio == 1 ? *changed
+                      : QRectF(changed->x() / ratio, changed->y() / ratio,
+                               changed->width() / ratio, changed->height() / ratio)
+                                .toAlignedRect());
 }
 
 // --- Property setters ---
@@ -321,7 +372,7 @@ void TOrvelLiquidIndicator::FitToRotatedSize(FitForm form)
     if (parent)
         parent->update(oldOutline);
     if (form == FitForm::Full)
-        RenderIndicator();
+        renderOrDefer();
     if (parent)
         parent->update();
     if (form == FitForm::Message)
@@ -348,6 +399,8 @@ bool TOrvelLiquidIndicator::event(QEvent *e)
         redraw();
         return true;
     }
+    if (e->type() == QEvent::Show && FRenderPending)
+        update(); // rendered by the paint that shows it
     return QWidget::event(e);
 }
 
@@ -360,8 +413,9 @@ void TOrvelLiquidIndicator::resizeEvent(QResizeEvent *e)
 
 void TOrvelLiquidIndicator::paintEvent(QPaintEvent *)
 {
-    // The control moved to a screen of another pixel ratio.
-    if (pictureRatio() != FRenderer->ratio())
+    // Painted while hidden (grabbed), or moved to a screen of another
+    // pixel ratio.
+    if (FRenderPending || pictureRatio() != FRenderer->ratio())
         RenderIndicator();
     QPainter painter(this);
     if (clipRegion())
@@ -428,6 +482,8 @@ IndicatorLook TOrvelLiquidIndicator::look() const
 
 void TOrvelLiquidIndicator::RenderIndicator()
 {
+    FRenderPending = false;
     followSize();
+    qCDebug(lcRender) << this << "renders" << FIndicatorstring;
     FRenderer->render(look(), size(), pictureRatio(), FMouseIn);
 }

@@ -6,7 +6,8 @@
 //
 // The widget draws eagerly: a property change rebuilds an off-screen
 // picture at once (or, for a few, when a posted refresh event arrives),
-// and painting only copies that picture.
+// and painting only copies that picture. A hidden control renders when it
+// is painted or its picture is read.
 #pragma once
 
 #include "IndicatorTypes.h"
@@ -154,6 +155,9 @@ private:
     void followSize();
     void postRefresh();
     void redraw();
+    bool renderOrDefer();
+    void settlePicture() const;
+    void updateChangedArea();
     void handleResize();
     void FitToRotatedSize(FitForm form);
     void UpdateWindowRegion();
@@ -187,6 +191,8 @@ private:
     bool FMouseIn = false;
     bool FLoaded = false;
     bool FDesigning = false;
+    // A render was asked for while the control was hidden.
+    bool FRenderPending = false;
     // The picture, its clip region and the polygons of the last render,
     // and what the next one reuses.
     std::unique_ptr<IndicatorRenderer> FRenderer;

@@ -126,6 +126,13 @@ bool writeFileAtomically(const QString &path, const QByteArray &contents, QStrin
     const bool exists = ::stat(encoded.constData(), &status) == 0;
     if (!exists && errno != ENOENT)
         return fail(error, errno);
+    // Its owner took the write permission away: that is a "no" to every
+    // writer, root included, whom the permission alone would not stop.
+    if (exists && S_ISREG(status.st_mode) && !(status.st_mode & S_IWUSR)) {
+        if (error)
+            *error = QStringLiteral("the file is read-only");
+        return false;
+    }
     if (exists && !S_ISREG(status.st_mode)) {
         if (S_ISDIR(status.st_mode))
             return fail(error, EISDIR);

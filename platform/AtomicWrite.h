@@ -14,7 +14,8 @@
 namespace horvane {
 
 // False when the new contents could not be stored; the old file is then
-// unchanged and Error, when given, says why in a few words. A symbolic link
+// unchanged and Error, when given, says why in a few words. A file without
+// its owner's write permission is left alone. A symbolic link
 // is followed and its target replaced. A path that names a device or a FIFO
 // is written in place, as there is nothing to replace.
 bool writeFileAtomically(const QString &path, const QByteArray &contents,

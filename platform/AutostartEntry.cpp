@@ -17,11 +17,14 @@ QString AutostartEntry::filePath() const
     return xdgConfigHome() + QLatin1String("/autostart/") + m_name + QLatin1String(".desktop");
 }
 
-bool AutostartEntry::write(const QString &executablePath) const
+bool AutostartEntry::write(const QString &executablePath, QString *error) const
 {
     const QString path = filePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder");
         return false;
+    }
     const QByteArray contents = "[Desktop Entry]\n"
                                 "Type=Application\n"
                                 "Name=Horvane\n"
@@ -29,7 +32,7 @@ bool AutostartEntry::write(const QString &executablePath) const
                                 "Icon=" HORVANE_DESKTOP_ID "\n"
                                 "Exec="
                                 + execValue(executablePath).toUtf8() + '\n';
-    return writeFileAtomically(path, contents);
+    return writeFileAtomically(path, contents, error);
 }
 
 bool AutostartEntry::remove() const

@@ -16,8 +16,9 @@ public:
     QString filePath() const;
 
     // Writes the entry atomically, creating the folder if needed; false when
-    // it could not be written, with any old entry left as it was.
-    bool write(const QString &executablePath) const;
+    // it could not be written, with any old entry left as it was and Error,
+    // when given, saying why.
+    bool write(const QString &executablePath, QString *error = nullptr) const;
     // Removes the entry; true also when there was none.
     bool remove() const;
 

@@ -3,6 +3,7 @@
 #include "ColorBox.h"
 
 #include <QColorDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -91,8 +92,31 @@ void TColorBox::setCustomColor(TColor color)
     setItemIcon(kCustomIndex, swatch(color));
 }
 
+void TColorBox::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        onActivated(currentIndex());
+        return;
+    case Qt::Key_Escape:
+        setCurrentIndex(FPreviousIndex);
+        emit pickCancelled();
+        return;
+    default:
+        // The combo box reports every move of a closed list (arrows, Home,
+        // End, a typed name) as a pick; here only the popup's click and
+        // Return pick.
+        FMovingByKey = true;
+        QComboBox::keyPressEvent(e);
+        FMovingByKey = false;
+    }
+}
+
 void TColorBox::onActivated(int index)
 {
+    if (FMovingByKey)
+        return;
     if (index == kCustomIndex) {
         const std::optional<QColor> chosen =
             FColorDialog(toQColor(itemData(kCustomIndex).value<TColor>()), this);

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // A drop-down list of colours: first a custom entry that opens the colour
-// dialog, then the sixteen standard colours.
+// dialog, then the sixteen standard colours. From the keyboard the arrows
+// (and the other keys that move) only move within it; Return picks the
+// colour shown, Escape goes back to the colour it had.
 #pragma once
 
 #include "IndicatorTypes.h"
@@ -35,6 +37,11 @@ public:
 signals:
     // The user picked a colour: a standard one, or a confirmed custom one.
     void colorPicked();
+    // The user left the list with Escape: the colour is the one it had.
+    void pickCancelled();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void onActivated(int index);
@@ -42,4 +49,6 @@ private:
 
     ColorDialog FColorDialog;
     int FPreviousIndex = kCustomIndex;
+    // A key is moving the current entry: that is no pick yet.
+    bool FMovingByKey = false;
 };

@@ -4,32 +4,101 @@
 
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 namespace horvane {
 
 namespace {
 
-const QByteArray kShowRequest = QByteArrayLiteral("show\n");
+const QByteArray kShowRequest = QByteArrayLiteral("show");
+// "show" and an activation token on the same line.
+const QByteArray kTokenPrefix = QByteArrayLiteral("show XDG_ACTIVATION_TOKEN=");
+// Compositors' tokens are a few dozen characters.
+constexpr qsizetype kMaxTokenSize = 255;
+// The longest line read: the prefix, a token and the line end.
+constexpr qsizetype kMaxLineSize = 64 + kMaxTokenSize;
+// A later copy sends its line as soon as it connects; a connection kept
+// longer, or beyond this many, is someone else's and must not pile up.
+constexpr int kMaxConnections = 8;
+constexpr int kRequestTimeMs = 2000;
 
-std::optional<sockaddr_un> socketAddress(const QByteArray &path)
+// A token as the protocol hands it out: printable, no spaces.
+bool isPlainToken(const QByteArray &token)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
-        return std::nullopt;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return address;
+    return !token.isEmpty() && token.size() <= kMaxTokenSize
+        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+// One word, or a word, a space and an argument; nothing that a terminal or
+// a log could take for more than text.
+bool isWellFormed(const QByteArray &request)
+{
+    if (request.isEmpty() || request.size() >= InstanceChannel::kMaxRequestSize
+        || request.startsWith(' ') || request.endsWith(' ') || request.count(' ') > 1)
+        return false;
+    return std::all_of(request.begin(), request.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == ' ';
+    });
+}
+
+// A socket's address for a path of any length: a path longer than
+// sun_path holds is reached through a descriptor of its folder, as
+// /proc/self/fd/N/NAME, which the kernel resolves like the path itself.
+class SocketAddress
+{
+public:
+    explicit SocketAddress(const QByteArray &path)
+    {
+        m_address.sun_family = AF_UNIX;
+        QByteArray shortPath = path;
+        if (size_t(path.size()) >= sizeof m_address.sun_path) {
+            const qsizetype slash = path.lastIndexOf('/');
+            if (slash < 0)
+                return;
+            const QByteArray folder = slash == 0 ? QByteArray("/") : path.left(slash);
+            m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder < 0)
+                return;
+            shortPath = "/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash);
+        }
+        if (shortPath.isEmpty() || size_t(shortPath.size()) >= sizeof m_address.sun_path)
+            return;
+        std::memcpy(m_address.sun_path, shortPath.constData(), size_t(shortPath.size()));
+        m_valid = true;
+    }
+    ~SocketAddress()
+    {
+        if (m_folder >= 0)
+            ::close(m_folder);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
+
+    bool isValid() const { return m_valid; }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&m_address); }
+    socklen_t size() const { return sizeof m_address; }
+
+private:
+    sockaddr_un m_address{};
+    int m_folder = -1;
+    bool m_valid = false;
+};
+
+int openReserve()
+{
+    return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
 } // namespace
@@ -37,26 +106,29 @@ std::optional<sockaddr_un> socketAddress(const QByteArray &path)
 InstanceChannel::InstanceChannel(const QString &path, QObject *parent)
     : QObject(parent), m_path(QFile::encodeName(path))
 {
-    const auto address = socketAddress(m_path);
-    if (!address)
+    const SocketAddress address(m_path);
+    if (!address.isValid())
         return;
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener < 0)
         return;
     ::unlink(m_path.constData());
     // Private before it listens: until then no one can connect.
-    if (::bind(listener, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) != 0
+    if (::bind(listener, address.get(), address.size()) != 0
         || ::chmod(m_path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(listener, 8) != 0) {
         ::close(listener);
         return;
     }
     m_listener = listener;
-    auto *notifier = new QSocketNotifier(qintptr(listener), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &InstanceChannel::acceptPending);
+    m_reserve = openReserve();
+    m_listening = new QSocketNotifier(qintptr(listener), QSocketNotifier::Read, this);
+    connect(m_listening, &QSocketNotifier::activated, this, &InstanceChannel::acceptPending);
 }
 
 InstanceChannel::~InstanceChannel()
 {
+    if (m_reserve >= 0)
+        ::close(m_reserve);
     if (m_listener < 0)
         return;
     ::close(m_listener);
@@ -70,42 +142,119 @@ bool InstanceChannel::isListening() const
 
 void InstanceChannel::acceptPending()
 {
-    int connection;
-    while ((connection = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC))
-           >= 0) {
-        auto *notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
-        // The connection lives as long as its notifier, the channel's child.
-        connect(notifier, &QObject::destroyed, [connection] { ::close(connection); });
-        connect(notifier, &QSocketNotifier::activated, this,
-                [this, notifier, received = std::make_shared<QByteArray>()] {
-                    readRequest(notifier, *received);
-                });
+    while (m_connections < kMaxConnections) {
+        const int connection =
+            ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection >= 0) {
+            keep(connection);
+            continue;
+        }
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if (errno == EMFILE || errno == ENFILE) {
+            if (dropPending())
+                continue;
+            // Not even the reserve: look again in a moment rather than spin.
+            m_listening->setEnabled(false);
+            QTimer::singleShot(kRequestTimeMs, this, [this] { m_listening->setEnabled(true); });
+            return;
+        }
+        break;
     }
+    // At the limit, pending connections wait in the queue, unwatched, until
+    // a kept one ends: the socket stays readable meanwhile, and watching it
+    // would only spin.
+    m_listening->setEnabled(m_connections < kMaxConnections);
 }
 
-void InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
+void InstanceChannel::keep(int connection)
 {
-    // Anything but the one request is ignored; a request is short.
+    ++m_connections;
+    auto *notifier = new QSocketNotifier(qintptr(connection), QSocketNotifier::Read, this);
+    // The connection lives as long as its notifier, the channel's child.
+    connect(notifier, &QObject::destroyed, [connection] { ::close(connection); });
+    auto *deadline = new QTimer(notifier);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, notifier] { release(notifier); });
+    deadline->start(kRequestTimeMs);
+    connect(notifier, &QSocketNotifier::activated, this,
+            [this, notifier, received = std::make_shared<QByteArray>()] {
+                if (readRequest(notifier, *received))
+                    release(notifier);
+            });
+}
+
+void InstanceChannel::release(QSocketNotifier *notifier)
+{
+    if (!notifier->isEnabled())
+        return;
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    --m_connections;
+    m_listening->setEnabled(true);
+}
+
+// Out of descriptors, a pending connection cannot be taken, and the socket
+// stays readable: the reserve makes room to take it off the queue and close
+// it, so that the loop never spins on it.
+bool InstanceChannel::dropPending()
+{
+    if (m_reserve < 0)
+        return false;
+    ::close(m_reserve);
+    const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection >= 0)
+        ::close(connection);
+    m_reserve = openReserve();
+    return connection >= 0;
+}
+
+bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &received)
+{
+    // One short line per connection; anything else is ignored.
     char buffer[16];
     ssize_t count;
     while ((count = ::read(int(notifier->socket()), buffer, sizeof buffer)) > 0) {
         received.append(buffer, count);
-        if (received.size() > kShowRequest.size())
+        if (received.size() > kMaxLineSize)
             break;
     }
     const bool waiting = count < 0 && (errno == EAGAIN || errno == EINTR);
     if (waiting && !received.contains('\n'))
-        return;
-    if (received == kShowRequest)
-        emit showRequested();
-    notifier->setEnabled(false);
-    notifier->deleteLater();
+        return false;
+    if (received.endsWith('\n')) {
+        const QByteArray request = received.chopped(1);
+        if (request == kShowRequest) {
+            emit showRequested(QByteArray());
+        } else if (request.startsWith(kTokenPrefix)) {
+            const QByteArray token = request.mid(kTokenPrefix.size());
+            if (isPlainToken(token))
+                emit showRequested(token);
+        } else if (isWellFormed(request)) {
+            emit requested(request);
+        }
+    }
+    return true;
 }
 
-bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
+bool InstanceChannel::askToShow(const QString &path, int timeoutMs,
+                                const QByteArray &activationToken)
 {
-    const auto address = socketAddress(QFile::encodeName(path));
-    if (!address)
+    const QByteArray line = isPlainToken(activationToken)
+        ? kTokenPrefix + activationToken + '\n'
+        : kShowRequest + '\n';
+    return send(path, line, timeoutMs);
+}
+
+bool InstanceChannel::ask(const QString &path, const QByteArray &request, int timeoutMs)
+{
+    return isWellFormed(request) && send(path, request + '\n', timeoutMs);
+}
+
+bool InstanceChannel::send(const QString &path, const QByteArray &line, int timeoutMs)
+{
+    const SocketAddress address(QFile::encodeName(path));
+    if (!address.isValid())
         return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -113,10 +262,8 @@ bool InstanceChannel::askToShow(const QString &path, int timeoutMs)
     // Bounds the blocking steps: connecting (a full backlog) and sending.
     const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const bool sent =
-        ::connect(fd, reinterpret_cast<const sockaddr *>(&*address), sizeof *address) == 0
-        && ::send(fd, kShowRequest.constData(), size_t(kShowRequest.size()), MSG_NOSIGNAL)
-                   == kShowRequest.size();
+    const bool sent = ::connect(fd, address.get(), address.size()) == 0
+        && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
     // What was sent stays queued for the running copy after the close.
     ::close(fd);
     return sent;

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace horvane {
 
 namespace {
@@ -30,15 +34,31 @@ bool sameName(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QByteArray> readFile(const QString &path)
+std::optional<QByteArray> readFile(const QString &path, QString *error)
 {
     QFile file(path);
-    if (!openRegularFile(file))
+    if (!openRegularFile(file, error))
         return std::nullopt;
     QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
         return std::nullopt;
+    }
     return data;
+}
+
+// Why a folder cannot take the new file, or nothing when it can.
+QString folderProblem(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot create the folder");
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    // As for the file: the owner's "no" holds for root too.
+    if (!(status.st_mode & S_IWUSR) || !QFileInfo(folder).isWritable())
+        return QStringLiteral("the folder is read-only");
+    return {};
 }
 
 // The Run value is a command line holding the quoted executable path.
@@ -72,9 +92,16 @@ void RegistryStore::removeStaleTemporaries()
     horvane::removeStaleTemporaries(AutostartEntry(autostartValue).filePath());
 }
 
+bool RegistryStore::fail(const QString &path, const QString &reason)
+{
+    m_error = path + QLatin1String(": ") + reason;
+    return false;
+}
+
 bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
 {
     closeKey();
+    m_error.clear();
     const QString relative = relativeKey(path);
     if (sameName(relative, runKey)) {
         if (access != Access::Write)
@@ -89,26 +116,31 @@ bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
     const QString filePath = settingsFilePath();
     const QFileInfo info(filePath);
     std::optional<QByteArray> data = QByteArray();
+    QString reason;
     if (info.exists())
-        data = readFile(filePath);
+        data = readFile(filePath, &reason);
     if (!data)
-        return false;
+        return fail(filePath, reason);
 
     RegistryFile file = RegistryFile::parse(*data);
     bool changed = false;
     if (!file.hasKey(key)) {
         if (!canCreate)
-            return false;
+            return fail(filePath, QStringLiteral("no key ") + key);
         if (access == Access::Write) {
             if (!file.addKey(key))
-                return false;
+                return fail(filePath, QStringLiteral("cannot add the key ") + key);
             changed = true;
         }
     }
     if (access == Access::Write) {
         const QString folder = info.absolutePath();
-        if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
-            return false;
+        const QString problem = folderProblem(folder);
+        if (!problem.isEmpty())
+            return fail(folder, problem);
+        // Refused now, before the save builds on it.
+        if (info.exists() && info.isFile() && !(info.permissions() & QFileDevice::WriteOwner))
+            return fail(filePath, QStringLiteral("the file is read-only"));
     }
     m_target = Target::Settings;
     m_access = access;
@@ -121,8 +153,11 @@ bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
 
 bool RegistryStore::closeKey()
 {
+    QString reason;
     const bool saved = m_target != Target::Settings || !m_changed
-                       || writeFileAtomically(m_filePath, m_file.serialize());
+                       || writeFileAtomically(m_filePath, m_file.serialize(), &reason);
+    if (!saved)
+        fail(m_filePath, reason);
     m_target = Target::None;
     m_key.clear();
     m_filePath.clear();
@@ -166,18 +201,22 @@ bool RegistryStore::canWrite(Target target) const
 bool RegistryStore::writeInteger(const QString &name, qint32 value)
 {
     if (!canWrite(Target::Settings) || !m_file.setDword(m_key, name, quint32(value)))
-        return false;
+        return fail(m_filePath, QStringLiteral("cannot store ") + name);
     m_changed = true;
     return true;
 }
 
 bool RegistryStore::writeString(const QString &name, const QString &value)
 {
-    if (canWrite(Target::Autostart))
-        return sameName(name, autostartValue)
-               && AutostartEntry(autostartValue).write(unquoted(value));
+    if (canWrite(Target::Autostart)) {
+        const AutostartEntry entry(autostartValue);
+        QString reason = QStringLiteral("the Run key holds no ") + name;
+        if (sameName(name, autostartValue) && entry.write(unquoted(value), &reason))
+            return true;
+        return fail(entry.filePath(), reason);
+    }
     if (!canWrite(Target::Settings) || !m_file.setString(m_key, name, value))
-        return false;
+        return fail(m_filePath, QStringLiteral("cannot store ") + name);
     m_changed = true;
     return true;
 }

@@ -53,6 +53,10 @@ public:
     // True also when the value does not exist.
     bool deleteValue(const QString &name);
 
+    // Why the last openKey(), closeKey() or write failed: the file, then the
+    // reason ("/home/ann/.config/horvane/registry.reg: No space left on device").
+    QString errorString() const { return m_error; }
+
     static QString settingsFilePath();
     // Removes what saves killed midway left beside the settings file and the
     // autostart entry. Only for a process that holds the single-instance lock.
@@ -63,6 +67,7 @@ private:
 
     bool canRead() const;
     bool canWrite(Target target) const;
+    bool fail(const QString &path, const QString &reason);
 
     Target m_target = Target::None;
     Access m_access = Access::Read;
@@ -70,6 +75,7 @@ private:
     QString m_filePath;
     RegistryFile m_file;
     bool m_changed = false;
+    QString m_error;
 };
 
 } // namespace horvane

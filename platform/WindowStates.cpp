@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -172,9 +173,52 @@ bool startSystemMove(QWidget *window)
     return true;
 }
 
+void adoptServerPlace(QWidget *window)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    xcb_connection_t *connection = handle ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            connection,
+            xcb_translate_coordinates(connection, xcb_window_t(window->winId()),
+                                      rootOf(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!reply)
+        return;
+    const qreal scale = handle->devicePixelRatio();
+    const QPoint place = QPointF(reply->dst_x / scale, reply->dst_y / scale).toPoint();
+    // Asking for the place the window already has moves nothing, and the
+    // window manager answers with the event that settles Qt's record.
+    if (handle->position() != place)
+        handle->setPosition(place);
+    if (window->pos() != place)
+        window->move(place);
+}
+
 void hideFromTaskbar(QWidget *window)
 {
     changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}
+
+void markAsToolWindow(QWidget *window)
+{
+    xcb_connection_t *connection = window ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    // What Qt gives a frameless tool window, the utility type first.
+    const xcb_atom_t types[] = {atom(connection, "_NET_WM_WINDOW_TYPE_UTILITY"),
+                                atom(connection, "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"),
+                                atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
+    const xcb_atom_t property = atom(connection, "_NET_WM_WINDOW_TYPE");
+    if (property == XCB_ATOM_NONE
+        || std::find(std::begin(types), std::end(types), XCB_ATOM_NONE) != std::end(types))
+        return;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        property, XCB_ATOM_ATOM, 32, uint32_t(std::size(types)), types);
+    xcb_flush(connection);
 }
 
 void setStaysOnTop(QWidget *window, bool onTop)
@@ -189,7 +233,9 @@ bool startSystemMove(QWidget *window)
 {
     return window && window->windowHandle() && window->windowHandle()->startSystemMove();
 }
+void adoptServerPlace(QWidget *) {}
 void hideFromTaskbar(QWidget *) {}
+void markAsToolWindow(QWidget *) {}
 void setStaysOnTop(QWidget *, bool) {}
 #endif
 

@@ -13,6 +13,13 @@ class QWidget;
 // is hidden. Does nothing off X11.
 void hideFromTaskbar(QWidget *window);
 
+// Marks the top-level window, made as an ordinary window, as a small tool
+// window (kept out of window switchers). A window made as Qt's tool window
+// names Qt's hidden leader window as its parent, one no window manager
+// manages (mutter says so at every start). Call before the first show.
+// Does nothing off X11.
+void markAsToolWindow(QWidget *window);
+
 // Keeps the top-level window above others, or lets it go. Call it again
 // before every show, for the same reason. Does nothing off X11.
 void setStaysOnTop(QWidget *window, bool onTop);
@@ -21,6 +28,14 @@ void setStaysOnTop(QWidget *window, bool onTop);
 // progress, to the window manager or compositor. False where none takes
 // it: the caller then moves the window itself.
 bool startSystemMove(QWidget *window);
+
+// Makes Qt's idea of a frameless top-level window's place agree with the
+// X server's. A window manager that reparents a window into a frame and
+// only then moves the frame to the window's place sends no event for that
+// move; a Qt that looked the window up in between keeps the frame's interim
+// place. Call once the window shows after being mapped (its first frame).
+// Does nothing off X11.
+void adoptServerPlace(QWidget *window);
 
 // True on a Wayland compositor, which keeps the window's position, opacity
 // and stacking to itself: a window asking for them gets nothing but warnings.

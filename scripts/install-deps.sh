@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    # The X11 tray host's coming and going arrive as XFixes selection events.
+    libxcb-xfixes0-dev
     # The clock reads the font configuration ahead of Qt.
     libfontconfig-dev
     # The accessibility tests stand in for a screen reader through Qt's
@@ -20,14 +22,23 @@ packages=(
     libqt6svg6 desktop-file-utils appstream
     # Every file's licence is checked with it.
     reuse
-    # bench/bench_render_bounds.sh measures time and peak memory with it.
-    time
+    # The Debian packages are built and checked with these (scripts/build-deb.sh).
+    debhelper devscripts lintian
+    # bench/bench_render_bounds.sh measures time and peak memory with it,
+    # and writes CMYK JPEGs with the JPEG library.
+    time libjpeg-dev
+    # bench/idle_cost.sh times the X writes with strace and sets xclock beside the clock.
+    strace x11-apps
+    # The fuzzers (fuzz/): clang with libFuzzer and the sanitizers.
+    clang-14 libclang-rt-14-dev
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core
     # The QML module and its tests; qmllint checks the QML example.
     qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qt6-declarative-dev-tools
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    # A private message bus for the countdown notification's tests.
+    dbus-daemon
     # Native Wayland: Qt's Wayland platform, and a headless compositor for the tests.
     qt6-wayland weston
 )

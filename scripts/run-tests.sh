@@ -6,12 +6,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 reuse lint --quiet || { reuse lint; exit 1; }
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHORVANE_BUILD_TESTS=ON -DHORVANE_BUILD_BENCHMARKS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 600
 
 # The unit and soak suites again under AddressSanitizer and UBSan.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHORVANE_SANITIZE=ON -DHORVANE_BUILD_BENCHMARKS=OFF
+    -DHORVANE_SANITIZE=ON -DHORVANE_BUILD_TESTS=ON -DHORVANE_BUILD_BENCHMARKS=OFF
 cmake --build build-asan
 ctest --test-dir build-asan -L 'unit|soak' --output-on-failure --timeout 600
+
+# Each fuzzer for 15 seconds, built with clang in a folder of its own.
+if command -v clang++-14 >/dev/null; then
+    cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DHORVANE_BUILD_FUZZERS=ON \
+        -DHORVANE_BUILD_TESTS=OFF -DHORVANE_BUILD_BENCHMARKS=OFF
+    cmake --build build-fuzz --target fuzzers
+    fuzz/run.sh build-fuzz 15
+fi

@@ -33,7 +33,7 @@ struct DrivenClock {
     ClockWindow window;
 
     // The offscreen platform has no tray host; the clock's user has one.
-    DrivenClock() { window.setTrayAvailability([] { return true; }); }
+    DrivenClock() { window.setTrayHost(TrayHost::XEmbed); }
 
     QAction *item(const char *name) const
     {

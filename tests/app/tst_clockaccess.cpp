@@ -138,6 +138,12 @@ void TestClockAccess::tabReachesWhatIsInView()
         QTest::keyClick(focused, Qt::Key_Tab);
     }
     QCOMPARE(found, reached);
+    // Screen readers report the strip's buttons as showing when Tab reaches them.
+    for (const char *name : {"playButton", "stopButton", "pauseButton"}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(clock.button(name));
+        QVERIFY(iface);
+        QCOMPARE(!iface->state().invisible, reached.contains(QLatin1String(name)));
+    }
 }
 
 void TestClockAccess::keysOpenTheMenuAtItsButton_data()

@@ -63,6 +63,8 @@ private slots:
     void pickedColourReachesItsTarget_data();
     void pickedColourReachesItsTarget();
     void customEntryCancelledThenConfirmed();
+    void colourListKeys_data();
+    void colourListKeys();
     void presetNeverCountsAsAPick_data();
     void presetNeverCountsAsAPick();
     void styleCommands_data();
@@ -175,6 +177,7 @@ void TestClockAppearance::menuOpensBesideTheCursor()
     DrivenClock clock;
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
+    QTRY_VERIFY(trayIcon(clock));
     QCOMPARE(trayIcon(clock)->contextMenu(), clock.window.popupMenu());
 
     clock.window.move(100, 150);
@@ -272,6 +275,50 @@ void TestClockAppearance::customEntryCancelledThenConfirmed()
     expected[NumberForeSlot] = 0x563412;
     QCOMPARE(coloursOf(clock), expected);
     QCOMPARE(clock.window.height(), 73);
+}
+
+void TestClockAppearance::colourListKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // to the list, which has the focus
+    QTest::addColumn<TColor>("colour"); // the lit segments' afterwards
+    QTest::addColumn<bool>("listOpen");
+
+    // The lit segments are black, the first standard entry.
+    QTest::newRow("arrows only move") << QList<int>{Qt::Key_Down, Qt::Key_Down} << TColor(0)
+                                      << true;
+    QTest::newRow("End and Home only move") << QList<int>{Qt::Key_End, Qt::Key_Home} << TColor(0)
+                                            << true;
+    QTest::newRow("Return picks") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
+                                  << TColor(0x008000) << false;
+    QTest::newRow("Enter picks") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << TColor(0x000080)
+                                 << false;
+    QTest::newRow("Escape cancels") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}
+                                    << TColor(0) << false;
+}
+
+void TestClockAppearance::colourListKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(TColor, colour);
+    QFETCH(bool, listOpen);
+
+    DrivenClock clock;
+    clock.window.show();
+    QApplication::setActiveWindow(&clock.window);
+    QVERIFY(QTest::qWaitForWindowActive(&clock.window));
+    QToolButton *focused = clock.button("menuButton");
+    focused->setFocus();
+    clock.item("litSegmentColorAction")->trigger();
+    QCOMPARE(clock.window.focusWidget(), clock.colorList());
+
+    for (int key : keys)
+        QTest::keyClick(clock.colorList(), Qt::Key(key));
+    QCOMPARE(clock.window.display()->numberForeColor(), colour);
+    QCOMPARE(clock.window.height(), listOpen ? 95 : 73);
+    // Closed, the list gives the focus back where it was.
+    QCOMPARE(clock.window.focusWidget(), listOpen ? static_cast<QWidget *>(clock.colorList()) : focused);
+    if (!listOpen)
+        QCOMPARE(clock.colorList()->selectedColor(), colour);
 }
 
 void TestClockAppearance::presetNeverCountsAsAPick_data()
@@ -387,7 +434,7 @@ void TestClockAppearance::alwaysOnTopKeepsThePlace()
     }
     // The window stays frameless and off the taskbar.
     QVERIFY(clock.window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(clock.window.windowType(), Qt::Tool);
+    QCOMPARE(clock.window.windowType(), Qt::Window);
 }
 
 void TestClockAppearance::hidingAndShowingAgain()
@@ -415,8 +462,7 @@ void TestClockAppearance::hidingAndShowingAgain()
 void TestClockAppearance::hidingFollowsTheTrayHost()
 {
     DrivenClock clock;
-    bool trayHost = false;
-    clock.window.setTrayAvailability([&trayHost] { return trayHost; });
+    clock.window.setTrayHost(TrayHost::None);
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
     QToolButton *hideButton = clock.button("hideButton");
@@ -429,19 +475,28 @@ void TestClockAppearance::hidingFollowsTheTrayHost()
     clock.window.hideToTray();
     QVERIFY(clock.window.isVisible());
 
-    // A panel starts: the clock notices it by itself and can hide again.
-    trayHost = true;
-    QTRY_VERIFY_WITH_TIMEOUT(hideButton->isEnabled(), 5000);
+    // A panel starts: the clock can hide again.
+    clock.window.setTrayHost(TrayHost::XEmbed);
+    QTRY_VERIFY(hideButton->isEnabled());
     QVERIFY(hideItem->isEnabled());
     hideButton->click();
     QVERIFY(!clock.window.isVisible());
     QVERIFY(clock.window.state().hiddenToTray);
 
     // The panel goes with the window in it: the window comes back.
-    trayHost = false;
-    QTRY_VERIFY_WITH_TIMEOUT(clock.window.isVisible(), 5000);
+    clock.window.setTrayHost(TrayHost::None);
+    QVERIFY(clock.window.isVisible());
     QVERIFY(!clock.window.state().hiddenToTray);
     QCOMPARE(shownCaption(hideItem), QStringLiteral("Hide To Tray"));
+
+    // Qt's icon keeps the kind of host it was made for: a host of the other
+    // kind cannot bring the window back.
+    clock.window.setTrayHost(TrayHost::StatusNotifier);
+    QVERIFY(!hideButton->isEnabled());
+    clock.window.hideToTray();
+    QVERIFY(clock.window.isVisible());
+    clock.window.setTrayHost(TrayHost::XEmbed);
+    QVERIFY(hideButton->isEnabled());
 }
 
 // A panel asks for the size it shows; each is a picture drawn at that size.
@@ -451,7 +506,7 @@ void TestClockAppearance::trayIconComesInEveryPanelSize()
     DrivenClock clock;
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
-    QTRY_VERIFY(trayIcon(clock)->isVisible());
+    QTRY_VERIFY(trayIcon(clock) && trayIcon(clock)->isVisible());
     const QIcon icon = trayIcon(clock)->icon();
     for (int side : {16, 22, 24, 32, 48, 64}) {
         const QSize size(side, side);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
+#include "CountdownBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,11 +63,6 @@ struct Clock {
     }
 };
 
-QMessageBox *openBox()
-{
-    return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-}
-
 QByteArray Clock::tickClosingTheBox()
 {
     tick();
@@ -78,28 +74,6 @@ QByteArray Clock::tickClosingTheBox()
     QCoreApplication::processEvents();
     return shown();
 }
-
-// Runs Check from inside the box's own loop once a message box is open,
-// and closes the box afterwards, whatever Check found.
-void whenBoxOpens(QObject *context, std::function<void(QMessageBox *)> check)
-{
-    auto *poll = new QTimer(context);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, check] {
-        QMessageBox *box = openBox();
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        const auto closeBox = qScopeGuard([box] { box->accept(); });
-        check(box);
-    });
-    poll->start();
-}
-
-// A tick interval short enough to watch several ticks, long enough for the
-// 5 ms box poll to look before the next tick.
-constexpr int kFastTickMs = 100;
 
 } // namespace
 
@@ -125,6 +99,7 @@ private slots:
     void oddDisplayTextsNeverCrash_data();
     void oddDisplayTextsNeverCrash();
     void twoWindowsKeepTheirOwnModes();
+    void eachTickWaitsForTheWallClocksNextSecond();
 
 private:
     QTemporaryDir configHome;
@@ -260,7 +235,9 @@ void TestClockModes::countdownBoxLeavesTheRestOfTheDesktopReachable()
     standIn.show();
     QVERIFY(QTest::qWaitForWindowExposed(&standIn));
     QSignalSpy clicks(&standIn, &QPushButton::clicked);
-    auto *trayIcon = clock.window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"));
+    clock.window.setTrayHost(TrayHost::XEmbed);
+    QSystemTrayIcon *trayIcon = nullptr;
+    QTRY_VERIFY((trayIcon = clock.window.findChild<QSystemTrayIcon *>(QStringLiteral("trayIcon"))));
 
     clock.item("countdown5minAction")->trigger();
     clock.window.setDisplayText("0:00:01");
@@ -413,6 +390,45 @@ void TestClockModes::twoWindowsKeepTheirOwnModes()
     counting.button("pauseButton")->click();
     QCOMPARE(counting.tick(), QByteArray("0:00:01"));
     QCOMPARE(telling.tick(), QByteArray("12:00:00"));
+}
+
+// The real timer, with the clock stepped between ticks: each tick shows the
+// clock as it then stands and sets the next for just after its next second,
+// while a counting mode steps once a tick whatever the clock does.
+void TestClockModes::eachTickWaitsForTheWallClocksNextSecond()
+{
+    Clock clock;
+    QTimer *timer = clock.tickTimer();
+    QVERIFY(timer->isActive());
+    QVERIFY(timer->isSingleShot());
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    const struct {
+        QDateTime at; // where the clock stands when the tick comes
+        QByteArray shown;
+        int next; // ms to the next tick
+    } steps[] = {
+        {QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0, 250)), "12:00:00", 751},
+        {QDateTime(QDate(2026, 3, 15), QTime(3, 0, 7, 900)), "3:00:07", 101}, // forward
+        {QDateTime(QDate(2026, 3, 15), QTime(2, 59, 59, 999)), "2:59:59", 2}, // back
+        {QDateTime(QDate(2026, 3, 16), QTime(0, 0, 0, 1)), "0:00:00", 1000}, // a day on
+    };
+    for (const auto &step : steps) {
+        clock.time = step.at;
+        const int before = ticks.count();
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(ticks.count(), before + 1);
+        QCOMPARE(clock.shown(), step.shown);
+        QCOMPARE(timer->interval(), step.next);
+        QVERIFY(timer->isActive());
+    }
+
+    clock.item("stopWatchAction")->trigger();
+    for (const QByteArray &shown : {QByteArray("0:00:01"), QByteArray("0:00:02")}) {
+        clock.time = clock.time.addDays(-1).addMSecs(-400); // stepped back again
+        QVERIFY(ticks.wait(5000));
+        QCOMPARE(clock.shown(), shown);
+    }
 }
 
 QTEST_MAIN(TestClockModes)

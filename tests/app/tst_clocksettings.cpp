@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "ClockSettingsStore.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
 
@@ -96,6 +97,22 @@ struct Settings {
     }
 };
 
+// A value unlike the defaults in every field.
+ClockSettings changedSettings()
+{
+    ClockSettings settings;
+    settings.windowColor = 0x123456;
+    settings.displayBackColor = 0x654321;
+    settings.unlitSegmentColor = 0xabcdef;
+    settings.litSegmentColor = 0xfedcba;
+    settings.style = isThick;
+    settings.transparency = 5;
+    settings.autorun = true;
+    settings.left = -40;
+    settings.top = 700;
+    return settings;
+}
+
 // Compares field by field, so that a failure names the setting.
 void compareSettings(const Settings &actual, const Settings &expected)
 {
@@ -121,6 +138,10 @@ class TestClockSettings : public QObject
 private slots:
     void init();
 
+    void storedValueRoundTrip_data();
+    void storedValueRoundTrip();
+    void everyFieldHasOneRow();
+    void storeRoundTrip();
     void saveThenLoadRestoresEverything();
     void loadAppliesUpToTheFirstFailedRead_data();
     void loadAppliesUpToTheFirstFailedRead();
@@ -144,6 +165,79 @@ void TestClockSettings::init()
     configHome = std::make_unique<QTemporaryDir>();
     QVERIFY(configHome->isValid());
     qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
+}
+
+void TestClockSettings::storedValueRoundTrip_data()
+{
+    QTest::addColumn<int>("row");
+    const std::vector<StoredSetting> &table = storedSettings();
+    for (size_t i = 0; i < table.size(); ++i)
+        QTest::newRow(table[i].name) << int(i);
+}
+
+void TestClockSettings::storedValueRoundTrip()
+{
+    QFETCH(int, row);
+    const StoredSetting &setting = storedSettings()[size_t(row)];
+    const ClockSettings changed = changedSettings();
+    const ClockSettings defaults = ClockSettings::defaults();
+    QVERIFY2(changed != defaults, "the sample must differ from the defaults");
+
+    const std::optional<StoredValue> value = setting.stored(changed);
+    QVERIFY(value);
+    QCOMPARE(std::holds_alternative<qint32>(*value),
+             setting.type == StoredSetting::Type::Integer);
+    ClockSettings taken = defaults;
+    QVERIFY(setting.take(taken, *value));
+    // The row carried its own field, and that one only.
+    QVERIFY(taken != defaults);
+    QCOMPARE(setting.stored(taken), value);
+    for (const StoredSetting &other : storedSettings()) {
+        if (&other != &setting)
+            QCOMPARE(other.stored(taken), other.stored(defaults));
+    }
+    // A default, where there is one, reads back as itself.
+    if (setting.defaultValue) {
+        ClockSettings restored = changed;
+        QVERIFY(setting.take(restored, *setting.defaultValue));
+        QCOMPARE(setting.stored(restored), setting.defaultValue);
+    }
+}
+
+void TestClockSettings::everyFieldHasOneRow()
+{
+    ClockSettings::Fields covered;
+    for (const StoredSetting &setting : storedSettings()) {
+        QVERIFY2(!(covered & setting.field), setting.name);
+        covered |= setting.field;
+    }
+    QCOMPARE(covered, ClockSettings::Fields(ClockSettings::AllFields));
+}
+
+void TestClockSettings::storeRoundTrip()
+{
+    const ClockSettings changed = changedSettings();
+    QString error;
+    QVERIFY2(ClockSettingsStore::save(changed, &error), qPrintable(error));
+    const QByteArray written = contentsOf(settingsFile());
+
+    ClockSettings loaded = ClockSettings::defaults();
+    ClockSettings::Fields taken;
+    QVERIFY(ClockSettingsStore::load(loaded, &taken));
+    QCOMPARE(taken, ClockSettings::Fields(ClockSettings::AllFields));
+    QVERIFY(loaded == changed);
+    // Saving what was loaded changes not a byte.
+    QVERIFY(ClockSettingsStore::save(loaded));
+    QCOMPARE(contentsOf(settingsFile()), written);
+
+    // With no place known, the stored one stays.
+    ClockSettings placeless = ClockSettings::defaults();
+    QVERIFY(!placeless.left && !placeless.top);
+    QVERIFY(ClockSettingsStore::save(placeless));
+    const QByteArrayList lines = settingsLines(contentsOf(settingsFile()));
+    QVERIFY(lines.contains(R"("PosLeft"=dword:ffffffd8)"));
+    QVERIFY(lines.contains(R"("PosTop"=dword:000002bc)"));
+    QVERIFY(lines.contains(R"("Transparency"="N100")"));
 }
 
 void TestClockSettings::saveThenLoadRestoresEverything()

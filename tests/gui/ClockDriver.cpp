@@ -54,6 +54,15 @@ bool ClockDriver::pickFormColor(int entry)
                kActionTimeoutMs);
 }
 
+bool ClockDriver::pickTransparency(int choice)
+{
+    const auto menu = openPopupMenu();
+    return menu
+        && keysToMenu(*menu, repeated(QStringLiteral("Down"), kTransparencyItem)
+                                 << QStringLiteral("Right"))
+        && FWindows.keys(repeated(QStringLiteral("Down"), choice) << QStringLiteral("Return"));
+}
+
 QStringList ClockDriver::repeated(const QString &key, int count)
 {
     QStringList keys;

@@ -22,6 +22,7 @@ constexpr QPoint kOnTopButton(123 + 8, 4 + 8);
 constexpr QPoint kHideButton(123 + 14 + 8, 4 + 8);
 constexpr QPoint kCrossButton(123 + 28 + 8, 4 + 8);
 constexpr QPoint kMenuButton(158 + 5, 39 + 14);
+constexpr QPoint kMenuButtonTopRight(158 + 10, 39);
 constexpr QPoint kColorList(85, 83);
 // The window's margin, where only the window's colour shows.
 constexpr QPoint kMargin(0, 0);
@@ -50,6 +51,9 @@ public:
     // "Form BackColor", then the colour list's entry; true once the list has
     // closed again.
     bool pickFormColor(int entry);
+    // "Transparency", then its Choice'th item ("Visible" is 0); true once the
+    // submenu took the key.
+    bool pickTransparency(int choice);
 
     static QStringList repeated(const QString &key, int count);
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 ClockHome::ClockHome()
@@ -30,6 +31,28 @@ QString ClockHome::storedValue(const QString &name) const
         QStringLiteral("^\"%1\"=(.*)$").arg(QRegularExpression::escape(name)),
         QRegularExpression::MultilineOption);
     return line.match(text).captured(1).trimmed();
+}
+
+bool ClockHome::storeSettings(QPoint place, const QString &transparency) const
+{
+    if (!QDir().mkpath(QFileInfo(settingsFile()).absolutePath()))
+        return false;
+    QFile file(settingsFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
+                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                                        "\"BackGroundColor\"=dword:00800000\n"
+                                        "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
+                                        "\"NumberBackGroundColor\"=dword:0057a3f7\n"
+                                        "\"NumberForeColor\"=dword:00000000\n"
+                                        "\"IndicatorStyle\"=dword:00000001\n"
+                                        "\"Transparency\"=\"%1\"\n"
+                                        "\"AutoRun\"=\"NO\"\n"
+                                        "\"PosLeft\"=%2\n"
+                                        "\"PosTop\"=%3\n")
+                             .arg(transparency, dword(place.x()), dword(place.y()));
+    return file.write(text.toUtf8()) > 0 && file.flush();
 }
 
 QString ClockHome::dword(int value)

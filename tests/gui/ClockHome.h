@@ -4,6 +4,7 @@
 // runtime folder (private, as the XDG rules want) and its settings file.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -17,6 +18,9 @@ public:
     QString settingsFile() const;
     // The stored text of one value ("dword:000000ff", "\"N25\""), or empty.
     QString storedValue(const QString &name) const;
+    // Writes a complete settings file with the place and transparency given
+    // and the clock's first colours; false when it cannot.
+    bool storeSettings(QPoint place, const QString &transparency = QStringLiteral("N100")) const;
     // A number as the settings file writes a DWORD.
     static QString dword(int value);
 

@@ -47,7 +47,7 @@ bool ClockProcess::start()
             environment.insert(name, value);
     }
     FProcess.setProcessEnvironment(environment);
-    FProcess.start(FProgram, {});
+    FProcess.start(FProgram, FArguments);
     return FProcess.waitForStarted(5000);
 }
 
@@ -123,6 +123,15 @@ bool ClockProcess::waitForCleanExit(int timeoutMs)
     if (isRunning() && !FProcess.waitForFinished(timeoutMs))
         return false;
     return FProcess.exitStatus() == QProcess::NormalExit && FProcess.exitCode() == 0;
+}
+
+std::optional<int> ClockProcess::waitForExitCode(int timeoutMs)
+{
+    if (isRunning() && !FProcess.waitForFinished(timeoutMs))
+        return std::nullopt;
+    if (FProcess.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return FProcess.exitCode();
 }
 
 QString ClockProcess::exitDescription()

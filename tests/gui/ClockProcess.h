@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
     // Changes to the session's environment for this run; an empty value
     // removes the variable. Call before start().
     void setEnvironment(const QString &name, const QString &value);
+    // The program's arguments (none unless set). Call before start().
+    void setArguments(const QStringList &arguments) { FArguments = arguments; }
     bool start();
     qint64 pid() const { return FProcess.processId(); }
     bool isRunning();
@@ -45,6 +48,9 @@ public:
 
     // True when the program ended by itself, normally, with exit code 0.
     bool waitForCleanExit(int timeoutMs);
+    // The exit code once the program ended by itself; none while it runs
+    // or when a signal ended it.
+    std::optional<int> waitForExitCode(int timeoutMs);
     QString exitDescription();
     // What the clock wrote to its standard output and error.
     QByteArray output() const;
@@ -58,4 +64,5 @@ private:
     QString FHome;
     QProcess FProcess;
     QList<QPair<QString, QString>> FEnvironmentChanges;
+    QStringList FArguments;
 };

@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "Polling.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,7 +44,11 @@ bool WaylandSession::start(QString *error)
     FCompositor.start(QStringLiteral("weston"),
                       {QStringLiteral("--backend=headless-backend.so"),
                        QStringLiteral("--socket=") + kSocketName, QStringLiteral("--idle-time=0"),
-                       QStringLiteral("--no-config")});
+                       QStringLiteral("--no-config"),
+                       // Pixels to take screenshots of, and the screenshot
+                       // tool let in.
+                       QStringLiteral("--use-pixman"), QStringLiteral("--debug"),
+                       QStringLiteral("--width=640"), QStringLiteral("--height=480")});
     const bool ready = FCompositor.waitForStarted(5000) && waitUntil(
                            [this] {
                                // Without an event loop QProcess learns of an end only when asked.
@@ -60,6 +65,33 @@ bool WaylandSession::start(QString *error)
         stopChild(FCompositor);
     }
     return ready;
+}
+
+void WaylandSession::kill()
+{
+    FCompositor.kill();
+    FCompositor.waitForFinished(5000);
+}
+
+QImage WaylandSession::screenshot() const
+{
+    // The tool writes a file named by the time into its working folder.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return {};
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socketPath());
+    tool.setProcessEnvironment(environment);
+    tool.setWorkingDirectory(folder.path());
+    tool.start(QStringLiteral("weston-screenshooter"), {});
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0) {
+        stopChild(tool);
+        return {};
+    }
+    const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+    return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
 }
 
 QString WaylandSession::socketPath() const

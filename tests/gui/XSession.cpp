@@ -58,23 +58,42 @@ bool XSession::start(QString *error)
             return false;
         }
     }
-    if (FOptions.trayHost) {
-        const QStringList arguments = {
-            QStringLiteral("--edge"),        QStringLiteral("bottom"),
-            QStringLiteral("--align"),       QStringLiteral("left"),
-            QStringLiteral("--widthtype"),   QStringLiteral("request"),
-            QStringLiteral("--height"),      QStringLiteral("24"),
-            QStringLiteral("--transparent"), QStringLiteral("false"),
-        };
-        if (!startHelper(QStringLiteral("trayer"), arguments, error)
-            || !waitUntil([this] { return trayHostReady(); }, kReadyTimeoutMs)) {
-            if (error->isEmpty())
-                *error = helperFailure(QStringLiteral("trayer"));
-            stop();
-            return false;
-        }
+    if (FOptions.trayHost && !startTrayHost(error)) {
+        stop();
+        return false;
     }
     return true;
+}
+
+bool XSession::startTrayHost(QString *error)
+{
+    const QStringList arguments = {
+        QStringLiteral("--edge"),        QStringLiteral("bottom"),
+        QStringLiteral("--align"),       QStringLiteral("left"),
+        QStringLiteral("--widthtype"),   QStringLiteral("request"),
+        QStringLiteral("--height"),      QStringLiteral("24"),
+        QStringLiteral("--transparent"), QStringLiteral("false"),
+    };
+    if (!startHelper(QStringLiteral("trayer"), arguments, error)
+        || !waitUntil([this] { return trayHostReady(); }, kReadyTimeoutMs)) {
+        if (error->isEmpty())
+            *error = helperFailure(QStringLiteral("trayer"));
+        return false;
+    }
+    FTrayHost = FHelpers.back().get();
+    return true;
+}
+
+void XSession::stopTrayHost()
+{
+    for (auto helper = FHelpers.begin(); helper != FHelpers.end(); ++helper) {
+        if (helper->get() == FTrayHost) {
+            stopChild(**helper);
+            FHelpers.erase(helper);
+            break;
+        }
+    }
+    FTrayHost = nullptr;
 }
 
 bool XSession::startServer(QString *error)
@@ -165,6 +184,7 @@ QString XSession::helperFailure(const QString &program) const
 void XSession::stop()
 {
     // The helpers first: they are clients of the server.
+    FTrayHost = nullptr;
     while (!FHelpers.empty()) {
         stopChild(*FHelpers.back());
         FHelpers.pop_back();
@@ -173,6 +193,15 @@ void XSession::stop()
         stopChild(*FServer);
         FServer.reset();
     }
+}
+
+void XSession::killServer()
+{
+    if (!FServer)
+        return;
+    FServer->kill();
+    FServer->waitForFinished(5000);
+    FServer.reset();
 }
 
 QProcessEnvironment XSession::environment() const

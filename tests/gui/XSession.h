@@ -38,6 +38,13 @@ public:
     // empty when all are.
     static QString missingPrograms(const QStringList &programs);
     void stop();
+    // The tray host alone, as a panel that starts late or ends; start()
+    // starts it already when the options ask for one.
+    bool startTrayHost(QString *error);
+    void stopTrayHost();
+    // The server dies at once, as at a logout that ends it before any
+    // signal reaches its clients; the helpers go with their connection.
+    void killServer();
 
     QString display() const { return FDisplay; }
     // What a program started on this display gets: DISPLAY set, and no
@@ -64,4 +71,5 @@ private:
     QString FDisplay;
     std::unique_ptr<QProcess> FServer;
     std::vector<std::unique_ptr<QProcess>> FHelpers;
+    QProcess *FTrayHost = nullptr;
 };

@@ -82,6 +82,13 @@ WindowId XWindows::activeWindow() const
     return answer ? answer->trimmed().toUInt() : 0;
 }
 
+WindowId XWindows::focusWindow() const
+{
+    const auto answer =
+        FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    return answer ? answer->trimmed().toUInt() : 0;
+}
+
 QList<WindowId> XWindows::ancestors(WindowId window) const
 {
     const QRegularExpression rootPattern(QStringLiteral("Root window id: (0x[0-9a-fA-F]+)"));

@@ -36,6 +36,8 @@ public:
     QRect frame(WindowId window) const;
     // The window the window manager reports active; 0 if none.
     WindowId activeWindow() const;
+    // The window that has the keyboard focus; 0 if none.
+    WindowId focusWindow() const;
     // The parents of a window, nearest first, up to the root.
     QList<WindowId> ancestors(WindowId window) const;
     // xprop's text for one property; empty when the tool failed.

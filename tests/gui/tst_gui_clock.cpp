@@ -27,6 +27,11 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kActionTimeoutMs = 3000;
+// A command shows at the clock's next tick, within a second; the rest is
+// for the screenshot tool on a loaded machine.
+constexpr int kCommandFollowsMs = 2000;
+// The window's height with the stop-watch's buttons.
+constexpr int kStopWatchHeight = 95;
 
 // Points of the clock window, in window coordinates.
 constexpr QPoint kOnDisplay(40, 52);
@@ -42,6 +47,7 @@ constexpr int kColorPickerHeight = 95;
 
 // The popup menu's items as the Down key reaches them from an unselected
 // menu (separators are skipped).
+constexpr int kStopWatchItem = 5;
 constexpr int kFormBackColorItem = 12;
 constexpr int kTransparencyItem = 13;
 // "75%" in the Transparency submenu: Right opens it with "Visible" selected,
@@ -143,10 +149,13 @@ private slots:
     void minimisedAboutWindowComesBackFromTheTray();
     void keysOpenTheMenuAtItsButton_data();
     void keysOpenTheMenuAtItsButton();
+    void laterStartSwitchesTheRunningClock();
+    void startsInTheModeTheCommandAsks();
 
 private:
     ClockProcess &startClock(const XSession &session,
-                             const QList<std::pair<QString, QString>> &environment = {});
+                             const QList<std::pair<QString, QString>> &environment = {},
+                             const QStringList &arguments = {});
     // An X server without window manager or tray, started at first use.
     XSession *bareSession(QString *error);
     // Opens the popup menu from the small button and returns the menu.
@@ -157,6 +166,9 @@ private:
                                             WindowId window);
     // Keys to a menu only once no item is under the pointer.
     bool keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys);
+    // The popup menu as it shows, check marks and all, with no item under
+    // the pointer; closed again. A null picture if it did not open.
+    QImage menuPicture(ClockProcess &clock, const XWindows &windows, WindowId window);
 
     std::unique_ptr<XSession> m_desktop;
     std::unique_ptr<XSession> m_bare;
@@ -198,13 +210,15 @@ void tst_GuiClock::cleanupTestCase()
 }
 
 ClockProcess &tst_GuiClock::startClock(const XSession &session,
-                                       const QList<std::pair<QString, QString>> &environment)
+                                       const QList<std::pair<QString, QString>> &environment,
+                                       const QStringList &arguments)
 {
     m_clocks.push_back(std::make_unique<ClockProcess>(
         session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
     ClockProcess &clock = *m_clocks.back();
     for (const auto &[name, value] : environment)
         clock.setEnvironment(name, value);
+    clock.setArguments(arguments);
     if (!clock.start())
         qWarning("cannot start %s", HORVANE_CLOCK_PROGRAM);
     return clock;
@@ -239,7 +253,20 @@ bool tst_GuiClock::keysToMenu(const XWindows &windows, WindowId menu, const QStr
     const QPoint away = area.contains(QPoint(XSession::kScreenWidth - 1, 0))
         ? QPoint(0, XSession::kScreenHeight - 1)
         : QPoint(XSession::kScreenWidth - 1, 0);
-    return windows.movePointer(away) && windows.keys(keys);
+    return windows.movePointer(away) && (keys.isEmpty() || windows.keys(keys));
+}
+
+QImage tst_GuiClock::menuPicture(ClockProcess &clock, const XWindows &windows, WindowId window)
+{
+    const auto menu = openPopupMenu(clock, windows, window);
+    if (!menu || !keysToMenu(windows, *menu, {}))
+        return {};
+    // Time for the item the pointer left to lose its highlight.
+    QTest::qWait(300);
+    const QImage picture = windows.grab(*menu);
+    windows.keys({QStringLiteral("Escape")});
+    waitUntil([&] { return !windows.state(*menu).viewable; }, kActionTimeoutMs);
+    return picture;
 }
 
 void tst_GuiClock::startsBorderlessWithoutTaskbarButton()
@@ -697,6 +724,81 @@ void tst_GuiClock::keysOpenTheMenuAtItsButton()
     // The keyboard is the menu's: its letter for "Exit" ends the program.
     QVERIFY(windows.keys({QStringLiteral("x")}));
     QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
+}
+
+// A second start of the program with a command drives the running clock:
+// its display, height and menu become those the menu item gives.
+void tst_GuiClock::laterStartSwitchesTheRunningClock()
+{
+    const XWindows windows(*m_desktop);
+    DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings);
+    const QStringList countdownTexts{"0:05:00", "0:04:59", "0:04:58"};
+    const QStringList stopWatchTexts{"0:00:01", "0:00:02", "0:00:03"};
+    for (const QString &text : countdownTexts + stopWatchTexts)
+        QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
+    ClockProcess &clock = startClock(*m_desktop);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    const QImage clockMenu = menuPicture(clock, windows, *window);
+    QVERIFY(!clockMenu.isNull());
+
+    const auto command = [&](const QStringList &arguments) {
+        ClockProcess &later = startClock(*m_desktop, {}, arguments);
+        return later.waitForCleanExit(kStartTimeoutMs);
+    };
+    const auto shows = [&](const QStringList &texts) {
+        return waitUntil(
+            [&] { return reader.matchingText(windows.grab(*window), texts).has_value(); },
+            kCommandFollowsMs);
+    };
+
+    QVERIFY(command({"--countdown", "5m"}));
+    QVERIFY2(shows(countdownTexts), "the display did not turn to the countdown");
+    QCOMPARE(windows.state(*window).geometry.height(), ClockProcess::kHeight);
+    const QImage countdownMenu = menuPicture(clock, windows, *window);
+    QVERIFY(!countdownMenu.isNull());
+    QVERIFY2(countdownMenu != clockMenu, "the check marks stayed on Clock");
+
+    QVERIFY(command({"--stop-watch"}));
+    QVERIFY2(shows(stopWatchTexts), "the display did not turn to the stop-watch");
+    QCOMPARE(windows.state(*window).geometry.height(), kStopWatchHeight);
+    const QImage commandedMenu = menuPicture(clock, windows, *window);
+    QVERIFY(!commandedMenu.isNull());
+
+    // The same mode chosen from the menu shows the same check marks.
+    QVERIFY(command({"--clock"}));
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
+                      kCommandFollowsMs));
+    const auto menu = openPopupMenu(clock, windows, *window);
+    QVERIFY2(menu, "no menu opened");
+    QVERIFY(keysToMenu(windows, *menu,
+                       repeated(QStringLiteral("Down"), kStopWatchItem) << QStringLiteral("Return")));
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == kStopWatchHeight; },
+                      kActionTimeoutMs));
+    QCOMPARE(menuPicture(clock, windows, *window), commandedMenu);
+    QVERIFY(clock.isRunning());
+}
+
+// With no clock running, the command starts one that way.
+void tst_GuiClock::startsInTheModeTheCommandAsks()
+{
+    const XWindows windows(*m_desktop);
+    DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings);
+    const QStringList firstTexts{"0:00:01", "0:00:02"};
+    for (const QString &text : firstTexts)
+        QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
+
+    ClockProcess &clock = startClock(*m_desktop, {}, {"--stop-watch"});
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == kStopWatchHeight; },
+                      kActionTimeoutMs));
+    QVERIFY2(waitUntil(
+                 [&] {
+                     return reader.matchingText(windows.grab(*window), firstTexts).has_value();
+                 },
+                 kCommandFollowsMs),
+             "the display did not start counting from the first tick");
 }
 
 QTEST_GUILESS_MAIN(tst_GuiClock)

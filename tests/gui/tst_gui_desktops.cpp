@@ -6,6 +6,7 @@
 #include "ClockDriver.h"
 #include "ClockHome.h"
 #include "ClockProcess.h"
+#include "DisplayReader.h"
 #include "Polling.h"
 #include "WaylandSession.h"
 #include "XSession.h"
@@ -18,6 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -28,6 +37,52 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kActionTimeoutMs = ClockDriver::kActionTimeoutMs;
+
+// As many idle connections to the channel at `path` as it takes within the
+// time, up to `count`: a same-user client hoarding the clock's descriptors.
+std::vector<int> floodChannel(const QString &path, int count, int forMs)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+    std::vector<int> opened;
+    QElapsedTimer clock;
+    clock.start();
+    while (int(opened.size()) < count && clock.elapsed() < forMs) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            break;
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            opened.push_back(fd);
+        } else {
+            ::close(fd);
+            QThread::msleep(1);
+        }
+    }
+    return opened;
+}
+
+void closeAll(std::vector<int> &descriptors)
+{
+    for (int fd : descriptors)
+        ::close(fd);
+    descriptors.clear();
+}
+
+// The processor time a process has used, in milliseconds (/proc/PID/stat).
+qint64 processorTimeMs(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = file.readAll();
+    // After the command name: state is the first field, utime the 12th.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
+    return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
+}
 
 } // namespace
 
@@ -44,7 +99,9 @@ private slots:
     void waylandSessionShowsTheClockOnItsXServer();
     void nativeWaylandStartsQuietlyAndKeepsTheStoredPlace();
     void hidingWithoutATrayKeepsTheWindow();
+    void secondStartBringsBackTheHiddenWindow_data();
     void secondStartBringsBackTheHiddenWindow();
+    void channelFloodLeavesTheClockResponsive();
     void alwaysOnTopKeepsTheOtherStates_data();
     void alwaysOnTopKeepsTheOtherStates();
     void dragFromARestoredPlaceNeverJumps();
@@ -117,22 +174,7 @@ XSession *tst_GuiDesktops::trayLessSession(QString *error)
 
 void tst_GuiDesktops::storeSettings(QPoint place, const QString &transparency)
 {
-    QVERIFY(QDir().mkpath(QFileInfo(m_home->settingsFile()).absolutePath()));
-    QFile file(m_home->settingsFile());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QString text = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
-                                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
-                                        "\"BackGroundColor\"=dword:00800000\n"
-                                        "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
-                                        "\"NumberBackGroundColor\"=dword:0057a3f7\n"
-                                        "\"NumberForeColor\"=dword:00000000\n"
-                                        "\"IndicatorStyle\"=dword:00000001\n"
-                                        "\"Transparency\"=\"%1\"\n"
-                                        "\"AutoRun\"=\"NO\"\n"
-                                        "\"PosLeft\"=%2\n"
-                                        "\"PosTop\"=%3\n")
-                             .arg(transparency, ClockHome::dword(place.x()), ClockHome::dword(place.y()));
-    QVERIFY(file.write(text.toUtf8()) > 0);
+    QVERIFY(m_home->storeSettings(place, transparency));
 }
 
 void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
@@ -204,23 +246,102 @@ void tst_GuiDesktops::hidingWithoutATrayKeepsTheWindow()
     QVERIFY2(clock.output().isEmpty(), clock.output().constData());
 }
 
+void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow_data()
+{
+    QTest::addColumn<int>("runtimeLength");
+    QTest::newRow("usual runtime folder") << 0;
+    // Longer than a socket address holds.
+    QTest::newRow("runtime folder of 200 characters") << 200;
+}
+
 void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
 {
+    QFETCH(int, runtimeLength);
+    QString runtime;
+    if (runtimeLength > 0) {
+        runtime = m_home->path() + QLatin1String("/runtime/");
+        runtime += QString(runtimeLength - runtime.size(), QLatin1Char('r'));
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(runtime.size(), runtimeLength);
+    }
     const XWindows windows(*m_desktop);
     ClockProcess &first = startClock(*m_desktop);
+    if (!runtime.isEmpty())
+        first.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QVERIFY(first.start());
     const auto window = first.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(first.exitDescription() + ' ' + first.output()));
     QVERIFY2(first.waitForTrayIcon(kStartTimeoutMs), "no tray icon appeared");
 
+    // xdotool waits for a move; a pointer already on the button never moves.
+    QVERIFY(windows.movePointer(QPoint(XSession::kScreenWidth - 1, 0)));
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
 
     ClockProcess &second = startClock(*m_desktop);
+    if (!runtime.isEmpty())
+        second.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QVERIFY(second.start());
     QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
     QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
     QVERIFY(first.isRunning());
+    // The first copy ran guarded, the lock where the runtime folder is.
+    QVERIFY2(!first.output().contains("unguarded"), first.output().constData());
+}
+
+void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
+{
+    // The flood's own ends need more descriptors than the clock may have.
+    rlimit own{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    if (own.rlim_max != RLIM_INFINITY && own.rlim_max < 2048)
+        QSKIP("this test needs 2048 descriptors");
+    own.rlim_cur = own.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
+
+    const XWindows windows(*m_desktop);
+    ClockProcess &clock = startClock(*m_desktop);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY2(clock.waitForTrayIcon(kStartTimeoutMs), "no tray icon appeared");
+    // The usual limit of a desktop session.
+    const rlimit usual{1024, 1024};
+    QCOMPARE(::prlimit(pid_t(clock.pid()), RLIMIT_NOFILE, &usual, nullptr), 0);
+    const QString channel = m_home->path() + QLatin1String("/runtime/SandrixMutex.socket");
+    QVERIFY(QFile::exists(channel));
+
+    std::vector<int> flood = floodChannel(channel, 1100, 3000);
+    QVERIFY(!flood.empty());
+    // Near idle (spinning on the queue took a whole core), and the display
+    // goes on turning.
+    const QRect display = DisplayReader::kDisplayArea;
+    const QImage before = windows.grab(*window).copy(display);
+    const qint64 usedBefore = processorTimeMs(clock.pid());
+    QTest::qWait(5000);
+    const qint64 used = processorTimeMs(clock.pid()) - usedBefore;
+    QVERIFY2(used < 300, qPrintable(QStringLiteral("%1 ms of processor time in 5 s").arg(used)));
+    QVERIFY(!before.isNull());
+    QVERIFY(windows.grab(*window).copy(display) != before);
+
+    // After the flood, a second start brings the hidden window back.
+    QVERIFY(windows.movePointer(QPoint(XSession::kScreenWidth - 1, 0)));
+    QVERIFY(windows.click(*window, kHideButton));
+    QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
+    closeAll(flood);
+    ClockProcess &second = startClock(*m_desktop);
+    QVERIFY(second.start());
+    QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
+    QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
+
+    // In a flood, the end of the session still saves.
+    flood = floodChannel(channel, 1100, 3000);
+    QCOMPARE(::kill(pid_t(clock.pid()), SIGTERM), 0);
+    const bool clean = clock.waitForCleanExit(kStartTimeoutMs);
+    closeAll(flood);
+    QVERIFY2(clean, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(!m_home->storedValue(QStringLiteral("PosLeft")).isEmpty());
 }
 
 void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates_data()

@@ -82,6 +82,8 @@ private slots:
     void tiledMaterialStartsAtTheCorner();
     void materialLayerMatchesThePainter_data();
     void materialLayerMatchesThePainter();
+    void hugeStretchedMaterialsAreSampledWhereTheyLand_data();
+    void hugeStretchedMaterialsAreSampledWhereTheyLand();
     void stretchedMaterialStaysUprightWhenTurned();
     void bevelsAndUnlitSegmentsUseTheShadedCopies();
     void foreMaterialGivesWayToTheHoverColour();
@@ -335,6 +337,49 @@ void TestIndicatorLooks::materialLayerMatchesThePainter()
     }
     QCOMPARE(laid, expected);
     QCOMPARE(shaded, expectedShaded);
+}
+
+void TestIndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("alongX");
+    for (int length : {65536, 65537, 200000, 1000000, 20000000})
+        for (bool alongX : {true, false})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(length).arg(
+                    alongX ? "wide" : "tall")))
+                    << length << alongX;
+}
+
+// A 1-bit material, black in its first half and white in the second,
+// stretched over 1920 pixels: each picture pixel shows a material pixel
+// from the part that lands on it.
+void TestIndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand()
+{
+    QFETCH(int, length);
+    QFETCH(bool, alongX);
+    constexpr int kPicture = 1920;
+    const QSize size = alongX ? QSize(length, 1) : QSize(1, length);
+    QImage material(size, QImage::Format_Mono);
+    material.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    material.fill(0);
+    for (int i = length / 2; i < length; ++i)
+        material.setPixel(alongX ? i : 0, alongX ? 0 : i, 1);
+    const QSize area = alongX ? QSize(kPicture, 1) : QSize(1, kPicture);
+    MaterialLayer layer;
+    layer.update(material, mmStretch, area, MaterialLayer::Depth::AsGiven);
+    std::vector<QRgb> laid(kPicture);
+    for (int y = 0; y < area.height(); ++y)
+        layer.copyRow(y, 0, area.width(), laid.data() + (alongX ? 0 : y));
+    for (int i = 0; i < kPicture; ++i) {
+        // The material pixels that fall within picture pixel i.
+        const qint64 first = qint64(i) * length / kPicture;
+        const qint64 last = (qint64(i + 1) * length - 1) / kPicture;
+        const bool canBeBlack = first < length / 2;
+        const bool canBeWhite = last >= length / 2;
+        const QRgb pixel = laid[size_t(i)];
+        QVERIFY2((pixel == qRgb(0, 0, 0) && canBeBlack) || (pixel == qRgb(255, 255, 255) && canBeWhite),
+                 qPrintable(QStringLiteral("pixel %1 is %2").arg(i).arg(pixel, 8, 16)));
+    }
 }
 
 void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()

@@ -3,10 +3,13 @@
 #include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <climits>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -47,6 +50,22 @@ struct Fixture {
     QRgb pixel(int x, int y) const { return indicator->buffer().pixel(x, y); }
 };
 
+// The union of the regions of the paint events a widget receives.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *watched) { watched->installEventFilter(this); }
+    QRegion all;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            all += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestOrvelLiquidIndicator : public QObject
@@ -77,6 +96,8 @@ private slots:
     void transparentAllWithNothingToShowHasEmptyClip();
     void paintCopiesThePicture();
     void refreshEventsAreNeverMerged();
+    void repaintsWhatChanged_data();
+    void repaintsWhatChanged();
     void dragOnTheOutlineMovesTheControl();
     void disabledControlDoesNotMove();
     void absurdValuesNeverCrash_data();
@@ -446,6 +467,68 @@ void TestOrvelLiquidIndicator::refreshEventsAreNeverMerged()
     QCoreApplication::sendPostedEvents();
     QCOMPARE(counter.delivered, 2);
     QCOMPARE(f.indicator->buffer(), before);
+}
+
+void TestOrvelLiquidIndicator::repaintsWhatChanged_data()
+{
+    QTest::addColumn<std::function<void(TOrvelLiquidIndicator *)>>("change");
+    QTest::addColumn<bool>("whole");
+    using Change = std::function<void(TOrvelLiquidIndicator *)>;
+    QTest::newRow("one cell's text") << Change([](auto *d) { d->setIndicatorstring("12:00:01"); })
+                                     << false;
+    QTest::newRow("two cells' text") << Change([](auto *d) { d->setIndicatorstring("12:00:19"); })
+                                     << false;
+    QTest::newRow("lit colour") << Change([](auto *d) { d->setNumberForeColor(0x0000FF); }) << true;
+    QTest::newRow("style") << Change([](auto *d) { d->setIndicatorStyle(isThick); }) << true;
+    QTest::newRow("angle") << Change([](auto *d) { d->setIndicatorAngle(1800); }) << true;
+    QTest::newRow("material") << Change([](auto *d) {
+        QImage material(8, 8, QImage::Format_RGB32);
+        material.fill(Qt::darkGreen);
+        d->setBackMaterial(material);
+    }) << true;
+    QTest::newRow("hover colour") << Change([](auto *d) {
+        d->setMouseAction(maColor);
+        QCoreApplication::processEvents();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(d, &enter);
+    }) << true;
+}
+
+// A new text repaints the box of the pixels it changed, and the screen
+// then shows the new picture; everything else repaints the whole control.
+void TestOrvelLiquidIndicator::repaintsWhatChanged()
+{
+    QFETCH(std::function<void(TOrvelLiquidIndicator *)>, change);
+    QFETCH(bool, whole);
+    Fixture f;
+    f.indicator->setIndicatorstring("12:00:00");
+    f.indicator->setIndicatorKind(ik9segment);
+    f.indicator->setSignNumber(8);
+    PaintedRegion painted(f.indicator);
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    QTRY_VERIFY(!painted.all.isEmpty()); // the first frame
+    painted.all = QRegion();
+    const QImage before = f.indicator->buffer().copy();
+
+    change(f.indicator);
+    QTRY_VERIFY(!painted.all.isEmpty());
+    QCoreApplication::processEvents();
+    if (whole) {
+        QCOMPARE(painted.all, QRegion(f.indicator->rect()));
+    } else {
+        QRect changed;
+        const QImage &after = f.indicator->buffer();
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+        QVERIFY(changed.width() < f.indicator->width() / 2);
+        QCOMPARE(painted.all, QRegion(changed));
+    }
+    const QImage onScreen = f.host.screen()->grabWindow(f.host.winId()).toImage();
+    QCOMPARE(onScreen.copy(f.indicator->geometry()).convertToFormat(QImage::Format_RGB32),
+             f.indicator->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestOrvelLiquidIndicator::dragOnTheOutlineMovesTheControl()

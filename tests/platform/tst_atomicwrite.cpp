@@ -49,6 +49,7 @@ private slots:
     void failureKeepsTheOldFile_data();
     void failureKeepsTheOldFile();
     void fullDevice();
+    void readOnlyFileIsLeftAlone();
     void staleTemporaries();
 
 private:
@@ -91,6 +92,20 @@ void tst_AtomicWrite::replacesOrCreates()
     QVERIFY(error.isEmpty());
     QCOMPARE(contentsOf(file), QByteArray("new"));
     QCOMPARE(permissionsOf(file), mode_t(newPermissions));
+    QCOMPARE(filesLeft(), QStringList{"settings"});
+}
+
+void tst_AtomicWrite::readOnlyFileIsLeftAlone()
+{
+    const QString file = path("settings");
+    QVERIFY(writePlainly(file, "old"));
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
+    QString error;
+    // Root could write it: the mode is the owner's word, not only a lock.
+    QVERIFY(!writeFileAtomically(file, "new", &error));
+    QCOMPARE(error, QStringLiteral("the file is read-only"));
+    QCOMPARE(contentsOf(file), QByteArray("old"));
+    QCOMPARE(permissionsOf(file), mode_t(0444));
     QCOMPARE(filesLeft(), QStringList{"settings"});
 }
 

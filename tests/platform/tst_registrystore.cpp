@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,8 @@ private slots:
     void fullDiskKeepsOldFile_data();
     void fullDiskKeepsOldFile();
     void unreadableFile();
+    void readOnlyFileOrFolderRefusesWrites_data();
+    void readOnlyFileOrFolderRefusesWrites();
     void runKeyIsTheAutostartEntry();
     void runKeyWriteFailure();
     void staleTemporariesOfBothFiles();
@@ -359,9 +362,38 @@ void tst_RegistryStore::fullDiskKeepsOldFile()
     }
     QVERIFY(limited);
     QVERIFY(!saved);
+    QCOMPARE(store.errorString(), settingsFile() + ": File too large");
     QCOMPARE(contentsOf(settingsFile()), before);
     QCOMPARE(QDir(QFileInfo(settingsFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"registry.reg"});
+}
+
+void tst_RegistryStore::readOnlyFileOrFolderRefusesWrites_data()
+{
+    QTest::addColumn<bool>("folder"); // else the file is made read-only
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void tst_RegistryStore::readOnlyFileOrFolderRefusesWrites()
+{
+    QFETCH(bool, folder);
+    const QByteArray before = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n\"A\"=dword:00000001\n";
+    QVERIFY(writeFile(settingsFile(), before));
+    const QString readOnly = folder ? QFileInfo(settingsFile()).absolutePath() : settingsFile();
+    const QFile::Permissions kept = QFile::permissions(readOnly);
+    QVERIFY(QFile::setPermissions(readOnly, kept & ~(QFile::WriteOwner | QFile::WriteUser)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(readOnly, kept); });
+
+    // Its owner said no: that holds for root too, whom the mode would not stop.
+    RegistryStore store;
+    QVERIFY(!store.openKey(settingsKey, Access::Write, true));
+    QCOMPARE(store.errorString(),
+             readOnly + (folder ? ": the folder is read-only" : ": the file is read-only"));
+    QVERIFY(store.openKey(settingsKey, Access::Read, false));
+    QCOMPARE(store.readInteger("A"), 1);
+    store.closeKey();
+    QCOMPARE(contentsOf(settingsFile()), before);
 }
 
 void tst_RegistryStore::unreadableFile()
@@ -370,6 +402,7 @@ void tst_RegistryStore::unreadableFile()
     RegistryStore store;
     QVERIFY(!store.openKey(settingsKey, Access::Read, true));
     QVERIFY(!store.openKey(settingsKey, Access::Write, true));
+    QCOMPARE(store.errorString(), settingsFile() + ": not a regular file");
     QVERIFY(QFileInfo(settingsFile()).isDir());
 }
 

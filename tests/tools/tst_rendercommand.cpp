@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -55,6 +58,40 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A drawing of size x size: the left half green, the right half blue, then
+// `circles` faint circles.
+QByteArray drawing(int size, int circles, const QByteArray &extra = {})
+{
+    QByteArray text = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1'>"
+                                 "<rect width='%2' height='%1' fill='#00ff00'/>"
+                                 "<rect x='%2' width='%2' height='%1' fill='#0000ff'/>")
+                              .replace("%1", QByteArray::number(size))
+                              .replace("%2", QByteArray::number(size / 2));
+    for (int i = 0; i < circles; ++i)
+        text += "<circle cx='" + QByteArray::number(i * 7 % size) + "' cy='"
+                + QByteArray::number(i * 13 % size) + "' r='" + QByteArray::number(size / 3)
+                + "' fill='#0000ff' fill-opacity='0.01'/>";
+    return text + extra + "</svg>";
+}
+
+// A JPEG of width x height, green on the left half and blue on the right.
+bool writeJpeg(const QString &path, int width, int height, bool progressive)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < height; ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y)), width / 2, qRgb(0, 255, 0));
+    QImageWriter writer(path, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image);
+}
+
 QStringList sets(std::initializer_list<const char *> assignments)
 {
     QStringList arguments;
@@ -80,6 +117,10 @@ private slots:
     void hoverUsesTheHoverColour();
     void materialsComeFromImageFiles();
     void scaleDrawsEveryLengthScaled();
+    void fractionalScalesDraw_data();
+    void fractionalScalesDraw();
+    void largeMaterialsLandAsDrawn_data();
+    void largeMaterialsLandAsDrawn();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void helpListsEveryProperty();
@@ -87,8 +128,11 @@ private slots:
     void failedWriteIsAnError_data();
     void failedWriteIsAnError();
     void fullDiskKeepsTheOldFiles();
+    void failedDumpKeepsThePicture_data();
+    void failedDumpKeepsThePicture();
 
 private:
+    void writeRefusedMaterials();
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     QTemporaryDir dir;
     QString fullDevice;
@@ -219,6 +263,71 @@ void TestRenderCommand::scaleDrawsEveryLengthScaled()
     QCOMPARE(scaledDump.value("width").toInt(), 172);
 }
 
+void TestRenderCommand::fractionalScalesDraw_data()
+{
+    QTest::addColumn<double>("scale");
+    for (double scale : {1.1, 1.2, 1.3, 2.2, 0.3})
+        QTest::newRow(qPrintable(QString::number(scale))) << scale;
+}
+
+// A screen's scale is held to 1/65536, as Qt holds it; the picture covers
+// the display's pixels at that scale, rounded as a window's size is.
+void TestRenderCommand::fractionalScalesDraw()
+{
+    QFETCH(double, scale);
+    const Run run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
+                            path("fraction.json"), "-o", path("fraction.png")});
+    QCOMPARE(run.exitCode, 0);
+    const double held = std::round(scale * 65536) / 65536;
+    const QImage picture(path("fraction.png"));
+    QCOMPARE(picture.size(), QSize(int(std::floor(172 * held + 0.5)),
+                                   int(std::floor(36 * held + 0.5))));
+    QFile file(path("fraction.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("scale").toDouble(), held);
+}
+
+void TestRenderCommand::largeMaterialsLandAsDrawn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("rightIsGreen");
+    QTest::newRow("drawing, stretched") << "large.svg" << "mmStretch" << false;
+    QTest::newRow("drawing, tiled") << "large.svg" << "mmTile" << true;
+    QTest::newRow("JPEG, stretched") << "large.jpg" << "mmStretch" << false;
+    QTest::newRow("JPEG, tiled") << "large.jpg" << "mmTile" << true;
+    QTest::newRow("progressive JPEG, stretched") << "progressive.jpg" << "mmStretch" << false;
+}
+
+// Drawings and JPEGs are decoded only as large as they land: stretched,
+// the whole material shows (green left, blue right); tiled, only its
+// top-left corner, green.
+void TestRenderCommand::largeMaterialsLandAsDrawn()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, mode);
+    QFETCH(bool, rightIsGreen);
+    QVERIFY(QFile::exists(path("large.svg")) || writeText(path("large.svg"), drawing(3000, 10)));
+    QVERIFY(QFile::exists(path("large.jpg")) || writeJpeg(path("large.jpg"), 3000, 3000, false));
+    QVERIFY(QFile::exists(path("progressive.jpg"))
+            || writeJpeg(path("progressive.jpg"), 2000, 2000, true));
+    const Run run = render(QStringList{"--set", "BackMaterial=" + path(qPrintable(file)), "--set",
+                                       "MaterialMode=" + mode, "--set",
+                                       "MaterialShadowMode=msmNone", "-o", path("landed.png")});
+    QCOMPARE(run.exitCode, 0);
+    const QImage picture(path("landed.png"));
+    const auto isGreen = [](QRgb pixel) {
+        return qGreen(pixel) > 200 && qBlue(pixel) < 60 && qRed(pixel) < 60;
+    };
+    const auto isBlue = [](QRgb pixel) {
+        return qBlue(pixel) > 200 && qGreen(pixel) < 60 && qRed(pixel) < 60;
+    };
+    // The background between the bevels and the cells, at both ends.
+    QVERIFY(isGreen(picture.pixel(10, 4)));
+    const QRgb right = picture.pixel(160, 4);
+    QVERIFY2(rightIsGreen ? isGreen(right) : isBlue(right), qPrintable(QString::number(right, 16)));
+}
+
 void TestRenderCommand::badInputWritesNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -241,6 +350,47 @@ void TestRenderCommand::badInputWritesNothing_data()
     QTest::newRow("scale not a number") << QStringList{"--scale", "2x"} << "--scale";
     QTest::newRow("infinite scale") << QStringList{"--scale", "inf"} << "--scale";
     QTest::newRow("scale too large to draw") << QStringList{"--scale", "40"} << "--scale 40";
+    QTest::newRow("scale too large for a widget") << QStringList{"--scale", "32768"} << "--scale";
+    QTest::newRow("scale too large for an integer") << QStringList{"--scale", "1e300"} << "--scale";
+    QTest::newRow("scale that rounds to nothing") << QStringList{"--scale", "1e-9"} << "--scale";
+    QTest::newRow("drawing that repeats elements")
+            << sets({"BackMaterial=use.svg"}) << "BackMaterial";
+    QTest::newRow("drawing that reads a file")
+            << sets({"ForeMaterial=image.svg"}) << "ForeMaterial";
+    QTest::newRow("compressed drawing") << sets({"BackMaterial=packed.svgz"}) << "BackMaterial";
+    QTest::newRow("drawing too costly for the display")
+            << sets({"BackMaterial=circles.svg", "IndicatorWidth=1920", "IndicatorHeight=1080"})
+            << "BackMaterial";
+    QTest::newRow("progressive JPEG too large to decode")
+            << sets({"BackMaterial=progressive6000.jpg"}) << "BackMaterial";
+    QTest::newRow("JPEG of too many pixels") << sets({"ForeMaterial=huge.jpg"}) << "ForeMaterial";
+}
+
+// The materials the refusals above name, made once.
+void TestRenderCommand::writeRefusedMaterials()
+{
+    if (QFile::exists(path("huge.jpg")))
+        return;
+    const QByteArray circles = drawing(600, 1000);
+    QVERIFY(writeText(path("circles.svg"), circles));
+    QVERIFY(writeText(path("use.svg"),
+                      drawing(60, 1, "<g id='a'/><use xmlns:xlink='http://www.w3.org/1999/xlink' "
+                                     "xlink:href='#a'/>")));
+    QVERIFY(writeText(path("image.svg"), drawing(60, 1, "<image href='/dev/zero'/>")));
+    QVERIFY(writeText(path("packed.svgz"), QByteArray("\x1f\x8b\x08\x00", 4) + circles));
+    QVERIFY(writeJpeg(path("progressive6000.jpg"), 6000, 6000, true));
+    // A small JPEG whose frame header says 20000 x 20000.
+    QVERIFY(writeJpeg(path("huge.jpg"), 16, 16, false));
+    QFile jpeg(path("huge.jpg"));
+    QVERIFY(jpeg.open(QIODevice::ReadWrite));
+    QByteArray bytes = jpeg.readAll();
+    const qsizetype frame = bytes.indexOf("\xff\xc0");
+    QVERIFY(frame > 0);
+    bytes[frame + 5] = char(20000 >> 8);
+    bytes[frame + 6] = char(20000 & 0xff);
+    bytes[frame + 7] = char(20000 >> 8);
+    bytes[frame + 8] = char(20000 & 0xff);
+    QVERIFY(jpeg.seek(0) && jpeg.write(bytes) == bytes.size());
 }
 
 void TestRenderCommand::badInputWritesNothing()
@@ -253,6 +403,14 @@ void TestRenderCommand::badInputWritesNothing()
     const QString fifo = path("material.fifo");
     QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     arguments.replaceInStrings(QStringLiteral("=FIFO"), QLatin1Char('=') + fifo);
+    writeRefusedMaterials();
+    if (QTest::currentTestFailed())
+        return;
+    for (QString &argument : arguments) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals > 0 && QFile::exists(path(qPrintable(argument.mid(equals + 1)))))
+            argument = argument.left(equals + 1) + path(qPrintable(argument.mid(equals + 1)));
+    }
     const Run run = render(arguments << "-o" << output);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
@@ -349,6 +507,31 @@ void TestRenderCommand::fullDiskKeepsTheOldFiles()
     QCOMPARE(contentsOf(dump), oldDump);
     QCOMPARE(QDir(volume).entryList(QDir::Files | QDir::Hidden),
              QStringList({"clock.json", "clock.png", "filler"}));
+}
+
+void TestRenderCommand::failedDumpKeepsThePicture_data()
+{
+    QTest::addColumn<QString>("dump");
+    QTest::newRow("dump into a missing folder") << path("missing/clock.json");
+    QTest::newRow("dump onto a folder") << dir.path();
+    QTest::newRow("dump to a full device") << fullDevice;
+}
+
+// The picture is replaced only when the dump can be written too.
+void TestRenderCommand::failedDumpKeepsThePicture()
+{
+    QFETCH(QString, dump);
+    const QString picture = path("kept.png");
+    QCOMPARE(render({"-o", picture}).exitCode, 0);
+    const QByteArray oldPicture = contentsOf(picture);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    const Run run = render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
+    QCOMPARE(run.exitCode, 2);
+    const QByteArrayList messages = ownMessages(run.err);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QFile::encodeName(dump)), messages.first().constData());
+    QCOMPARE(contentsOf(picture), oldPicture);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 QTEST_GUILESS_MAIN(TestRenderCommand)

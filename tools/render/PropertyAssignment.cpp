@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "PropertyAssignment.h"
 
+#include "MaterialFile.h"
 #include "OrvelLiquidIndicator.h"
-#include "RegularFile.h"
 
-#include <QImageReader>
 #include <QMetaProperty>
 
 #include <limits>
@@ -64,7 +63,14 @@ std::optional<qint64> parseInteger(const QString &text, qint64 low, qint64 high)
     return value;
 }
 
-QVariant parseValue(const QMetaProperty &property, const QString &text, QString &error)
+// Where a material is laid: the picture, in the mode its property follows.
+struct MaterialUse {
+    QSize area;
+    TOVMaterialMode mode;
+};
+
+QVariant parseValue(const QMetaProperty &property, const QString &text, const MaterialUse &use,
+                    QString &error)
 {
     const QMetaType type = property.metaType();
     if (const EnumType *e = findEnum(type)) {
@@ -83,14 +89,8 @@ QVariant parseValue(const QMetaProperty &property, const QString &text, QString 
     if (type == QMetaType::fromType<QByteArray>())
         return text.toLocal8Bit();
     if (type == QMetaType::fromType<QImage>()) {
-        QFile file(text);
         QString why;
-        QImage image;
-        if (horvane::openRegularFile(file, &why)) {
-            QImageReader reader(&file);
-            image = reader.read();
-            why = reader.errorString();
-        }
+        const QImage image = readMaterial(text, use.area, use.mode, &why);
         if (image.isNull()) {
             error = QStringLiteral("cannot read image \"%1\" for %2: %3")
                         .arg(text, QLatin1String(property.name()), why);
@@ -126,24 +126,47 @@ QString valuesOf(const QMetaProperty &property)
 
 } // namespace
 
-QString assignProperty(TOrvelLiquidIndicator &indicator, const QString &assignment)
+namespace {
+
+// The indicator's own published property that NAME=VALUE names, if any
+// (not QWidget's).
+std::optional<QMetaProperty> namedProperty(const QString &assignment)
+{
+    const QString name = assignment.left(assignment.indexOf(QLatin1Char('=')));
+    const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
+    const int index = meta.indexOfProperty(name.toLatin1().constData());
+    if (index < meta.propertyOffset())
+        return std::nullopt;
+    return meta.property(index);
+}
+
+} // namespace
+
+bool assignsMaterial(const QString &assignment)
+{
+    const std::optional<QMetaProperty> property = namedProperty(assignment);
+    return property && property->metaType() == QMetaType::fromType<QImage>();
+}
+
+QString assignProperty(TOrvelLiquidIndicator &indicator, const QString &assignment,
+                       const QSize &pictureSize)
 {
     const qsizetype equals = assignment.indexOf(QLatin1Char('='));
     if (equals <= 0)
         return QStringLiteral("expected NAME=VALUE, got \"%1\"").arg(assignment);
-    const QString name = assignment.left(equals);
-    const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
-    const int index = meta.indexOfProperty(name.toLatin1().constData());
-    // Only the indicator's own published properties, not QWidget's.
-    if (index < meta.propertyOffset())
-        return QStringLiteral("unknown property \"%1\"").arg(name);
-    const QMetaProperty property = meta.property(index);
+    const std::optional<QMetaProperty> found = namedProperty(assignment);
+    if (!found)
+        return QStringLiteral("unknown property \"%1\"").arg(assignment.left(equals));
+    const QMetaProperty &property = *found;
+    const MaterialUse use{pictureSize, qstrcmp(property.name(), "ForeMaterial") == 0
+                                               ? indicator.foreMaterialMode()
+                                               : indicator.materialMode()};
     QString error;
-    const QVariant value = parseValue(property, assignment.mid(equals + 1), error);
+    const QVariant value = parseValue(property, assignment.mid(equals + 1), use, error);
     if (!error.isEmpty())
         return error;
     if (!property.write(&indicator, value))
-        return QStringLiteral("cannot assign %1").arg(name);
+        return QStringLiteral("cannot assign %1").arg(QLatin1String(property.name()));
     return {};
 }
 

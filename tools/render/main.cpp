@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // horvane-render: draws one segment display, headless, into a PNG file.
-#include "AtomicWrite.h"
 #include "OrvelLiquidIndicator.h"
+#include "OutputFiles.h"
 #include "PropertyAssignment.h"
 #include "RenderOutput.h"
 #include "ScaledIndicator.h"
@@ -21,9 +21,20 @@
 namespace {
 
 constexpr int kBadInput = 2;
+// Widgets hold their pixel ratio in 1/65536ths, in an int; no picture side
+// of 32767 pixels or less holds a display at a larger scale.
+constexpr int kRatioSteps = 65536;
+constexpr double kMaxScale = 32767;
+// What a JPEG decoder may hold besides the picture it gives (in its units of
+// 1,000,000 bytes): a progressive file keeps all its coefficients, two bytes
+// a pixel and colour channel. Materials refuse such files past 32 MB of
+// coefficients before decoding; this bounds whatever they miss.
+constexpr char kJpegDecoderMemory[] = "48M";
+// Qt's PNG quality 80 is zlib's level 1.
+constexpr int kPngQuality = 80;
 // Materials are read whole before the control keeps only what it shows:
 // together they may take this much, which leaves a render its bounds.
-constexpr qsizetype kMaterialMegabytes = 160;
+constexpr qsizetype kMaterialMegabytes = 32;
 
 void limitMaterialReading(const TOrvelLiquidIndicator &indicator)
 {
@@ -38,29 +49,25 @@ int fail(const QString &message)
     return kBadInput;
 }
 
-// A positive, finite number; 0 when the text is none.
+// The scale as a widget holds it (to 1/65536); 0 when the text is no
+// number, or one that rounds to nothing or exceeds kMaxScale.
 qreal parseScale(const QString &text)
 {
     bool ok = false;
     const double scale = text.toDouble(&ok);
-    return ok && std::isfinite(scale) && scale > 0 ? scale : 0;
+    if (!ok || !(scale > 0) || !(scale <= kMaxScale))
+        return 0;
+    return std::round(scale * kRatioSteps) / kRatioSteps;
 }
 
-// Empty when written; else the one-line message. The old file stays on failure.
-QString writeFile(const QString &path, const QByteArray &data)
-{
-    QString why;
-    if (horvane::writeFileAtomically(path, data, &why))
-        return {};
-    return QStringLiteral("cannot write \"%1\": %2").arg(path, why);
-}
-
+// Fast compression: the default level takes half a second for a noisy
+// full-HD picture, twice the fast one, for a file a few percent smaller.
 QByteArray pngBytes(const QImage &picture)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    picture.save(&buffer, "PNG", kPngQuality);
     return bytes;
 }
 
@@ -71,6 +78,9 @@ int main(int argc, char *argv[])
     // Headless unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // libjpeg reads its memory limit from here; a file that needs more is
+    // refused rather than decoded.
+    qputenv("JPEGMEM", kJpegDecoderMemory);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("horvane-render"));
     QApplication::setApplicationVersion(QStringLiteral(HORVANE_VERSION));
@@ -117,16 +127,34 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no output file given (-o OUT.png)"));
     const qreal ratio = parseScale(parser.value(scale));
     if (ratio == 0)
-        return fail(QStringLiteral("--scale needs a positive number, not \"%1\"")
+        return fail(QStringLiteral("--scale needs a positive number up to %1, not \"%2\"")
+                        .arg(kMaxScale)
                         .arg(parser.value(scale)));
 
     // A parent gives the control its window outline, as in an application.
     QWidget host;
     auto *indicator = new ScaledIndicator(ratio, &host);
     indicator->Loaded();
+    // Materials come last, in their order, read for the picture the other
+    // properties make.
+    QStringList materials;
     for (const QString &assignment : parser.values(set)) {
+        if (assignsMaterial(assignment)) {
+            materials << assignment;
+            continue;
+        }
+        const QString error = assignProperty(*indicator, assignment, QSize());
+        if (!error.isEmpty())
+            return fail(error);
+        QCoreApplication::sendPostedEvents();
+    }
+    // A display too large to draw is refused below; its materials are still
+    // read, for their errors, as for a picture of one pixel.
+    const QSize pictureSize =
+            indicator->buffer().isNull() ? QSize(1, 1) : indicator->buffer().size();
+    for (const QString &assignment : materials) {
         limitMaterialReading(*indicator);
-        const QString error = assignProperty(*indicator, assignment);
+        const QString error = assignProperty(*indicator, assignment, pictureSize);
         if (!error.isEmpty())
             return fail(error);
         QCoreApplication::sendPostedEvents();
@@ -148,8 +176,9 @@ int main(int argc, char *argv[])
                         .arg(ratio)
                         .arg(indicator->width())
                         .arg(indicator->height()));
-    QString error = writeFile(parser.value(output), pngBytes(picture));
-    if (error.isEmpty() && parser.isSet(dump))
-        error = writeFile(parser.value(dump), geometryDump(*indicator));
+    QList<OutputFile> files{{parser.value(output), pngBytes(picture)}};
+    if (parser.isSet(dump))
+        files.append({parser.value(dump), geometryDump(*indicator)});
+    const QString error = writeOutputs(files);
     return error.isEmpty() ? 0 : fail(error);
 }

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// The clock driven from outside its window: commands from later starts of
+// the program, and the desktop notification at a countdown's end.
+#include "ClockWindow.h"
+
+#include "CountdownNotice.h"
+#include "InstanceChannel.h"
+
+#include <QAction>
+#include <QGuiApplication>
+
+void ClockWindow::carryOut(const ClockCommand &command)
+{
+    switch (command.kind) {
+    case ClockCommand::Kind::Show:
+        showFromTray();
+        break;
+    case ClockCommand::Kind::Clock:
+        clockAction->trigger();
+        break;
+    case ClockCommand::Kind::Countdown:
+        if (command.countdown >= 0 && command.countdown < kCountdownChoiceCount)
+            countdownActions[command.countdown]->trigger();
+        break;
+    case ClockCommand::Kind::StopWatch:
+        stopWatchAction->trigger();
+        break;
+    case ClockCommand::Kind::NewYear:
+        newYearAction->trigger();
+        break;
+    }
+}
+
+void ClockWindow::takeRequestsFrom(horvane::InstanceChannel *channel)
+{
+    connect(channel, &horvane::InstanceChannel::showRequested, this,
+            [this](const QByteArray &activationToken) {
+                // Qt's Wayland shell hands the token to the compositor at the
+                // window's next activation.
+                if (!activationToken.isEmpty()
+                    && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+                    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+                showFromTray();
+            });
+    // Requests of a later version, or of no version, are dropped.
+    connect(channel, &horvane::InstanceChannel::requested, this, [this](const QByteArray &line) {
+        if (const auto command = horvane::commandFromRequest(line))
+            carryOut(*command);
+    });
+}
+
+void ClockWindow::setNotificationBus(const QDBusConnection &bus)
+{
+    countdownEndNotice()->setBus(bus);
+}
+
+// Made at the first countdown's end: most runs never need the bus.
+CountdownNotice *ClockWindow::countdownEndNotice()
+{
+    if (!countdownNotice) {
+        countdownNotice = new CountdownNotice(this);
+        countdownNotice->setObjectName(QStringLiteral("countdownNotice"));
+        // As a second start of the program does: the clock, and its box, in front.
+        connect(countdownNotice, &CountdownNotice::activated, this, &ClockWindow::showFromTray);
+    }
+    return countdownNotice;
+}

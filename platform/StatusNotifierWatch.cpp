@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+#include "StatusNotifierWatch.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kWatcherPath = QStringLiteral("/StatusNotifierWatcher");
+// Qt's tray code introspects the watcher and reads this property, each time
+// waiting for the answer; the probe makes the same two calls, asynchronously.
+const QString kHostProperty = QStringLiteral("IsStatusNotifierHostRegistered");
+// How long a probe's call waits for an answer before it is made again: a
+// watcher stopped for a while is noticed once it answers, at little cost.
+constexpr int kAnswerWaitMs = 5 * 60 * 1000;
+
+} // namespace
+
+StatusNotifierWatch::StatusNotifierWatch(QObject *parent)
+    : QObject(parent), m_bus(QDBusConnection::sessionBus())
+{
+    if (!m_bus.isConnected()) {
+        m_state = State::Absent;
+        return;
+    }
+    auto *owners = new QDBusServiceWatcher(kWatcherService, m_bus,
+                                           QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString &, const QString &, const QString &owner) {
+                m_ownerKnown = true;
+                ownerIs(owner);
+            });
+    // From any sender: naming the watcher's service here would make Qt look
+    // up its owner synchronously.
+    for (const char *signal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
+        m_bus.connect(QString(), kWatcherPath, kWatcherService, QLatin1String(signal), this,
+                      SLOT(hostsChanged()));
+
+    QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetNameOwner"));
+    ask << kWatcherService;
+    auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        // The bus's change signal, when one came first, is the newer news.
+        if (m_ownerKnown)
+            return;
+        const QDBusPendingReply<QString> reply = *call;
+        ownerIs(reply.isValid() ? reply.value() : QString());
+    });
+}
+
+void StatusNotifierWatch::ownerIs(const QString &owner)
+{
+    m_owner = owner;
+    ++m_probe;
+    if (owner.isEmpty()) {
+        setState(State::Absent);
+        return;
+    }
+    setState(State::Unanswered);
+    probe();
+}
+
+void StatusNotifierWatch::hostsChanged()
+{
+    // Until the new answer comes, the last one stands.
+    if (!m_owner.isEmpty())
+        probe();
+}
+
+void StatusNotifierWatch::probe()
+{
+    const quint64 probe = ++m_probe;
+    m_answersMissing = 2;
+    m_hostRegistered = false;
+    m_probeRefused = false;
+    // To the owner's own name: the answer is the owner's, and nothing is
+    // started on the bus's behalf.
+    const QDBusMessage introspect = QDBusMessage::createMethodCall(
+        m_owner, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+        QStringLiteral("Introspect"));
+    QDBusMessage read = QDBusMessage::createMethodCall(
+        m_owner, kWatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("Get"));
+    read << kWatcherService << kHostProperty;
+    for (const QDBusMessage &message : {introspect, read}) {
+        const bool readsHosts = message.member() == QLatin1String("Get");
+        auto *call = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kAnswerWaitMs), this);
+        connect(call, &QDBusPendingCallWatcher::finished, this,
+                [this, probe, readsHosts](QDBusPendingCallWatcher *call) {
+                    call->deleteLater();
+                    probeAnswered(*call, probe, readsHosts);
+                });
+    }
+}
+
+void StatusNotifierWatch::probeAnswered(const QDBusPendingCall &call, quint64 probe,
+                                        bool readsHosts)
+{
+    if (probe != m_probe)
+        return;
+    const QDBusError::ErrorType error = call.isError() ? call.error().type() : QDBusError::NoError;
+    if (error == QDBusError::NoReply || error == QDBusError::Timeout) {
+        this->probe();
+        return;
+    }
+    // An error answer is an answer, but one Qt's tray code cannot use either.
+    m_probeRefused = m_probeRefused || error != QDBusError::NoError;
+    if (readsHosts && error == QDBusError::NoError)
+        m_hostRegistered = QDBusPendingReply<QDBusVariant>(call).value().variant().toBool();
+    if (--m_answersMissing > 0)
+        return;
+    setState(m_hostRegistered && !m_probeRefused ? State::Hosting : State::WithoutHost);
+}
+
+void StatusNotifierWatch::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}

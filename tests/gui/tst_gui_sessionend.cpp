@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// The end of a run as sessions end it: the display going away under the
+// clock, a close, and a save that cannot be done.
+#include "ClockDriver.h"
+#include "ClockHome.h"
+#include "ClockProcess.h"
+#include "Polling.h"
+#include "WaylandSession.h"
+#include "XSession.h"
+#include "XWindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+constexpr int kActionTimeoutMs = ClockDriver::kActionTimeoutMs;
+// "75%" in the Transparency submenu, and the opacity it gives: 63 of 255,
+// as _NET_WM_WINDOW_OPACITY holds it (63 x 0x01010101).
+constexpr int kSeventyFivePercent = 5;
+const QByteArray kOpacity63 = QByteArray::number(0x3F3F3F3F);
+
+const QByteArray kOldSettings = "Windows Registry Editor Version 5.00\n\n"
+                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                                "\"BackGroundColor\"=dword:00800000\n"
+                                "\"Transparency\"=\"N50\"\n";
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+mode_t fileType(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT
+                                                                       : 0;
+}
+
+// The lines the clock itself wrote ("horvane: ..."), not Qt's.
+QByteArrayList ownLines(const QByteArray &output)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("horvane:"))
+            lines << line;
+    }
+    return lines;
+}
+
+// Counts the files renamed into a folder under one name: each atomic save
+// is one such rename.
+class ReplacementCounter
+{
+public:
+    ReplacementCounter(const QString &folder, const QString &name)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(QFile::encodeName(name))
+    {
+        if (m_fd >= 0)
+            // The temporaries' creation keeps two renames from being
+            // merged into one event, as the kernel does with twins.
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+                                IN_CREATE | IN_MOVED_TO);
+    }
+    ~ReplacementCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && m_name == event->name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd;
+    QByteArray m_name;
+    int m_count = 0;
+};
+
+} // namespace
+
+class tst_GuiSessionEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void lostXServerSavesTheRunsChanges();
+    void lostCompositorSavesTheSettings();
+    void closeThenLostXServerSavesOnce();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+
+private:
+    ClockProcess &startClock(const XSession &session);
+    std::unique_ptr<XSession> startSession();
+
+    std::unique_ptr<ClockHome> m_home;
+    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+};
+
+void tst_GuiSessionEnd::initTestCase()
+{
+    const QString missing = XSession::missingPrograms(
+        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import", "weston"});
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
+}
+
+void tst_GuiSessionEnd::init()
+{
+    m_home = std::make_unique<ClockHome>();
+    QVERIFY(m_home->isValid());
+}
+
+void tst_GuiSessionEnd::cleanup()
+{
+    m_clocks.clear();
+    m_home.reset();
+}
+
+ClockProcess &tst_GuiSessionEnd::startClock(const XSession &session)
+{
+    m_clocks.push_back(std::make_unique<ClockProcess>(
+        session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
+    return *m_clocks.back();
+}
+
+// Each case that ends a server has one of its own.
+std::unique_ptr<XSession> tst_GuiSessionEnd::startSession()
+{
+    auto session = std::make_unique<XSession>(XSession::Options{true, true});
+    QString error;
+    if (!session->start(&error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    return session;
+}
+
+void tst_GuiSessionEnd::lostXServerSavesTheRunsChanges()
+{
+    auto session = startSession();
+    QVERIFY(session);
+    const XWindows windows(*session);
+    ClockProcess &clock = startClock(*session);
+    QVERIFY(clock.start());
+    auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    ClockDriver driver(*session, clock, *window);
+    QVERIFY2(driver.pickFormColor(ClockDriver::kRedEntry), "the colour list did not work");
+    QVERIFY(driver.pickTransparency(kSeventyFivePercent));
+    QVERIFY(waitUntil(
+        [&] {
+            return windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                .contains(kOpacity63);
+        },
+        kActionTimeoutMs));
+
+    session->killServer();
+    const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
+    // Qt's own ending stays what it was: a failure.
+    QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
+    QVERIFY2(ownLines(clock.output()).isEmpty(), clock.output().constData());
+    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")),
+             QStringLiteral("dword:000000ff"));
+    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
+
+    auto next = startSession();
+    QVERIFY(next);
+    const XWindows nextWindows(*next);
+    ClockProcess &again = startClock(*next);
+    QVERIFY(again.start());
+    window = again.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
+    QVERIFY(nextWindows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                .contains(kOpacity63));
+    QCOMPARE(nextWindows.grab(*window).pixelColor(ClockPoints::kMargin), QColor(Qt::red));
+}
+
+void tst_GuiSessionEnd::lostCompositorSavesTheSettings()
+{
+    // Nothing drives a window on a headless compositor: the run's change is
+    // the value a load finds missing, which only a save writes.
+    const QString settings = m_home->settingsFile();
+    QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    QVERIFY(writeFile(settings,
+                      "Windows Registry Editor Version 5.00\n\n"
+                      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                      "\"BackGroundColor\"=dword:000000ff\n"
+                      "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
+                      "\"NumberBackGroundColor\"=dword:0057a3f7\n"
+                      "\"NumberForeColor\"=dword:00000000\n"
+                      "\"IndicatorStyle\"=dword:00000002\n"
+                      "\"Transparency\"=\"N25\"\n"
+                      "\"PosLeft\"=dword:0000003c\n"
+                      "\"PosTop\"=dword:00000046\n"));
+
+    WaylandSession wayland;
+    QString error;
+    QVERIFY2(wayland.start(&error), qPrintable(error));
+    auto session = startSession(); // ClockProcess's environment; the clock does not use it
+    QVERIFY(session);
+    ClockProcess &clock = startClock(*session);
+    clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
+    clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    QVERIFY(clock.start());
+    // The instance channel is made just before the window is shown and the
+    // settings are read.
+    const QDir runtime(m_home->path() + QLatin1String("/runtime"));
+    QVERIFY(waitUntil(
+        [&] {
+            const QStringList names = runtime.entryList(QDir::AllEntries | QDir::System
+                                                        | QDir::NoDotAndDotDot);
+            for (const QString &name : names) {
+                if (fileType(runtime.filePath(name)) == S_IFSOCK)
+                    return true;
+            }
+            return !clock.isRunning();
+        },
+        kStartTimeoutMs));
+    QTest::qWait(1000);
+    QVERIFY2(clock.isRunning(), qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    wayland.kill();
+    const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
+    QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
+    QVERIFY2(clock.output().contains("The Wayland connection"), clock.output().constData());
+    QCOMPARE(m_home->storedValue(QStringLiteral("AutoRun")), QStringLiteral("\"NO\""));
+    // What was loaded is what was saved; the compositor never told the place.
+    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")),
+             QStringLiteral("dword:000000ff"));
+    QCOMPARE(m_home->storedValue(QStringLiteral("IndicatorStyle")), ClockHome::dword(2));
+    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(60));
+    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(70));
+}
+
+void tst_GuiSessionEnd::closeThenLostXServerSavesOnce()
+{
+    const QString folder = QFileInfo(m_home->settingsFile()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    ReplacementCounter saves(folder, QFileInfo(m_home->settingsFile()).fileName());
+    QVERIFY(saves.isValid());
+
+    auto session = startSession();
+    QVERIFY(session);
+    const XWindows windows(*session);
+    ClockProcess &clock = startClock(*session);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    QVERIFY(windows.click(*window, ClockPoints::kCrossButton));
+    // The server goes while the clock is still on its way out.
+    QVERIFY(waitUntil([&] { return saves.count() > 0 || !clock.isRunning(); }, kStartTimeoutMs));
+    session->killServer();
+    QVERIFY2(clock.waitForExitCode(kStartTimeoutMs) || !clock.isRunning(),
+             qPrintable(clock.exitDescription()));
+    QCOMPARE(saves.count(), 1);
+}
+
+void tst_GuiSessionEnd::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("named"); // relative to the config folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder in place of the file")
+        << "folder" << "horvane/registry.reg" << "not a regular file";
+    QTest::newRow("FIFO in place of the file")
+        << "fifo" << "horvane/registry.reg" << "not a regular file";
+    QTest::newRow("full file system")
+        << "full" << "horvane/registry.reg" << "No space left on device";
+    QTest::newRow("read-only folder") << "read-only folder" << "horvane" << "the folder is read-only";
+    QTest::newRow("read-only file")
+        << "read-only file" << "horvane/registry.reg" << "the file is read-only";
+}
+
+void tst_GuiSessionEnd::failedSaveIsReported()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+
+    const QString config = m_home->path() + QLatin1String("/config");
+    const QString folder = config + QLatin1String("/horvane");
+    const QString file = m_home->settingsFile();
+    QVERIFY(QDir().mkpath(folder));
+    auto undo = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (kind == QLatin1String("full"))
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    });
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else {
+        if (kind == QLatin1String("full")) {
+            QProcess mount;
+            mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                  QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                  QStringLiteral("tmpfs"), folder});
+            if (!mount.waitForFinished(5000) || mount.exitCode() != 0)
+                QSKIP(qPrintable(QStringLiteral("mounting a tmpfs is not allowed here: ")
+                                 + QString::fromLocal8Bit(mount.readAllStandardError())));
+        }
+        QVERIFY(writeFile(file, kOldSettings));
+        if (kind == QLatin1String("full")) {
+            // Filled to the last byte, with the old file in place.
+            QFile filler(folder + QLatin1String("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else if (kind == QLatin1String("read-only file")) {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup
+                                                    | QFile::ReadOther));
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner
+                                                      | QFile::ReadGroup | QFile::ExeGroup
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        }
+    }
+    const mode_t typeBefore = fileType(file);
+
+    auto session = startSession();
+    QVERIFY(session);
+    ClockProcess &clock = startClock(*session);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QCOMPARE(::kill(pid_t(clock.pid()), SIGTERM), 0);
+
+    const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
+    QVERIFY2(exitCode, qPrintable(clock.exitDescription()));
+    QCOMPARE(*exitCode, 1);
+    const QByteArrayList said = ownLines(clock.output());
+    QCOMPARE(said.size(), 1);
+    const QByteArray expected = QFile::encodeName(config + QLatin1Char('/') + named) + ": "
+        + reason.toUtf8();
+    QVERIFY2(said.first().endsWith(expected), said.first().constData());
+
+    QCOMPARE(fileType(file), typeBefore);
+    if (typeBefore == S_IFREG)
+        QCOMPARE(contentsOf(file), kOldSettings);
+    // No temporary left behind.
+    QStringList left{QStringLiteral("registry.reg")};
+    if (kind == QLatin1String("full"))
+        left.prepend(QStringLiteral("filler"));
+    else if (typeBefore != S_IFREG)
+        left.clear();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), left);
+}
+
+QTEST_MAIN(tst_GuiSessionEnd)
+#include "tst_gui_sessionend.moc"

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// The clock as the package installs it, on an X desktop with a window
+// manager: it starts from the system's program folder and shows its window,
+// whose class is the one the installed launcher names, so that task
+// managers match the two. Run by check_packages.sh while the packages are
+// installed.
+#include "ClockHome.h"
+#include "ClockProcess.h"
+#include "XSession.h"
+#include "XWindows.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 20000;
+
+// The value of one key of the launcher's [Desktop Entry] group.
+QString launcherValue(const QString &launcher, const QString &key)
+{
+    QFile file(launcher);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
+}
+
+} // namespace
+
+class tst_InstalledClock : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsItsWindowAsTheLauncherNamesIt();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<XSession> m_desktop;
+};
+
+void tst_InstalledClock::initTestCase()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(HORVANE_INSTALLED_CLOCK)),
+             HORVANE_INSTALLED_CLOCK " is not installed");
+    const QString missing = XSession::missingPrograms({"Xvfb", "openbox", "xprop", "xwininfo"});
+    if (!missing.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
+    m_desktop = std::make_unique<XSession>(XSession::Options{true, false});
+    QString error;
+    if (!m_desktop->start(&error))
+        QFAIL(qPrintable(error));
+}
+
+void tst_InstalledClock::showsItsWindowAsTheLauncherNamesIt()
+{
+    const QString windowClass =
+        launcherValue(QStringLiteral(HORVANE_INSTALLED_LAUNCHER), QStringLiteral("StartupWMClass"));
+    QVERIFY2(!windowClass.isEmpty(), HORVANE_INSTALLED_LAUNCHER " names no window class");
+
+    ClockHome home;
+    QVERIFY(home.isValid());
+    ClockProcess clock(*m_desktop, QStringLiteral(HORVANE_INSTALLED_CLOCK), home.path());
+    QVERIFY2(clock.start(), "cannot start " HORVANE_INSTALLED_CLOCK);
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, clock.output().constData());
+
+    const XWindows windows(*m_desktop);
+    QCOMPARE(windows.state(*window).geometry.size(),
+             QSize(ClockProcess::kWidth, ClockProcess::kHeight));
+    // xprop: WM_CLASS(STRING) = "instance", "Class"
+    const QByteArray classes = windows.property(*window, QStringLiteral("WM_CLASS")).trimmed();
+    QVERIFY2(classes.endsWith(", \"" + windowClass.toUtf8() + '"'), classes.constData());
+}
+
+void tst_InstalledClock::cleanupTestCase()
+{
+    m_desktop.reset();
+}
+
+QTEST_GUILESS_MAIN(tst_InstalledClock)
+#include "tst_installedclock.moc"

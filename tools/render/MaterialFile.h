@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// Reading a material file at no more than the size it lands on the picture,
+// so that its cost follows the picture, not what the file describes.
+#pragma once
+
+#include "IndicatorTypes.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// The material in the file at path, as laid over a picture of size area
+// with mode: a drawing is drawn at the size it is used, a JPEG decoded at
+// the smallest size that still gives every used pixel, other pictures read
+// whole (within QImageReader's allocation limit). A null image when the file
+// cannot be read or its cost cannot be bounded; why then says so in a few
+// words.
+QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode, QString *why);

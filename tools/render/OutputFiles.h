@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// Writing the command's files together: none is replaced unless every one
+// could be written.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+struct OutputFile {
+    QString path;
+    QByteArray contents;
+};
+
+// Stores each regular file's new contents beside it first, and replaces the
+// files only once all are stored; a device or a FIFO, which cannot be
+// replaced, is written in place after the others are stored. Empty when
+// written; else a one-line message naming the file, and no regular file was
+// replaced (a crash in between leaves "<name>.XXXXXX" files, as an atomic
+// write does).
+QString writeOutputs(const QList<OutputFile> &files);
