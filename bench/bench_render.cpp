@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: MIT
 // Cost of one render of the clock's display, against Qt's own LCD widget
 // updated and rendered into an image, and against the floor: filling and
-// copying a picture of the same size.
+// copying a picture of the same size. Where the QML module is built, the
+// same display as a Qt Quick item, against the widget.
 #include "OrvelLiquidIndicator.h"
+#ifdef HORVANE_QUICK_ITEM
+#include "LiquidIndicatorItem.h"
+#endif
 
 #include <QApplication>
 #include <QImage>
@@ -104,6 +108,58 @@ void BM_RenderIndicatorNewGeometry(benchmark::State &state)
 }
 BENCHMARK(BM_RenderIndicatorNewGeometry);
 
+#ifdef HORVANE_QUICK_ITEM
+// The clock's display as a QML program would set it on the item.
+std::unique_ptr<LiquidIndicatorItem> clockItem(int angle)
+{
+    using I = LiquidIndicatorItem;
+    auto item = std::make_unique<I>();
+    item->setColorScheme(I::CsInvPlasma);
+    item->setSignNumber(8);
+    item->setIndicatorWidth(153);
+    item->setIndicatorHeight(29);
+    item->setIndicatorKind(I::Ik9segment);
+    item->setInnerBevelWidth(1);
+    item->setOuterBevelWidth(1);
+    item->setBevelColor(QColor(0, 0, 0x80));
+    item->setBackColor(QColor(0xFF, 0xBF, 0x48));
+    item->setNumberForeColor(QColor(0, 0, 0));
+    item->setNumberForeColor1(QColor(0xFC, 0x47, 0x27));
+    item->setNumberBackColor(QColor(0xF7, 0xA3, 0x57));
+    item->setIndicatorStyle(I::IsThin);
+    item->setMaterialShadowMode(I::MsmLight);
+    item->setIndicatorAngle(angle);
+    item->setIndicatorstring(QString::fromLatin1(kEveryCell[0]));
+    return item;
+}
+
+// A text change on the item: the property set from QML's string, the same
+// render as the widget's, and the item marked for the next frame.
+void itemLoop(benchmark::State &state, LiquidIndicatorItem &item, const QByteArray (&texts)[2])
+{
+    const QString strings[2] = {QString::fromLatin1(texts[0]), QString::fromLatin1(texts[1])};
+    int i = 0;
+    for (auto _ : state) {
+        item.setIndicatorstring(strings[++i & 1]);
+        benchmark::DoNotOptimize(item.picture().constBits());
+    }
+}
+
+void BM_RenderItem(benchmark::State &state)
+{
+    auto item = clockItem(int(state.range(0)));
+    itemLoop(state, *item, kEveryCell);
+}
+BENCHMARK(BM_RenderItem)->Arg(0)->Arg(300);
+
+void BM_RenderItemNextSecond(benchmark::State &state)
+{
+    auto item = clockItem(int(state.range(0)));
+    itemLoop(state, *item, kNextSecond);
+}
+BENCHMARK(BM_RenderItemNextSecond)->Arg(0)->Arg(300);
+#endif
+
 void BM_QLCDNumberReference(benchmark::State &state)
 {
     QLCDNumber lcd(8);
@@ -158,6 +214,16 @@ public:
                 continue;
             std::printf("%-40s ratio to reference %.3f, %.1f x floor\n", name.c_str(),
                         ns / reference, ns / floor);
+        }
+        // Each item run against the widget's run of the same texts.
+        const std::string item = "BM_RenderItem";
+        for (const auto &[name, ns] : nanoseconds) {
+            if (name.rfind(item, 0) != 0)
+                continue;
+            const auto widget =
+                nanoseconds.find("BM_RenderIndicator" + name.substr(item.size()));
+            if (widget != nanoseconds.end() && widget->second > 0)
+                std::printf("%-40s %.2f x the widget\n", name.c_str(), ns / widget->second);
         }
     }
 

@@ -22,12 +22,9 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
-namespace orvel {
-struct Span;
-}
+class IndicatorRenderer;
+struct IndicatorLook;
 
 class TOrvelLiquidIndicator : public QWidget
 {
@@ -122,11 +119,11 @@ public:
     void setForeMaterialMode(TOVMaterialMode value);
 
     // The last render, for owners that compose or inspect the picture.
-    const QImage &buffer() const { settlePicture(); return FBuffer; }
+    const QImage &buffer() const;
     // Where painting copies the buffer; none means everywhere.
-    const std::optional<QRegion> &clipRegion() const { settlePicture(); return FClipRegion; }
-    const orvel::PolygonList &litPolygons() const { settlePicture(); return FLit; }
-    const orvel::PolygonList &unlitPolygons() const { settlePicture(); return FUnlit; }
+    const std::optional<QRegion> &clipRegion() const;
+    const orvel::PolygonList &litPolygons() const;
+    const orvel::PolygonList &unlitPolygons() const;
     // Corners of the turned display in control coordinates.
     QPolygon windowOutline() const;
     bool isMouseIn() const { return FMouseIn; }
@@ -152,8 +149,7 @@ private:
     enum class FitForm { Full, Message };
 
     bool isActive() const { return FLoaded || FDesigning; }
-    bool hoverColourApplies() const;
-    bool hoveredWidthsApply() const;
+    IndicatorLook look() const;
     qreal pictureRatio() const;
     QSize displaySize() const;
     void followSize();
@@ -166,16 +162,6 @@ private:
     void FitToRotatedSize(FitForm form);
     void UpdateWindowRegion();
     void RenderIndicator();
-
-    using SpanRange = std::pair<const orvel::Span *, const orvel::Span *>;
-    struct BaseLook;
-    struct SegmentLook;
-    void drawBevelFrame(QImage &picture, int inset, int frameWidth, TOVBevelKind kind);
-    void drawBase();
-    void paintLit(SpanRange spans);
-    void paintUnlit(SpanRange spans);
-    void composeSegments(const SegmentLook &look);
-    void scanSegments();
 
     int FSignNumber = 10;
     int FIndicatorWidth = 172;
@@ -207,15 +193,9 @@ private:
     bool FDesigning = false;
     // A render was asked for while the control was hidden.
     bool FRenderPending = false;
-    QImage FBuffer;
-    std::optional<QRegion> FClipRegion;
-    orvel::PolygonList FLit;
-    orvel::PolygonList FUnlit;
-
-    // Scratch lists and the materials as laid over the picture, kept
-    // between renders so that a render allocates little.
-    struct RenderCache;
-    std::unique_ptr<RenderCache> FCache;
+    // The picture, its clip region and the polygons of the last render,
+    // and what the next one reuses.
+    std::unique_ptr<IndicatorRenderer> FRenderer;
 
     QSize FHandledSize;
     std::optional<QPoint> FDragOffset;

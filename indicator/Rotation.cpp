@@ -159,6 +159,16 @@ void OffsetPoints(TPoint *Points, int LastIndex, int DX, int DY)
     OffsetRun(Points, std::size_t(LastIndex) + 1, DX, DY);
 }
 
+DisplayAxis AxisOf(int Angle)
+{
+    const double theta = AngleInRadians(Angle);
+    if (std::fabs(std::sin(theta)) < 0.0001)
+        return DisplayAxis::Level;
+    if (std::fabs(std::cos(theta)) < 0.0001)
+        return DisplayAxis::Upright;
+    return DisplayAxis::Oblique;
+}
+
 TSize GetRotatedSize(int IndicatorWidth, int IndicatorHeight, int Angle)
 {
     // Extended precision, so that the bounding size of an axis-aligned turn

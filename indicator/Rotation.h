@@ -17,6 +17,11 @@ void RotatePoints(Tpoints &Points, int CenterX, int CenterY, int Angle);
 // Adds (DX, DY) to Points[0..LastIndex]; nothing when LastIndex < 0.
 void OffsetPoints(TPoint *Points, int LastIndex, int DX, int DY);
 
+// Where the display lies: along the control's width (a multiple of 180
+// degrees), along its height (an odd multiple of 90) or neither.
+enum class DisplayAxis { Level, Upright, Oblique };
+DisplayAxis AxisOf(int Angle);
+
 // W' x H': the bounding size of the display turned by Angle.
 TSize GetRotatedSize(int IndicatorWidth, int IndicatorHeight, int Angle);
 

@@ -34,6 +34,9 @@ packages=(
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core
+    # The QML module and its tests; qmllint checks the QML example.
+    qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qt6-declarative-dev-tools
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     # A private message bus for the countdown notification's tests.
     dbus-daemon
     # Native Wayland: Qt's Wayland platform, and a headless compositor for the tests.

@@ -2,11 +2,14 @@
 # SPDX-FileCopyrightText: 2026 Horvane developers
 # SPDX-License-Identifier: MIT
 # Installs a built tree into a scratch prefix, checks what landed there, then
-# builds and runs the lcd-demo example against that prefix alone, as a
-# program outside this project would.
+# builds and runs the lcd-demo and qml-clock examples against that prefix
+# alone, as programs outside this project would.
 #
 # check_install.sh BUILD_DIR SOURCE_DIR CMAKE GENERATOR CXX_COMPILER DESKTOP_ID [DESIGNER_PLUGIN]
+#                  [QML_MODULE QMLLINT]
 # DESIGNER_PLUGIN: the designer plugin's path under the prefix, when it is built.
+# QML_MODULE: the QML module's folder under the prefix, when it is built;
+# QMLLINT: Qt's qmllint, which checks the QML example against it.
 set -euo pipefail
 
 build_dir=$1
@@ -16,6 +19,8 @@ generator=$4
 cxx=$5
 desktop_id=$6
 designer_plugin=${7:-}
+qml_module=${8:-}
+qmllint=${9:-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/horvane-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -177,6 +182,33 @@ elif [[ -n $designer_plugin ]]; then
     QT_PLUGIN_PATH=$(dirname "$(dirname "$prefix/$designer_plugin")") \
         timeout 60 "$consumer_build/orvel-form-consumer" ||
         fail "a form loaded with QUiLoader does not get its display from the installed plugin"
+fi
+
+# The QML module: plugin, qmldir and type information where QML engines and
+# tools look; the QML example built against the package draws its first
+# frame, and qmllint finds nothing wrong in it.
+if [[ -n $qml_module ]]; then
+    expect_file "$qml_module/qmldir"
+    expect_file "$qml_module/orvelquickindicator.qmltypes"
+    expect_file "$qml_module/liborvelquickindicatorplugin.so"
+    clock_build=$work/qml-clock
+    if ! build_against_prefix "$source_dir/examples/qml-clock" "$clock_build"; then
+        fail "the QML example does not build against the installed package"
+    elif ! QT_QUICK_BACKEND=software timeout 60 "$clock_build/qml-clock" --once \
+        2>"$work/clock-run.log"; then
+        cat "$work/clock-run.log" >&2
+        fail "the QML example did not draw its window"
+    elif grep -q 'LiquidIndicator\|Orvel' "$work/clock-run.log"; then
+        cat "$work/clock-run.log" >&2
+        fail "the QML example warned about its display"
+    fi
+    if [[ -z $qmllint || ! -x $qmllint ]]; then
+        fail "qmllint is not installed (scripts/install-deps.sh installs it)"
+    elif ! "$qmllint" -I "$(dirname "$(dirname "$prefix/$qml_module")")" \
+        "$source_dir/examples/qml-clock/Main.qml" >"$work/qmllint.log" 2>&1; then
+        cat "$work/qmllint.log" >&2
+        fail "qmllint finds fault with the QML example"
+    fi
 fi
 
 if ((failures > 0)); then
