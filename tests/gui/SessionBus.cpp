@@ -13,22 +13,6 @@ namespace {
 
 constexpr int kReadyTimeoutMs = 10000;
 
-// Anyone may own any name and call anyone: it is the test's own bus.
-const char kConfiguration[] = R"(<!DOCTYPE busconfig PUBLIC
- "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
 QString readAll(const QString &path)
 {
     QFile file(path);
@@ -46,44 +30,11 @@ SessionBus::~SessionBus()
         resumeTrayWatcher();
         stopChild(*FWatcher);
     }
-    if (FDaemon)
-        stopChild(*FDaemon);
 }
 
 bool SessionBus::start(QString *error)
 {
-    const QString configuration = FFolder.filePath(QStringLiteral("bus.conf"));
-    QFile file(configuration);
-    if (!FFolder.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(QString::fromLatin1(kConfiguration)
-                          .arg(FFolder.filePath(QStringLiteral("bus")))
-                          .toUtf8())
-            <= 0) {
-        *error = QStringLiteral("cannot write the bus configuration");
-        return false;
-    }
-    file.close();
-    FDaemon = std::make_unique<QProcess>();
-    bindToParentLife(*FDaemon);
-    FDaemon->setStandardErrorFile(FFolder.filePath(QStringLiteral("dbus-daemon.log")));
-    FDaemon->start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"),
-                    QStringLiteral("--print-address=1")});
-    QByteArray output;
-    waitUntil(
-        [&] {
-            FDaemon->waitForReadyRead(20);
-            output += FDaemon->readAllStandardOutput();
-            return output.contains('\n') || FDaemon->state() == QProcess::NotRunning;
-        },
-        kReadyTimeoutMs);
-    FAddress = QString::fromLocal8Bit(output).trimmed();
-    if (FAddress.isEmpty()) {
-        *error = QStringLiteral("dbus-daemon gave no address: ")
-            + readAll(FFolder.filePath(QStringLiteral("dbus-daemon.log")));
-        return false;
-    }
-    return true;
+    return FBus.start(error);
 }
 
 bool SessionBus::startTrayWatcher(QString *error)
@@ -91,7 +42,7 @@ bool SessionBus::startTrayWatcher(QString *error)
     FWatcher = std::make_unique<QProcess>();
     bindToParentLife(*FWatcher);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), FAddress);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), FBus.address());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     FWatcher->setProcessEnvironment(environment);
     FWatcher->setProcessChannelMode(QProcess::MergedChannels);

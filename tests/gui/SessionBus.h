@@ -4,6 +4,8 @@
 // watcher on it that the test starts, stops and lets go on.
 #pragma once
 
+#include "PrivateBus.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,7 +24,7 @@ public:
     // Starts the bus and waits until it accepts clients; says why not.
     bool start(QString *error);
     // For DBUS_SESSION_BUS_ADDRESS.
-    QString address() const { return FAddress; }
+    QString address() const { return FBus.address(); }
 
     // Starts the stand-in watcher and waits until it owns the watcher's name.
     bool startTrayWatcher(QString *error);
@@ -39,7 +41,6 @@ private:
     QString watcherLog() const;
 
     QTemporaryDir FFolder;
-    QString FAddress;
-    std::unique_ptr<QProcess> FDaemon;
+    PrivateBus FBus;
     std::unique_ptr<QProcess> FWatcher;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "PrivateBus.h"
 
+#include "ChildProcess.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -30,13 +32,7 @@ PrivateBus::PrivateBus() = default;
 
 PrivateBus::~PrivateBus()
 {
-    if (m_daemon.state() == QProcess::NotRunning)
-        return;
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000)) {
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
+    stopChild(m_daemon);
 }
 
 bool PrivateBus::start(QString *error)
@@ -53,6 +49,8 @@ bool PrivateBus::start(QString *error)
         return false;
     }
     configuration.close();
+    // Gone with the test, even one that crashes.
+    bindToParentLife(m_daemon);
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                     QStringLiteral("--config-file=") + configuration.fileName()});
