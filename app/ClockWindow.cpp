@@ -69,10 +69,11 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 
 } // namespace
 
-ClockWindow::ClockWindow(QWidget *parent)
+ClockWindow::ClockWindow(const DesktopAbilities &abilities, QWidget *parent)
     // An ordinary window marked as a tool window when shown: Qt's own tool
     // window names a parent no window manager knows.
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
+      abilities(abilities),
       timeSource(&QDateTime::currentDateTime),
       closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
@@ -90,7 +91,7 @@ ClockWindow::ClockWindow(QWidget *parent)
     resize(kClientWidth, 74);
     setWindowOpacity(1.0);
     buildLayout();
-    if (compositorKeepsPlacement())
+    if (!abilities.canSetOpacity)
         carryTransparencyInPixels();
     buildMenu();
     applyStartState();

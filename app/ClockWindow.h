@@ -9,6 +9,7 @@
 #include "ClockSettings.h"
 #include "ClockState.h"
 #include "CountdownChoices.h"
+#include "DesktopAbilities.h"
 #include "IndicatorTypes.h"
 #include "TransparencyChoices.h"
 #include "TrayHost.h"
@@ -49,7 +50,8 @@ public:
     static constexpr int kClockHeight = 73;
     static constexpr int kStripHeight = 95;
 
-    explicit ClockWindow(QWidget *parent = nullptr);
+    // The window adapts to what the desktop lets it do, as Abilities tell.
+    explicit ClockWindow(const DesktopAbilities &abilities, QWidget *parent = nullptr);
     ~ClockWindow() override;
 
     // Where Clock and New Year modes read the local date and time.
@@ -161,6 +163,7 @@ private:
     TColor windowColor() const;
     QDateTime now() const;
 
+    const DesktopAbilities abilities;
     ClockState clockState;
     // The settings in force: what settings() gives, but for a place the
     // window itself knows.
@@ -181,8 +184,8 @@ private:
     QToolButton *stopButton = nullptr;
     QToolButton *pauseButton = nullptr;
     TColorBox *colorList = nullptr;
-    // Native Wayland only: everything the window shows, under the opacity
-    // of the transparency chosen.
+    // Only where the desktop cannot set the window's opacity: everything the
+    // window shows, under the opacity of the transparency chosen.
     QWidget *translucentContent = nullptr;
     QGraphicsOpacityEffect *contentOpacity = nullptr;
     QTimer *tickTimer = nullptr;

@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // How the clock window lives with the desktop in use: a tray host that may
-// be missing or come and go, a compositor that keeps placement, opacity and
-// stacking for itself, and screens that change under a stored place.
+// be missing or come and go, a desktop that keeps stacking for itself, and
+// screens that change under a stored place.
 #include "ClockWindow.h"
 
 #include "GlyphIcon.h"
 #include "ScreenPlacement.h"
 #include "TrayHostWatch.h"
-#include "WindowStates.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -40,12 +39,9 @@ void ClockWindow::adaptToDesktop()
     transparencyMenu->setToolTipsVisible(true);
     updateTrayPresence();
 
-    if (compositorKeepsPlacement()) {
-        // Transparency is painted into the window's pixels there; stacking
-        // stays the compositor's.
+    if (!abilities.canStackWindows) {
         onTopButton->setEnabled(false);
         onTopButton->setToolTip(onTopButton->toolTip() + QStringLiteral(": ") + kCompositorHint);
-        return;
     }
     // A monitor unplugged or a resolution changed under the window.
     const auto recheck = [this] { QTimer::singleShot(0, this, &ClockWindow::keepReachable); };
@@ -109,7 +105,7 @@ void ClockWindow::updateTrayPresence()
 
 void ClockWindow::keepReachable()
 {
-    if (compositorKeepsPlacement() || !isVisible())
+    if (!abilities.canPlaceWindows || !isVisible())
         return;
     QList<QRect> available;
     for (const QScreen *screen : QGuiApplication::screens())

@@ -7,7 +7,6 @@
 #include "ClockSettingsStore.h"
 #include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
-#include "WindowStates.h"
 
 #include <QAction>
 #include <QGraphicsOpacityEffect>
@@ -16,9 +15,9 @@
 ClockSettings ClockWindow::settings() const
 {
     ClockSettings shown = inForce;
-    // A Wayland compositor never says where it put the window: the place
-    // stays what was loaded, so that a save leaves it as it was.
-    if (!compositorKeepsPlacement()) {
+    // A desktop that places windows itself never says where it put this
+    // one: the place stays what was loaded, so that a save leaves it as it was.
+    if (abilities.canPlaceWindows) {
         shown.left = x();
         shown.top = y();
     }
@@ -54,12 +53,12 @@ void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fi
         inForce.transparency = settings.transparency;
         const qreal opacity = kTransparencyChoices[inForce.transparency].opacity / 255.0;
         // Where the desktop has no window opacity, the window's pixels carry it.
-        if (contentOpacity) {
+        if (abilities.canSetOpacity) {
+            setWindowOpacity(opacity);
+        } else {
             contentOpacity->setOpacity(opacity);
             // Fully opaque needs no off-screen pass.
             contentOpacity->setEnabled(opacity < 1.0);
-        } else {
-            setWindowOpacity(opacity);
         }
         for (QAction *item : opacityActions)
             item->setChecked(item == opacityActions[inForce.transparency]);
@@ -73,9 +72,14 @@ void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fi
             inForce.left = settings.left;
         if (fields & ClockSettings::Top)
             inForce.top = settings.top;
-        const int left = (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
-        const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
-        move(left, top);
+        // Elsewhere the desktop chooses the place, and the stored one is only
+        // kept for the next save.
+        if (abilities.canPlaceWindows) {
+            const int left =
+                    (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
+            const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
+            move(left, top);
+        }
     }
     emit settingsChanged(this->settings());
 }
@@ -102,7 +106,7 @@ void ClockWindow::moveEvent(QMoveEvent *e)
 {
     QWidget::moveEvent(e);
     // Not before the load: the settings kept until then are not the user's.
-    if (!clockState.firstShow && !compositorKeepsPlacement())
+    if (!clockState.firstShow && abilities.canPlaceWindows)
         emit settingsChanged(settings());
 }
 

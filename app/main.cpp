@@ -5,6 +5,7 @@
 #include "ClockSettingsStore.h"
 #include "ClockWindow.h"
 #include "CommandLine.h"
+#include "DesktopAbilities.h"
 #include "DisplayCheck.h"
 #include "FontWarmUp.h"
 #include "InstanceChannel.h"
@@ -77,7 +78,7 @@ int main(int argc, char *argv[])
     // The close saves through the keeper, and so does the end of the
     // display, once the stored settings have been loaded into the window.
     SettingsKeeper keeper(&ClockSettingsStore::save);
-    ClockWindow window;
+    ClockWindow window(desktopAbilities(QGuiApplication::platformName()));
     window.setCloseSave([&keeper](const ClockSettings &settings) {
         keeper.update(settings);
         return keeper.saveOnce();

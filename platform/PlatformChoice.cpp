@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "PlatformChoice.h"
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef HORVANE_HAVE_XCB
 #include <xcb/xcb.h>
-#define HORVANE_HAVE_XCB 1
 #endif
 
 namespace horvane {

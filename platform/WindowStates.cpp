@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#if __has_include(<xcb/xcb.h>) && QT_CONFIG(xcb)
+#if defined(HORVANE_HAVE_XCB) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -238,8 +238,3 @@ void hideFromTaskbar(QWidget *) {}
 void markAsToolWindow(QWidget *) {}
 void setStaysOnTop(QWidget *, bool) {}
 #endif
-
-bool compositorKeepsPlacement()
-{
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}

@@ -36,7 +36,3 @@ bool startSystemMove(QWidget *window);
 // place. Call once the window shows after being mapped (its first frame).
 // Does nothing off X11.
 void adoptServerPlace(QWidget *window);
-
-// True on a Wayland compositor, which keeps the window's position, opacity
-// and stacking to itself: a window asking for them gets nothing but warnings.
-bool compositorKeepsPlacement();

@@ -33,7 +33,10 @@ struct DrivenClock {
     ClockWindow window;
 
     // The offscreen platform has no tray host; the clock's user has one.
-    DrivenClock() { window.setTrayHost(TrayHost::XEmbed); }
+    explicit DrivenClock(const DesktopAbilities &abilities = {}) : window(abilities)
+    {
+        window.setTrayHost(TrayHost::XEmbed);
+    }
 
     QAction *item(const char *name) const
     {

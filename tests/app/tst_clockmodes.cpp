@@ -24,7 +24,7 @@ namespace {
 
 // A main window whose clock the test sets.
 struct Clock {
-    ClockWindow window;
+    ClockWindow window{DesktopAbilities()};
     QDateTime time = QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0));
 
     Clock()

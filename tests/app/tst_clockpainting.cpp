@@ -121,7 +121,7 @@ void TestClockPainting::initTestCase()
 // idle for half a minute; the clock's few pixels are drawn where it paints.
 void TestClockPainting::paintingStartsNoThreads()
 {
-    ClockWindow window;
+    ClockWindow window{DesktopAbilities()};
     window.setTrayHost(TrayHost::None);
     QCoreApplication::processEvents();
     const int before = threadsOfThisProcess();
@@ -139,7 +139,7 @@ void TestClockPainting::paintingStartsNoThreads()
 void TestClockPainting::startUpRendersTheDisplayOnce()
 {
     RenderCount renders;
-    ClockWindow window;
+    ClockWindow window{DesktopAbilities()};
     window.setTrayHost(TrayHost::None);
     QCOMPARE(renders.count, 0);
     PaintRegions painted(window.display());
@@ -154,7 +154,7 @@ void TestClockPainting::startUpRendersTheDisplayOnce()
 // holds what a whole render of the display gives.
 void TestClockPainting::aTickRepaintsOnlyTheCellsItChanged()
 {
-    ClockWindow window;
+    ClockWindow window{DesktopAbilities()};
     window.setTrayHost(TrayHost::None);
     QDateTime time(QDate(2026, 3, 14), QTime(12, 0, 0, 900));
     window.setTimeSource([&time] { return time; });

@@ -174,7 +174,7 @@ private:
 // A main window with its real timer stopped: the test ticks it, against a
 // clock it sets.
 struct Clock {
-    ClockWindow window;
+    ClockWindow window{DesktopAbilities()};
     QDateTime time;
 
     explicit Clock(const QDateTime &start) : time(start)
