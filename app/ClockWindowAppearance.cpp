@@ -145,9 +145,9 @@ QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
                                                                   : thinStyleAction;
 }
 
-// Wayland has no window opacity, but composites a window's pixels with their
-// alpha: the window is made translucent and its content, moved under one
-// widget, painted through an opacity effect. The display's own outline mask
+// A desktop without window opacity (Wayland) still composites a window's
+// pixels with their alpha: the window is made translucent and its content,
+// moved under one widget, painted through an opacity effect. The display's own outline mask
 // stays as it is.
 void ClockWindow::carryTransparencyInPixels()
 {
