@@ -15,9 +15,9 @@ struct PlatformAbilities {
 // Every platform's refusals, in one place; the first row whose name starts
 // the platform's name holds.
 constexpr PlatformAbilities kPlatformAbilities[] = {
-    //            place  stack  opacity
     // A Wayland compositor keeps them all to itself: a window asking gets
     // nothing but warnings.
+    //           place  stack  opacity
     {"wayland", {false, false, false}},
 };
 

@@ -102,8 +102,8 @@ void TestClockDesktop::desktops()
     QTest::addColumn<bool>("offersOnTop");
     QTest::addColumn<bool>("followsScreens");
 
-    //                             abilities: place   stack  opacity | window opacity, stored
-    //                                                               | place, on top, screens
+    // The abilities (placing, stacking, opacity), then what the window does
+    // (its own opacity, the stored place, always on top, following screens).
     QTest::newRow("every ability (X11)") << true << true << true << true << true << true << true;
     QTest::newRow("none (Wayland)") << false << false << false << false << false << false << false;
     QTest::newRow("all but opacity") << true << true << false << false << true << true << true;
