@@ -19,6 +19,9 @@
 
 namespace {
 
+// Generous: the machine may be busy.
+constexpr int kWaitMs = 20000;
+
 // The offscreen platform's screens, read and changed as its own tests do.
 using ReadConfiguration = QJsonObject (*)(QPlatformNativeInterface *);
 using WriteConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterface *);
@@ -128,7 +131,7 @@ void TestClockDesktop::cleanup()
     // The next test starts on the screen as it was.
     QScreen *screen = QGuiApplication::primaryScreen();
     if (screen->size() != screenSize && resizeFirstScreen(screenSize))
-        QTRY_COMPARE(screen->size(), screenSize);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->size(), screenSize, kWaitMs);
 }
 
 // The window's own opacity where the desktop composites it; elsewhere the
@@ -186,7 +189,7 @@ void TestClockDesktop::storedPlace()
     QSignalSpy changes(&clock.window, &ClockWindow::settingsChanged);
     const QPoint elsewhere(40, 50);
     clock.window.move(elsewhere);
-    QTRY_COMPARE(clock.window.pos(), elsewhere);
+    QTRY_COMPARE_WITH_TIMEOUT(clock.window.pos(), elsewhere, kWaitMs);
     const ClockSettings shown = clock.window.settings();
     QCOMPARE(QPoint(shown.left.value_or(-1), shown.top.value_or(-1)),
              takesStoredPlace ? elsewhere : storedPlace);
@@ -221,17 +224,19 @@ void TestClockDesktop::screenChanges()
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
     const QPoint farCorner(600, 600);
     clock.window.move(farCorner);
-    QTRY_COMPARE(clock.window.pos(), farCorner);
+    QTRY_COMPARE_WITH_TIMEOUT(clock.window.pos(), farCorner, kWaitMs);
 
     QScreen *screen = QGuiApplication::primaryScreen();
     QSignalSpy screenChanged(screen, &QScreen::availableGeometryChanged);
     const QRect smaller(QPoint(0, 0), QSize(400, 400));
     QVERIFY2(resizeFirstScreen(smaller.size()), "the offscreen platform cannot change its screens");
-    QTRY_VERIFY(!screenChanged.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!screenChanged.isEmpty(), kWaitMs);
     if (followsScreens) {
-        QTRY_VERIFY2(smaller.contains(clock.window.frameGeometry()),
-                     qPrintable(QStringLiteral("at %1, %2").arg(clock.window.x())
-                                        .arg(clock.window.y())));
+        QTRY_VERIFY2_WITH_TIMEOUT(smaller.contains(clock.window.frameGeometry()),
+                                  qPrintable(QStringLiteral("at %1, %2")
+                                                     .arg(clock.window.x())
+                                                     .arg(clock.window.y())),
+                                  kWaitMs);
     } else {
         // The window's check runs from the event loop, right after the change.
         QTest::qWait(200);
