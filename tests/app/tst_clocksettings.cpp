@@ -3,6 +3,7 @@
 #include "ClockSettingsStore.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,19 +42,6 @@ QByteArray settingsText(const QMap<int, QByteArray> &changes = {})
             text += line + '\n';
     }
     return text;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // The value lines of the clock's key, in file order.

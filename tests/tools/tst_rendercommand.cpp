@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "FullDevice.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QImage>
@@ -8,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,23 +23,9 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run render(const QStringList &arguments)
+ProgramRun render(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(HORVANE_RENDER), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(HORVANE_RENDER), arguments, 30000);
 }
 
 // The command's own message, without whatever Qt prints on its own.
@@ -50,18 +37,6 @@ QByteArrayList ownMessages(const QByteArray &err)
             lines << line;
     }
     return lines;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 // A drawing of size x size: the left half green, the right half blue, then
@@ -140,7 +115,7 @@ private:
 
 void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
 {
-    const Run run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
+    const ProgramRun run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                  "IndicatorAngle=300"})
                            << "--dump" << path("turned.json") << "-o" << path("turned.png"));
     QCOMPARE(run.exitCode, 0);
@@ -209,7 +184,7 @@ void TestRenderCommand::materialsComeFromImageFiles()
     QImage texture(4, 4, QImage::Format_RGB32);
     texture.fill(qRgb(10, 120, 200));
     QVERIFY(texture.save(path("texture.bmp")));
-    const Run run = render(QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o",
+    const ProgramRun run = render(QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o",
                                        path("material.png")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QImage(path("material.png")).pixel(86, 4), qRgb(10, 120, 200));
@@ -221,16 +196,16 @@ void TestRenderCommand::scaleDrawsEveryLengthScaled()
 {
     const QStringList common = sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                      "TransparentMode=tmAll", "OuterBevelWidth=3"});
-    const Run scaled = render(QStringList(common) << "--scale" << "2" << "--dump"
+    const ProgramRun scaled = render(QStringList(common) << "--scale" << "2" << "--dump"
                                                   << path("scaled.json") << "-o"
                                                   << path("scaled.png"));
     QCOMPARE(scaled.exitCode, 0);
-    const Run large = render(common + sets({"IndicatorWidth=344", "IndicatorHeight=72",
+    const ProgramRun large = render(common + sets({"IndicatorWidth=344", "IndicatorHeight=72",
                                             "IndicatorGap=4", "InnerBevelWidth=4",
                                             "OuterBevelWidth=6"})
                              << "-o" << path("large.png"));
     QCOMPARE(large.exitCode, 0);
-    const Run plain = render(QStringList(common) << "--dump" << path("plain.json") << "-o"
+    const ProgramRun plain = render(QStringList(common) << "--dump" << path("plain.json") << "-o"
                                                  << path("plain.png"));
     QCOMPARE(plain.exitCode, 0);
 
@@ -275,7 +250,7 @@ void TestRenderCommand::fractionalScalesDraw_data()
 void TestRenderCommand::fractionalScalesDraw()
 {
     QFETCH(double, scale);
-    const Run run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
+    const ProgramRun run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
                             path("fraction.json"), "-o", path("fraction.png")});
     QCOMPARE(run.exitCode, 0);
     const double held = std::round(scale * 65536) / 65536;
@@ -307,11 +282,11 @@ void TestRenderCommand::largeMaterialsLandAsDrawn()
     QFETCH(QString, file);
     QFETCH(QString, mode);
     QFETCH(bool, rightIsGreen);
-    QVERIFY(QFile::exists(path("large.svg")) || writeText(path("large.svg"), drawing(3000, 10)));
+    QVERIFY(QFile::exists(path("large.svg")) || writeFile(path("large.svg"), drawing(3000, 10)));
     QVERIFY(QFile::exists(path("large.jpg")) || writeJpeg(path("large.jpg"), 3000, 3000, false));
     QVERIFY(QFile::exists(path("progressive.jpg"))
             || writeJpeg(path("progressive.jpg"), 2000, 2000, true));
-    const Run run = render(QStringList{"--set", "BackMaterial=" + path(qPrintable(file)), "--set",
+    const ProgramRun run = render(QStringList{"--set", "BackMaterial=" + path(qPrintable(file)), "--set",
                                        "MaterialMode=" + mode, "--set",
                                        "MaterialShadowMode=msmNone", "-o", path("landed.png")});
     QCOMPARE(run.exitCode, 0);
@@ -372,12 +347,12 @@ void TestRenderCommand::writeRefusedMaterials()
     if (QFile::exists(path("huge.jpg")))
         return;
     const QByteArray circles = drawing(600, 1000);
-    QVERIFY(writeText(path("circles.svg"), circles));
-    QVERIFY(writeText(path("use.svg"),
+    QVERIFY(writeFile(path("circles.svg"), circles));
+    QVERIFY(writeFile(path("use.svg"),
                       drawing(60, 1, "<g id='a'/><use xmlns:xlink='http://www.w3.org/1999/xlink' "
                                      "xlink:href='#a'/>")));
-    QVERIFY(writeText(path("image.svg"), drawing(60, 1, "<image href='/dev/zero'/>")));
-    QVERIFY(writeText(path("packed.svgz"), QByteArray("\x1f\x8b\x08\x00", 4) + circles));
+    QVERIFY(writeFile(path("image.svg"), drawing(60, 1, "<image href='/dev/zero'/>")));
+    QVERIFY(writeFile(path("packed.svgz"), QByteArray("\x1f\x8b\x08\x00", 4) + circles));
     QVERIFY(writeJpeg(path("progressive6000.jpg"), 6000, 6000, true));
     // A small JPEG whose frame header says 20000 x 20000.
     QVERIFY(writeJpeg(path("huge.jpg"), 16, 16, false));
@@ -411,7 +386,7 @@ void TestRenderCommand::badInputWritesNothing()
         if (equals > 0 && QFile::exists(path(qPrintable(argument.mid(equals + 1)))))
             argument = argument.left(equals + 1) + path(qPrintable(argument.mid(equals + 1)));
     }
-    const Run run = render(arguments << "-o" << output);
+    const ProgramRun run = render(arguments << "-o" << output);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
@@ -421,7 +396,7 @@ void TestRenderCommand::badInputWritesNothing()
 
 void TestRenderCommand::helpListsEveryProperty()
 {
-    const Run run = render({"--help"});
+    const ProgramRun run = render({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *name :
          {"ColorScheme", "SignNumber", "IndicatorWidth", "IndicatorHeight", "IndicatorAngle",
@@ -439,7 +414,7 @@ void TestRenderCommand::helpListsEveryProperty()
 void TestRenderCommand::versionNeedsNothingElse()
 {
     // No output file, no properties: the version alone, and nothing written.
-    const Run run = render({"--version"});
+    const ProgramRun run = render({"--version"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("horvane-render " HORVANE_VERSION "\n"));
     QCOMPARE(ownMessages(run.err), QByteArrayList());
@@ -461,7 +436,7 @@ void TestRenderCommand::failedWriteIsAnError()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const Run run = render(arguments);
+    const ProgramRun run = render(arguments);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
@@ -497,7 +472,7 @@ void TestRenderCommand::fullDiskKeepsTheOldFiles()
         }
     }
 
-    const Run run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
+    const ProgramRun run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
                            << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
@@ -525,7 +500,7 @@ void TestRenderCommand::failedDumpKeepsThePicture()
     QCOMPARE(render({"-o", picture}).exitCode, 0);
     const QByteArray oldPicture = contentsOf(picture);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    const Run run = render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
+    const ProgramRun run = render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
