@@ -77,7 +77,7 @@ QStringList sets(std::initializer_list<const char *> assignments)
 
 } // namespace
 
-class TestRenderCommand : public QObject
+class tst_RenderCommand : public QObject
 {
     Q_OBJECT
 
@@ -113,7 +113,7 @@ private:
     QString fullDevice;
 };
 
-void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
+void tst_RenderCommand::writesTheTurnedDisplayWithItsOutline()
 {
     const ProgramRun run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                  "IndicatorAngle=300"})
@@ -152,7 +152,7 @@ void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
     QCOMPARE(dump.value("lit").toObject().value("counts").toArray().size(), 18);
 }
 
-void TestRenderCommand::transparentModesLeaveTheBackgroundOut()
+void tst_RenderCommand::transparentModesLeaveTheBackgroundOut()
 {
     const QStringList common = sets({"Indicatorstring=8", "BackColor=0x00FF00"});
     QCOMPARE(render(QStringList(common) << "-o" << path("none.png")).exitCode, 0);
@@ -168,7 +168,7 @@ void TestRenderCommand::transparentModesLeaveTheBackgroundOut()
     QCOMPARE(all.pixel(6 + 9 * 16 + 8, 18), qRgb(0x36, 0x36, 0x36));
 }
 
-void TestRenderCommand::hoverUsesTheHoverColour()
+void tst_RenderCommand::hoverUsesTheHoverColour()
 {
     const QStringList common = sets({"Indicatorstring=8", "MouseAction=maColor",
                                      "NumberForeColor1=0x0000FF"});
@@ -179,7 +179,7 @@ void TestRenderCommand::hoverUsesTheHoverColour()
     QCOMPARE(QImage(path("still.png")).pixel(middleBar), qRgb(0x36, 0x36, 0x36));
 }
 
-void TestRenderCommand::materialsComeFromImageFiles()
+void tst_RenderCommand::materialsComeFromImageFiles()
 {
     QImage texture(4, 4, QImage::Format_RGB32);
     texture.fill(qRgb(10, 120, 200));
@@ -192,7 +192,7 @@ void TestRenderCommand::materialsComeFromImageFiles()
 
 // At scale 2 the picture is the display drawn with every length doubled,
 // while the dump keeps the control's own pixels and says the scale.
-void TestRenderCommand::scaleDrawsEveryLengthScaled()
+void tst_RenderCommand::scaleDrawsEveryLengthScaled()
 {
     const QStringList common = sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                      "TransparentMode=tmAll", "OuterBevelWidth=3"});
@@ -238,7 +238,7 @@ void TestRenderCommand::scaleDrawsEveryLengthScaled()
     QCOMPARE(scaledDump.value("width").toInt(), 172);
 }
 
-void TestRenderCommand::fractionalScalesDraw_data()
+void tst_RenderCommand::fractionalScalesDraw_data()
 {
     QTest::addColumn<double>("scale");
     for (double scale : {1.1, 1.2, 1.3, 2.2, 0.3})
@@ -247,7 +247,7 @@ void TestRenderCommand::fractionalScalesDraw_data()
 
 // A screen's scale is held to 1/65536, as Qt holds it; the picture covers
 // the display's pixels at that scale, rounded as a window's size is.
-void TestRenderCommand::fractionalScalesDraw()
+void tst_RenderCommand::fractionalScalesDraw()
 {
     QFETCH(double, scale);
     const ProgramRun run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
@@ -262,7 +262,7 @@ void TestRenderCommand::fractionalScalesDraw()
     QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("scale").toDouble(), held);
 }
 
-void TestRenderCommand::largeMaterialsLandAsDrawn_data()
+void tst_RenderCommand::largeMaterialsLandAsDrawn_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("mode");
@@ -277,7 +277,7 @@ void TestRenderCommand::largeMaterialsLandAsDrawn_data()
 // Drawings and JPEGs are decoded only as large as they land: stretched,
 // the whole material shows (green left, blue right); tiled, only its
 // top-left corner, green.
-void TestRenderCommand::largeMaterialsLandAsDrawn()
+void tst_RenderCommand::largeMaterialsLandAsDrawn()
 {
     QFETCH(QString, file);
     QFETCH(QString, mode);
@@ -303,7 +303,7 @@ void TestRenderCommand::largeMaterialsLandAsDrawn()
     QVERIFY2(rightIsGreen ? isGreen(right) : isBlue(right), qPrintable(QString::number(right, 16)));
 }
 
-void TestRenderCommand::badInputWritesNothing_data()
+void tst_RenderCommand::badInputWritesNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -342,7 +342,7 @@ void TestRenderCommand::badInputWritesNothing_data()
 }
 
 // The materials the refusals above name, made once.
-void TestRenderCommand::writeRefusedMaterials()
+void tst_RenderCommand::writeRefusedMaterials()
 {
     if (QFile::exists(path("huge.jpg")))
         return;
@@ -368,7 +368,7 @@ void TestRenderCommand::writeRefusedMaterials()
     QVERIFY(jpeg.seek(0) && jpeg.write(bytes) == bytes.size());
 }
 
-void TestRenderCommand::badInputWritesNothing()
+void tst_RenderCommand::badInputWritesNothing()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
@@ -394,7 +394,7 @@ void TestRenderCommand::badInputWritesNothing()
     QVERIFY(!QFile::exists(output));
 }
 
-void TestRenderCommand::helpListsEveryProperty()
+void tst_RenderCommand::helpListsEveryProperty()
 {
     const ProgramRun run = render({"--help"});
     QCOMPARE(run.exitCode, 0);
@@ -411,7 +411,7 @@ void TestRenderCommand::helpListsEveryProperty()
     QVERIFY(run.out.contains("--scale <N>"));
 }
 
-void TestRenderCommand::versionNeedsNothingElse()
+void tst_RenderCommand::versionNeedsNothingElse()
 {
     // No output file, no properties: the version alone, and nothing written.
     const ProgramRun run = render({"--version"});
@@ -420,7 +420,7 @@ void TestRenderCommand::versionNeedsNothingElse()
     QCOMPARE(ownMessages(run.err), QByteArrayList());
 }
 
-void TestRenderCommand::failedWriteIsAnError_data()
+void tst_RenderCommand::failedWriteIsAnError_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -432,7 +432,7 @@ void TestRenderCommand::failedWriteIsAnError_data()
     QTest::newRow("picture onto a folder") << QStringList{"-o", dir.path()} << dir.path();
 }
 
-void TestRenderCommand::failedWriteIsAnError()
+void tst_RenderCommand::failedWriteIsAnError()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
@@ -445,7 +445,7 @@ void TestRenderCommand::failedWriteIsAnError()
         QVERIFY2(!QFileInfo(fullDevice).isFile(), "the device was replaced by a file");
 }
 
-void TestRenderCommand::fullDiskKeepsTheOldFiles()
+void tst_RenderCommand::fullDiskKeepsTheOldFiles()
 {
     const QString volume = path("volume");
     QVERIFY(QDir().mkpath(volume));
@@ -484,7 +484,7 @@ void TestRenderCommand::fullDiskKeepsTheOldFiles()
              QStringList({"clock.json", "clock.png", "filler"}));
 }
 
-void TestRenderCommand::failedDumpKeepsThePicture_data()
+void tst_RenderCommand::failedDumpKeepsThePicture_data()
 {
     QTest::addColumn<QString>("dump");
     QTest::newRow("dump into a missing folder") << path("missing/clock.json");
@@ -493,7 +493,7 @@ void TestRenderCommand::failedDumpKeepsThePicture_data()
 }
 
 // The picture is replaced only when the dump can be written too.
-void TestRenderCommand::failedDumpKeepsThePicture()
+void tst_RenderCommand::failedDumpKeepsThePicture()
 {
     QFETCH(QString, dump);
     const QString picture = path("kept.png");
@@ -509,5 +509,5 @@ void TestRenderCommand::failedDumpKeepsThePicture()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
-QTEST_GUILESS_MAIN(TestRenderCommand)
+QTEST_GUILESS_MAIN(tst_RenderCommand)
 #include "tst_rendercommand.moc"
