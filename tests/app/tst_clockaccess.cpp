@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The clock by keyboard and screen reader: named buttons that Tab reaches, a
 // menu that keys open and pick from, and a display that reads as its time.
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
 #include "ReaderStandIn.h"
@@ -51,13 +52,12 @@ private slots:
     void displayReadsTheTimeAtEachTick();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
 void tst_ClockAccess::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
 void tst_ClockAccess::buttonsReadByName_data()

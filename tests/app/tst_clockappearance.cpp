@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "WebAddressLabel.h"
 #include "ColorConversion.h"
@@ -84,13 +85,12 @@ private slots:
     void addressTooLongForTheLabelIsCut();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
 void tst_ClockAppearance::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
 void tst_ClockAppearance::menuRows_data()

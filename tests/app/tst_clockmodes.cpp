@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
 #include "CountdownBox.h"
@@ -102,13 +103,12 @@ private slots:
     void eachTickWaitsForTheWallClocksNextSecond();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
 void tst_ClockModes::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
 void tst_ClockModes::startsInClockModeWithTheSplash()

@@ -3,6 +3,7 @@
 // What the clock's painting costs: threads, renders of the display, and the
 // area each tick repaints.
 #include "ClockWindow.h"
+#include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 
 #include <QDir>
@@ -108,13 +109,12 @@ private slots:
     void aTickRepaintsOnlyTheCellsItChanged();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
 void tst_ClockPainting::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
 // Qt's raster engine may hand large fills to a pool of threads, which then

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "ClockSettingsStore.h"
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
 #include "TestFiles.h"
@@ -142,17 +143,16 @@ private slots:
     void autostartEntryFollowsTheCheck();
 
 private:
-    QString settingsFile() const { return configHome->path() + "/horvane/registry.reg"; }
-    QString autostartFile() const { return configHome->path() + "/autostart/Sandrix.desktop"; }
+    QString settingsFile() const { return configHome->settingsFile(); }
+    QString autostartFile() const { return configHome->autostartFile(); }
 
-    std::unique_ptr<QTemporaryDir> configHome;
+    std::unique_ptr<ConfigHome> configHome;
 };
 
 void tst_ClockSettings::init()
 {
-    configHome = std::make_unique<QTemporaryDir>();
+    configHome = std::make_unique<ConfigHome>();
     QVERIFY(configHome->isValid());
-    qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
 }
 
 void tst_ClockSettings::storedValueRoundTrip_data()

@@ -7,6 +7,7 @@
 #include "ClockDriver.h"
 #include "DisplayReader.h"
 #include "Polling.h"
+#include "TestFiles.h"
 #include "WaylandSession.h"
 #include "XSession.h"
 #include "XWindows.h"
@@ -71,10 +72,7 @@ void closeAll(std::vector<int> &descriptors)
 // The processor time a process has used, in milliseconds (/proc/PID/stat).
 qint64 processorTimeMs(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = file.readAll();
+    const QByteArray stat = contentsOf(QStringLiteral("/proc/%1/stat").arg(pid));
     // After the command name: state is the first field, utime the 12th.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     if (fields.size() < 13)

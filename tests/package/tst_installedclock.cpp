@@ -6,6 +6,7 @@
 // managers match the two. Run by check_packages.sh while the packages are
 // installed.
 #include "ClockDesktop.h"
+#include "TestFiles.h"
 #include "XSession.h"
 #include "XWindows.h"
 
@@ -21,12 +22,9 @@ constexpr int kStartTimeoutMs = 20000;
 // The value of one key of the launcher's [Desktop Entry] group.
 QString launcherValue(const QString &launcher, const QString &key)
 {
-    QFile file(launcher);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key),
                                   QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
+    return line.match(QString::fromUtf8(contentsOf(launcher))).captured(1).trimmed();
 }
 
 } // namespace

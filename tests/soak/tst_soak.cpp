@@ -3,6 +3,7 @@
 // Long runs that look for crashes, sanitizer findings and memory that grows
 // with use: an indicator fed random property values, and the clock ticking
 // through a whole day in each of its modes.
+#include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
 
@@ -210,13 +211,12 @@ private slots:
     void newYearCountRunsADay();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
 void tst_Soak::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
 }
 
 void tst_Soak::indicatorTakesRandomPropertyValues()

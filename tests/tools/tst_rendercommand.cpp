@@ -127,9 +127,7 @@ void tst_RenderCommand::writesTheTurnedDisplayWithItsOutline()
     QCOMPARE(qAlpha(picture.pixel(166, 116)), 0);
     QCOMPARE(qAlpha(picture.pixel(83, 58)), 255);
 
-    QFile file(path("turned.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonObject dump = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject dump = QJsonDocument::fromJson(contentsOf(path("turned.json"))).object();
     QCOMPARE(dump.value("width").toInt(), 167);
     QCOMPARE(dump.value("height").toInt(), 117);
     QCOMPARE(dump.value("outline").toArray(),
@@ -225,10 +223,7 @@ void tst_RenderCommand::scaleDrawsEveryLengthScaled()
     QVERIFY(extra < picture.width() * picture.height() / 20);
 
     const auto dumpOf = [this](const char *name) {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly)
-                ? QJsonDocument::fromJson(file.readAll()).object()
-                : QJsonObject();
+        return QJsonDocument::fromJson(contentsOf(path(name))).object();
     };
     QJsonObject scaledDump = dumpOf("scaled.json");
     QJsonObject plainDump = dumpOf("plain.json");
@@ -257,9 +252,8 @@ void tst_RenderCommand::fractionalScalesDraw()
     const QImage picture(path("fraction.png"));
     QCOMPARE(picture.size(), QSize(int(std::floor(172 * held + 0.5)),
                                    int(std::floor(36 * held + 0.5))));
-    QFile file(path("fraction.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("scale").toDouble(), held);
+    const QJsonObject dump = QJsonDocument::fromJson(contentsOf(path("fraction.json"))).object();
+    QCOMPARE(dump.value("scale").toDouble(), held);
 }
 
 void tst_RenderCommand::largeMaterialsLandAsDrawn_data()
