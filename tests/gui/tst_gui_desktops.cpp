@@ -143,7 +143,7 @@ void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
 
     // As a GNOME or KDE Wayland session starts programs: both displays
     // named, no platform chosen.
-    ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
     clock.setEnvironment(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QString());
@@ -166,7 +166,7 @@ void tst_GuiDesktops::nativeWaylandStartsQuietlyAndKeepsTheStoredPlace()
     QVERIFY2(wayland.start(&error), qPrintable(error));
 
     storeSettings(QPoint(60, 70), QStringLiteral("N50"));
-    ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
     clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QVERIFY(clock.start());
@@ -226,7 +226,7 @@ void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
         QCOMPARE(runtime.size(), runtimeLength);
     }
     const XWindows windows(m_desktop.session());
-    ClockProcess &first = m_desktop.addClock(m_desktop.session());
+    ClockProcess &first = m_desktop.addClock();
     if (!runtime.isEmpty())
         first.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QVERIFY(first.start());
@@ -239,7 +239,7 @@ void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
 
-    ClockProcess &second = m_desktop.addClock(m_desktop.session());
+    ClockProcess &second = m_desktop.addClock();
     if (!runtime.isEmpty())
         second.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QVERIFY(second.start());
@@ -261,7 +261,7 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
 
     const XWindows windows(m_desktop.session());
-    ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -290,7 +290,7 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
     closeAll(flood);
-    ClockProcess &second = m_desktop.addClock(m_desktop.session());
+    ClockProcess &second = m_desktop.addClock();
     QVERIFY(second.start());
     QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
     QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
@@ -318,7 +318,7 @@ void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates()
     const XWindows windows(m_desktop.session());
     const QPoint place(60, 70);
     storeSettings(place, QStringLiteral("N50"));
-    ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -359,7 +359,7 @@ void tst_GuiDesktops::dragFromARestoredPlaceNeverJumps()
     // own after the restore: several starts catch a race.
     for (int start = 0; start < 4; ++start) {
         storeSettings(place);
-        ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+        ClockProcess &clock = m_desktop.addClock();
         QVERIFY(clock.start());
         const auto window = clock.waitForMainWindow(kStartTimeoutMs);
         QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -385,7 +385,7 @@ void tst_GuiDesktops::placeOffEveryScreenComesBack()
     const XWindows windows(m_desktop.session());
     // Stored when a second monitor stood to the right.
     storeSettings(QPoint(5000, 100));
-    ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -416,7 +416,7 @@ void tst_GuiDesktops::terminationSavesTheSettings()
 {
     QFETCH(int, signalNumber);
     const XWindows windows(m_desktop.session());
-    ClockProcess &clock = m_desktop.addClock(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -430,7 +430,7 @@ void tst_GuiDesktops::terminationSavesTheSettings()
     QCOMPARE(m_desktop.home().storedValue(QStringLiteral("BackGroundColor")),
              QStringLiteral("dword:000000ff"));
 
-    ClockProcess &again = m_desktop.addClock(m_desktop.session());
+    ClockProcess &again = m_desktop.addClock();
     QVERIFY(again.start());
     window = again.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
