@@ -31,6 +31,8 @@
 # start-up <= 1.1 x reference, CPU <= reference, RSS <= labelled reference
 # (its ratios to both references are printed for every row).
 set -euo pipefail
+# shellcheck source=scripts/private-desktop.sh
+source "$(dirname "$0")/../scripts/private-desktop.sh"
 
 if [[ $# -ne 1 || ! -d $1 ]]; then
     sed -n '2,4p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -42,9 +44,7 @@ cmake --build "$build" --target horvane reference_clock first_frame -j2 >/dev/nu
 clock_program=$build/app/horvane
 reference_program=$build/bench/reference_clock
 probe=$build/bench/first_frame
-for tool in Xvfb openbox trayer xdotool; do
-    command -v "$tool" >/dev/null || { echo "footprint.sh: $tool is missing" >&2; exit 1; }
-done
+require_programs footprint.sh Xvfb openbox trayer xdotool
 
 readonly runs=31
 readonly settle_seconds=10
@@ -54,54 +54,19 @@ readonly window_size=171x73
 readonly display_area=5,39,153,29
 
 work=$(mktemp -d)
-started=()
 cleanup() {
-    local pid
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        pid=${started[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_started
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-wait_for() { # SECONDS COMMAND...: polls the command until it succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
 # --- The private desktop ---
-# -displayfd: the server picks a free display and names it once it listens.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
-    3>"$work/display" 2>"$work/Xvfb.log" &
-started+=("$!")
-wait_for 10 grep -q . "$work/display" || { echo "Xvfb did not start" >&2; cat "$work/Xvfb.log" >&2; exit 1; }
-
 home=$work/home
 mkdir -p "$home/config" "$home/cache" "$home/runtime"
 chmod 700 "$home/runtime"
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache
 export XDG_RUNTIME_DIR=$home/runtime
-# No session bus: nothing is auto-started and Qt's tray icon uses XEmbed.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
-
-openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
-started+=("$!")
-wait_for 10 test -e "$work/openbox-ready" || { echo "openbox did not start" >&2; exit 1; }
-trayer --edge bottom --align left --widthtype request --height 24 --transparent false \
-    >"$work/trayer.log" 2>&1 &
-started+=("$!")
-tray_visible() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
-wait_for 10 tray_visible || { echo "trayer did not start" >&2; exit 1; }
+start_private_desktop "$work" || exit 1
 
 # --- Start-up ---
 readonly programs=(clock reference labelled)

@@ -28,6 +28,8 @@
 #     they are upper bounds, for all three programs alike.
 # Prints a table, the ratios to the reference and the targets.
 set -euo pipefail
+# shellcheck source=scripts/private-desktop.sh
+source "$(dirname "$0")/../scripts/private-desktop.sh"
 
 if [[ $# -lt 1 || $# -gt 2 || ! -d $1 ]]; then
     sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -37,51 +39,17 @@ build=$(cd "$1" && pwd)
 readonly seconds=${2:-60}
 ((seconds >= 60)) || { echo "idle_cost.sh: at least 60 seconds" >&2; exit 2; }
 cmake --build "$build" --target horvane reference_clock -j2 >/dev/null
-for tool in Xvfb openbox trayer xdotool strace; do
-    command -v "$tool" >/dev/null || { echo "idle_cost.sh: $tool is missing" >&2; exit 1; }
-done
+require_programs idle_cost.sh Xvfb openbox trayer xdotool strace
 readonly settle_seconds=12
 
 work=$(mktemp -d)
-started=()
 cleanup() {
-    local pid
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
-        pid=${started[i]}
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_started
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-wait_for() { # SECONDS COMMAND...: polls the command until it succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-# --- The private desktop ---
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset \
-    3>"$work/display" 2>"$work/Xvfb.log" &
-started+=("$!")
-wait_for 10 grep -q . "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER QT_XCB_NO_MITSHM
-openbox --sm-disable --startup "touch '$work/openbox-ready'" >"$work/openbox.log" 2>&1 &
-started+=("$!")
-wait_for 10 test -e "$work/openbox-ready" || { echo "openbox did not start" >&2; exit 1; }
-trayer --edge bottom --align left --widthtype request --height 24 --transparent false \
-    >"$work/trayer.log" 2>&1 &
-started+=("$!")
-tray_visible() { [[ -n $(xdotool search --onlyvisible --class trayer 2>/dev/null) ]]; }
-wait_for 10 tray_visible || { echo "trayer did not start" >&2; exit 1; }
+start_private_desktop "$work" || exit 1
 
 # Each program in its own home: the clock runs one copy per runtime folder.
 run() { # NAME PREFIX... -- PROGRAM...: starts it in the background, sets pid[NAME]

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The clock by keyboard and screen reader: named buttons that Tab reaches, a
 // menu that keys open and pick from, and a display that reads as its time.
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
 #include "ReaderStandIn.h"
@@ -33,7 +34,7 @@ QList<QMenu *> menusOf(QMenu *menu)
 
 } // namespace
 
-class TestClockAccess : public QObject
+class tst_ClockAccess : public QObject
 {
     Q_OBJECT
 
@@ -51,16 +52,15 @@ private slots:
     void displayReadsTheTimeAtEachTick();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
-void TestClockAccess::initTestCase()
+void tst_ClockAccess::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
-void TestClockAccess::buttonsReadByName_data()
+void tst_ClockAccess::buttonsReadByName_data()
 {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("name");
@@ -75,7 +75,7 @@ void TestClockAccess::buttonsReadByName_data()
     QTest::newRow("pause") << QByteArray("pauseButton") << "Pause" << false;
 }
 
-void TestClockAccess::buttonsReadByName()
+void tst_ClockAccess::buttonsReadByName()
 {
     QFETCH(QByteArray, button);
     QFETCH(QString, name);
@@ -97,7 +97,7 @@ void TestClockAccess::buttonsReadByName()
                : QAccessibleActionInterface::pressAction()));
 }
 
-void TestClockAccess::tabReachesWhatIsInView_data()
+void tst_ClockAccess::tabReachesWhatIsInView_data()
 {
     QTest::addColumn<QByteArrayList>("commands"); // menu items, in order
     QTest::addColumn<QStringList>("reached"); // from the focus Tab starts at, in order
@@ -119,7 +119,7 @@ void TestClockAccess::tabReachesWhatIsInView_data()
             << titleAndMenu;
 }
 
-void TestClockAccess::tabReachesWhatIsInView()
+void tst_ClockAccess::tabReachesWhatIsInView()
 {
     QFETCH(QByteArrayList, commands);
     QFETCH(QStringList, reached);
@@ -146,7 +146,7 @@ void TestClockAccess::tabReachesWhatIsInView()
     }
 }
 
-void TestClockAccess::keysOpenTheMenuAtItsButton_data()
+void tst_ClockAccess::keysOpenTheMenuAtItsButton_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -159,7 +159,7 @@ void TestClockAccess::keysOpenTheMenuAtItsButton_data()
             << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
 }
 
-void TestClockAccess::keysOpenTheMenuAtItsButton()
+void tst_ClockAccess::keysOpenTheMenuAtItsButton()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -184,7 +184,7 @@ void TestClockAccess::keysOpenTheMenuAtItsButton()
     menu->hide();
 }
 
-void TestClockAccess::everyMenuItemHasItsOwnLetter_data()
+void tst_ClockAccess::everyMenuItemHasItsOwnLetter_data()
 {
     QTest::addColumn<bool>("hidden");
 
@@ -193,7 +193,7 @@ void TestClockAccess::everyMenuItemHasItsOwnLetter_data()
     QTest::newRow("hidden to tray") << true;
 }
 
-void TestClockAccess::everyMenuItemHasItsOwnLetter()
+void tst_ClockAccess::everyMenuItemHasItsOwnLetter()
 {
     QFETCH(bool, hidden);
 
@@ -217,7 +217,7 @@ void TestClockAccess::everyMenuItemHasItsOwnLetter()
     }
 }
 
-void TestClockAccess::displayReadsTheTimeAtEachTick()
+void tst_ClockAccess::displayReadsTheTimeAtEachTick()
 {
     DrivenClock clock;
     QDateTime time(QDate(2026, 3, 14), QTime(12, 34, 56));
@@ -245,5 +245,5 @@ void TestClockAccess::displayReadsTheTimeAtEachTick()
     QVERIFY2(announced.contains(QStringLiteral("12:34:56")), qPrintable(announced.join(' ')));
 }
 
-QTEST_MAIN(TestClockAccess)
+QTEST_MAIN(tst_ClockAccess)
 #include "tst_clockaccess.moc"

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "WebAddressLabel.h"
 #include "ColorConversion.h"
@@ -50,7 +51,7 @@ int opacityOf(const QWidget &window)
 
 } // namespace
 
-class TestClockAppearance : public QObject
+class tst_ClockAppearance : public QObject
 {
     Q_OBJECT
 
@@ -84,16 +85,15 @@ private slots:
     void addressTooLongForTheLabelIsCut();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
-void TestClockAppearance::initTestCase()
+void tst_ClockAppearance::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
-void TestClockAppearance::menuRows_data()
+void tst_ClockAppearance::menuRows_data()
 {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("name"); // empty for a separator
@@ -141,7 +141,7 @@ void TestClockAppearance::menuRows_data()
     row("exitAction", "Exit");
 }
 
-void TestClockAppearance::menuRows()
+void tst_ClockAppearance::menuRows()
 {
     QFETCH(int, position);
     QFETCH(QString, name);
@@ -172,7 +172,7 @@ void TestClockAppearance::menuRows()
     QCOMPARE(found, submenu);
 }
 
-void TestClockAppearance::menuOpensBesideTheCursor()
+void tst_ClockAppearance::menuOpensBesideTheCursor()
 {
     DrivenClock clock;
     clock.window.show();
@@ -194,7 +194,7 @@ void TestClockAppearance::menuOpensBesideTheCursor()
     menu->hide();
 }
 
-void TestClockAppearance::pickedColourReachesItsTarget_data()
+void tst_ClockAppearance::pickedColourReachesItsTarget_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<bool>("stopWatch");
@@ -219,7 +219,7 @@ void TestClockAppearance::pickedColourReachesItsTarget_data()
             << QList<int>{NumberForeSlot};
 }
 
-void TestClockAppearance::pickedColourReachesItsTarget()
+void tst_ClockAppearance::pickedColourReachesItsTarget()
 {
     QFETCH(QByteArray, command);
     QFETCH(bool, stopWatch);
@@ -255,7 +255,7 @@ void TestClockAppearance::pickedColourReachesItsTarget()
     }
 }
 
-void TestClockAppearance::customEntryCancelledThenConfirmed()
+void tst_ClockAppearance::customEntryCancelledThenConfirmed()
 {
     DrivenClock clock;
     clock.window.show();
@@ -277,7 +277,7 @@ void TestClockAppearance::customEntryCancelledThenConfirmed()
     QCOMPARE(clock.window.height(), 73);
 }
 
-void TestClockAppearance::colourListKeys_data()
+void tst_ClockAppearance::colourListKeys_data()
 {
     QTest::addColumn<QList<int>>("keys"); // to the list, which has the focus
     QTest::addColumn<TColor>("colour"); // the lit segments' afterwards
@@ -296,7 +296,7 @@ void TestClockAppearance::colourListKeys_data()
                                     << TColor(0) << false;
 }
 
-void TestClockAppearance::colourListKeys()
+void tst_ClockAppearance::colourListKeys()
 {
     QFETCH(QList<int>, keys);
     QFETCH(TColor, colour);
@@ -321,7 +321,7 @@ void TestClockAppearance::colourListKeys()
         QCOMPARE(clock.colorList()->selectedColor(), colour);
 }
 
-void TestClockAppearance::presetNeverCountsAsAPick_data()
+void tst_ClockAppearance::presetNeverCountsAsAPick_data()
 {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("entry");
@@ -334,7 +334,7 @@ void TestClockAppearance::presetNeverCountsAsAPick_data()
             << QByteArray("displayBackColorAction") << "Custom..." << TColor(0x48BFFF);
 }
 
-void TestClockAppearance::presetNeverCountsAsAPick()
+void tst_ClockAppearance::presetNeverCountsAsAPick()
 {
     QFETCH(QByteArray, command);
     QFETCH(QString, entry);
@@ -352,7 +352,7 @@ void TestClockAppearance::presetNeverCountsAsAPick()
     QCOMPARE(clock.window.height(), 95);
 }
 
-void TestClockAppearance::styleCommands_data()
+void tst_ClockAppearance::styleCommands_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<TOVIndicatorStyle>("style");
@@ -361,7 +361,7 @@ void TestClockAppearance::styleCommands_data()
     QTest::newRow("Thick") << "thickStyleAction" << isThick;
 }
 
-void TestClockAppearance::styleCommands()
+void tst_ClockAppearance::styleCommands()
 {
     QFETCH(QString, item);
     QFETCH(TOVIndicatorStyle, style);
@@ -380,7 +380,7 @@ void TestClockAppearance::styleCommands()
     QCOMPARE(clock.checked(styleItems), QStringList{item});
 }
 
-void TestClockAppearance::transparencyCommands_data()
+void tst_ClockAppearance::transparencyCommands_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("opacity");
@@ -393,7 +393,7 @@ void TestClockAppearance::transparencyCommands_data()
     QTest::newRow("85%") << "transparent85Action" << 38;
 }
 
-void TestClockAppearance::transparencyCommands()
+void tst_ClockAppearance::transparencyCommands()
 {
     QFETCH(QString, item);
     QFETCH(int, opacity);
@@ -414,7 +414,7 @@ void TestClockAppearance::transparencyCommands()
     QCOMPARE(clock.checked(transparencyItems), QStringList{item});
 }
 
-void TestClockAppearance::alwaysOnTopKeepsThePlace()
+void tst_ClockAppearance::alwaysOnTopKeepsThePlace()
 {
     DrivenClock clock;
     clock.window.move(222, 111);
@@ -437,7 +437,7 @@ void TestClockAppearance::alwaysOnTopKeepsThePlace()
     QCOMPARE(clock.window.windowType(), Qt::Window);
 }
 
-void TestClockAppearance::hidingAndShowingAgain()
+void tst_ClockAppearance::hidingAndShowingAgain()
 {
     DrivenClock clock;
     clock.window.show();
@@ -459,7 +459,7 @@ void TestClockAppearance::hidingAndShowingAgain()
     expect(true, "Hide to tray");
 }
 
-void TestClockAppearance::hidingFollowsTheTrayHost()
+void tst_ClockAppearance::hidingFollowsTheTrayHost()
 {
     DrivenClock clock;
     clock.window.setTrayHost(TrayHost::None);
@@ -501,7 +501,7 @@ void TestClockAppearance::hidingFollowsTheTrayHost()
 
 // A panel asks for the size it shows; each is a picture drawn at that size.
 // The icon comes once the window's first frame is drawn.
-void TestClockAppearance::trayIconComesInEveryPanelSize()
+void tst_ClockAppearance::trayIconComesInEveryPanelSize()
 {
     DrivenClock clock;
     clock.window.show();
@@ -517,7 +517,7 @@ void TestClockAppearance::trayIconComesInEveryPanelSize()
     }
 }
 
-void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()
+void tst_ClockAppearance::aboutWhileHiddenBringsTheWindowBack()
 {
     DrivenClock clock;
     AboutWindow *about = nullptr;
@@ -562,7 +562,7 @@ void TestClockAppearance::aboutWhileHiddenBringsTheWindowBack()
     QCOMPARE(shownCaption(clock.item("hideToTrayAction")), QStringLiteral("Hide to tray"));
 }
 
-void TestClockAppearance::restoreDefaultSettings()
+void tst_ClockAppearance::restoreDefaultSettings()
 {
     DrivenClock clock;
     clock.window.move(40, 50);
@@ -605,7 +605,7 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-void TestClockAppearance::webLabelsOpenTheMakersPage()
+void tst_ClockAppearance::webLabelsOpenTheMakersPage()
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
@@ -630,7 +630,7 @@ int drawnWidth(const QFont &font, const QString &text)
     return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
 }
 
-void TestClockAppearance::aboutShowsTheWholeAddress()
+void tst_ClockAppearance::aboutShowsTheWholeAddress()
 {
     DrivenClock clock;
     AboutWindow about(&clock.window);
@@ -644,7 +644,7 @@ void TestClockAppearance::aboutShowsTheWholeAddress()
     QVERIFY2(width <= label->contentsRect().width(), qPrintable(QString::number(width)));
 }
 
-void TestClockAppearance::addressFontShrinksToFit_data()
+void tst_ClockAppearance::addressFontShrinksToFit_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
@@ -655,7 +655,7 @@ void TestClockAppearance::addressFontShrinksToFit_data()
     QTest::newRow("too long") << "a-very-long-host-name.somewhere.example.org" << 104 << false;
 }
 
-void TestClockAppearance::addressFontShrinksToFit()
+void tst_ClockAppearance::addressFontShrinksToFit()
 {
     QFETCH(QString, text);
     QFETCH(int, width);
@@ -678,7 +678,7 @@ void TestClockAppearance::addressFontShrinksToFit()
     }
 }
 
-void TestClockAppearance::addressTooLongForTheLabelIsCut()
+void tst_ClockAppearance::addressTooLongForTheLabelIsCut()
 {
     QWidget window;
     WebAddressLabel label(Qt::blue, &window);
@@ -695,5 +695,5 @@ void TestClockAppearance::addressTooLongForTheLabelIsCut()
     QCOMPARE(clicks.count(), 1);
 }
 
-QTEST_MAIN(TestClockAppearance)
+QTEST_MAIN(tst_ClockAppearance)
 #include "tst_clockappearance.moc"

@@ -3,6 +3,7 @@
 // A running clock driven by a later start of the program: the real program
 // sends its command over the real channel, and the clock's display, check
 // marks and height follow as if the menu item had been chosen.
+#include "ConfigHome.h"
 #include "CountdownBox.h"
 #include "DrivenClock.h"
 #include "InstanceChannel.h"
@@ -50,7 +51,7 @@ private:
     // Runs the program as a later start, to its end; its exit code.
     int sendFromLaterStart(const QStringList &arguments);
 
-    QTemporaryDir m_configHome;
+    ConfigHome m_configHome;
     std::unique_ptr<QTemporaryDir> m_runtime;
     std::unique_ptr<horvane::SingleInstanceLock> m_lock;
     std::unique_ptr<horvane::InstanceChannel> m_channel;
@@ -60,7 +61,6 @@ private:
 void tst_ClockCommands::initTestCase()
 {
     QVERIFY(m_configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
 }
 
 // A clock as main() makes it: holding the lock, listening beside it.

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
 #include "CountdownBox.h"
@@ -77,7 +78,7 @@ QByteArray Clock::tickClosingTheBox()
 
 } // namespace
 
-class TestClockModes : public QObject
+class tst_ClockModes : public QObject
 {
     Q_OBJECT
 
@@ -102,16 +103,15 @@ private slots:
     void eachTickWaitsForTheWallClocksNextSecond();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
-void TestClockModes::initTestCase()
+void tst_ClockModes::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
-void TestClockModes::startsInClockModeWithTheSplash()
+void tst_ClockModes::startsInClockModeWithTheSplash()
 {
     Clock clock;
     QCOMPARE(clock.window.state().mode, ClockState::Mode::Clock);
@@ -128,7 +128,7 @@ void TestClockModes::startsInClockModeWithTheSplash()
     QCOMPARE(clock.tick(), QByteArray("12:00:00"));
 }
 
-void TestClockModes::clockShowsTheTimeOfDay_data()
+void tst_ClockModes::clockShowsTheTimeOfDay_data()
 {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QByteArray>("text");
@@ -137,7 +137,7 @@ void TestClockModes::clockShowsTheTimeOfDay_data()
     QTest::newRow("last second") << QTime(23, 59, 59, 500) << QByteArray("23:59:59");
 }
 
-void TestClockModes::clockShowsTheTimeOfDay()
+void tst_ClockModes::clockShowsTheTimeOfDay()
 {
     QFETCH(QTime, time);
     QFETCH(QByteArray, text);
@@ -147,7 +147,7 @@ void TestClockModes::clockShowsTheTimeOfDay()
     QCOMPARE(clock.window.state().displayText, text);
 }
 
-void TestClockModes::countdownsStartOneSecondAboveTheirLength_data()
+void tst_ClockModes::countdownsStartOneSecondAboveTheirLength_data()
 {
     QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QByteArray>("first");
@@ -159,7 +159,7 @@ void TestClockModes::countdownsStartOneSecondAboveTheirLength_data()
     QTest::newRow("2 hour") << QByteArray("countdown2hourAction") << QByteArray("2:00:00");
 }
 
-void TestClockModes::countdownsStartOneSecondAboveTheirLength()
+void tst_ClockModes::countdownsStartOneSecondAboveTheirLength()
 {
     QFETCH(QByteArray, item);
     QFETCH(QByteArray, first);
@@ -175,7 +175,7 @@ void TestClockModes::countdownsStartOneSecondAboveTheirLength()
     QCOMPARE(clock.tick(), first);
 }
 
-void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
+void tst_ClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
 {
     Clock clock;
     clock.tickTimer()->stop();
@@ -208,7 +208,7 @@ void TestClockModes::countdownEndsWithTheBoxWhileTheClockGoesOn()
     QCOMPARE(clock.window.height(), 73);
 }
 
-void TestClockModes::countdownBoxClosedBeforeAnyTickShowsZero()
+void tst_ClockModes::countdownBoxClosedBeforeAnyTickShowsZero()
 {
     Clock clock;
     clock.item("countdown5minAction")->trigger();
@@ -225,7 +225,7 @@ void TestClockModes::countdownBoxClosedBeforeAnyTickShowsZero()
     QCOMPARE(clock.tick(), QByteArray("12:00:00"));
 }
 
-void TestClockModes::countdownBoxLeavesTheRestOfTheDesktopReachable()
+void tst_ClockModes::countdownBoxLeavesTheRestOfTheDesktopReachable()
 {
     Clock clock;
     clock.window.show();
@@ -260,7 +260,7 @@ void TestClockModes::countdownBoxLeavesTheRestOfTheDesktopReachable()
     QTRY_VERIFY(sawBox);
 }
 
-void TestClockModes::stopWatchCountsPausesAndStops()
+void tst_ClockModes::stopWatchCountsPausesAndStops()
 {
     Clock clock;
     clock.tick();
@@ -297,7 +297,7 @@ void TestClockModes::stopWatchCountsPausesAndStops()
     QCOMPARE(clock.window.height(), 73);
 }
 
-void TestClockModes::stopWatchChosenAgainWhilePaused()
+void tst_ClockModes::stopWatchChosenAgainWhilePaused()
 {
     Clock clock;
     clock.item("stopWatchAction")->trigger();
@@ -314,7 +314,7 @@ void TestClockModes::stopWatchChosenAgainWhilePaused()
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
 }
 
-void TestClockModes::stopWatchWrapsAfterTenHours()
+void tst_ClockModes::stopWatchWrapsAfterTenHours()
 {
     Clock clock;
     clock.item("stopWatchAction")->trigger();
@@ -323,7 +323,7 @@ void TestClockModes::stopWatchWrapsAfterTenHours()
     QCOMPARE(clock.tick(), QByteArray("0:00:01"));
 }
 
-void TestClockModes::newYearCountGoesOnBelowZero()
+void tst_ClockModes::newYearCountGoesOnBelowZero()
 {
     Clock clock;
     clock.time = QDateTime(QDate(2026, 12, 31), QTime(12, 0, 0, 300));
@@ -338,7 +338,7 @@ void TestClockModes::newYearCountGoesOnBelowZero()
     QCOMPARE(clock.tick(), QByteArray("-2"));
 }
 
-void TestClockModes::newYearInTheLastSecondOfADay()
+void tst_ClockModes::newYearInTheLastSecondOfADay()
 {
     Clock clock;
     clock.time = QDateTime(QDate(2026, 12, 29), QTime(23, 59, 59, 900));
@@ -346,7 +346,7 @@ void TestClockModes::newYearInTheLastSecondOfADay()
     QCOMPARE(clock.window.state().displayText, QByteArray::number(2 * 86400));
 }
 
-void TestClockModes::oddDisplayTextsNeverCrash_data()
+void tst_ClockModes::oddDisplayTextsNeverCrash_data()
 {
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<QByteArray>("text");
@@ -359,7 +359,7 @@ void TestClockModes::oddDisplayTextsNeverCrash_data()
     }
 }
 
-void TestClockModes::oddDisplayTextsNeverCrash()
+void tst_ClockModes::oddDisplayTextsNeverCrash()
 {
     QFETCH(QByteArray, mode);
     QFETCH(QByteArray, text);
@@ -378,7 +378,7 @@ void TestClockModes::oddDisplayTextsNeverCrash()
                  clock.shown().constData());
 }
 
-void TestClockModes::twoWindowsKeepTheirOwnModes()
+void tst_ClockModes::twoWindowsKeepTheirOwnModes()
 {
     Clock counting;
     Clock telling;
@@ -395,7 +395,7 @@ void TestClockModes::twoWindowsKeepTheirOwnModes()
 // The real timer, with the clock stepped between ticks: each tick shows the
 // clock as it then stands and sets the next for just after its next second,
 // while a counting mode steps once a tick whatever the clock does.
-void TestClockModes::eachTickWaitsForTheWallClocksNextSecond()
+void tst_ClockModes::eachTickWaitsForTheWallClocksNextSecond()
 {
     Clock clock;
     QTimer *timer = clock.tickTimer();
@@ -431,5 +431,5 @@ void TestClockModes::eachTickWaitsForTheWallClocksNextSecond()
     }
 }
 
-QTEST_MAIN(TestClockModes)
+QTEST_MAIN(tst_ClockModes)
 #include "tst_clockmodes.moc"

@@ -3,6 +3,7 @@
 // What the clock's painting costs: threads, renders of the display, and the
 // area each tick repaints.
 #include "ClockWindow.h"
+#include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ QImage renderedAfresh(const TOrvelLiquidIndicator *display)
 
 } // namespace
 
-class TestClockPainting : public QObject
+class tst_ClockPainting : public QObject
 {
     Q_OBJECT
 
@@ -108,18 +109,17 @@ private slots:
     void aTickRepaintsOnlyTheCellsItChanged();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
-void TestClockPainting::initTestCase()
+void tst_ClockPainting::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
 }
 
 // Qt's raster engine may hand large fills to a pool of threads, which then
 // idle for half a minute; the clock's few pixels are drawn where it paints.
-void TestClockPainting::paintingStartsNoThreads()
+void tst_ClockPainting::paintingStartsNoThreads()
 {
     ClockWindow window{DesktopAbilities()};
     window.setTrayHost(TrayHost::None);
@@ -136,7 +136,7 @@ void TestClockPainting::paintingStartsNoThreads()
 
 // The window sets up its display property by property; only the picture
 // the first frame shows is rendered.
-void TestClockPainting::startUpRendersTheDisplayOnce()
+void tst_ClockPainting::startUpRendersTheDisplayOnce()
 {
     RenderCount renders;
     ClockWindow window{DesktopAbilities()};
@@ -152,7 +152,7 @@ void TestClockPainting::startUpRendersTheDisplayOnce()
 // Through the real timer: a tick that turns 12:00:00 into 12:00:01 has the
 // last cell's changed segments repainted, nothing more, and the screen then
 // holds what a whole render of the display gives.
-void TestClockPainting::aTickRepaintsOnlyTheCellsItChanged()
+void tst_ClockPainting::aTickRepaintsOnlyTheCellsItChanged()
 {
     ClockWindow window{DesktopAbilities()};
     window.setTrayHost(TrayHost::None);
@@ -190,5 +190,5 @@ void TestClockPainting::aTickRepaintsOnlyTheCellsItChanged()
     QCOMPARE(display->buffer(), renderedAfresh(display));
 }
 
-QTEST_MAIN(TestClockPainting)
+QTEST_MAIN(tst_ClockPainting)
 #include "tst_clockpainting.moc"

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "ClockSettingsStore.h"
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,19 +43,6 @@ QByteArray settingsText(const QMap<int, QByteArray> &changes = {})
             text += line + '\n';
     }
     return text;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // The value lines of the clock's key, in file order.
@@ -131,7 +120,7 @@ void compareSettings(const Settings &actual, const Settings &expected)
 
 } // namespace
 
-class TestClockSettings : public QObject
+class tst_ClockSettings : public QObject
 {
     Q_OBJECT
 
@@ -154,20 +143,19 @@ private slots:
     void autostartEntryFollowsTheCheck();
 
 private:
-    QString settingsFile() const { return configHome->path() + "/horvane/registry.reg"; }
-    QString autostartFile() const { return configHome->path() + "/autostart/Sandrix.desktop"; }
+    QString settingsFile() const { return configHome->settingsFile(); }
+    QString autostartFile() const { return configHome->autostartFile(); }
 
-    std::unique_ptr<QTemporaryDir> configHome;
+    std::unique_ptr<ConfigHome> configHome;
 };
 
-void TestClockSettings::init()
+void tst_ClockSettings::init()
 {
-    configHome = std::make_unique<QTemporaryDir>();
+    configHome = std::make_unique<ConfigHome>();
     QVERIFY(configHome->isValid());
-    qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
 }
 
-void TestClockSettings::storedValueRoundTrip_data()
+void tst_ClockSettings::storedValueRoundTrip_data()
 {
     QTest::addColumn<int>("row");
     const std::vector<StoredSetting> &table = storedSettings();
@@ -175,7 +163,7 @@ void TestClockSettings::storedValueRoundTrip_data()
         QTest::newRow(table[i].name) << int(i);
 }
 
-void TestClockSettings::storedValueRoundTrip()
+void tst_ClockSettings::storedValueRoundTrip()
 {
     QFETCH(int, row);
     const StoredSetting &setting = storedSettings()[size_t(row)];
@@ -204,7 +192,7 @@ void TestClockSettings::storedValueRoundTrip()
     }
 }
 
-void TestClockSettings::everyFieldHasOneRow()
+void tst_ClockSettings::everyFieldHasOneRow()
 {
     ClockSettings::Fields covered;
     for (const StoredSetting &setting : storedSettings()) {
@@ -214,7 +202,7 @@ void TestClockSettings::everyFieldHasOneRow()
     QCOMPARE(covered, ClockSettings::Fields(ClockSettings::AllFields));
 }
 
-void TestClockSettings::storeRoundTrip()
+void tst_ClockSettings::storeRoundTrip()
 {
     const ClockSettings changed = changedSettings();
     QString error;
@@ -240,7 +228,7 @@ void TestClockSettings::storeRoundTrip()
     QVERIFY(lines.contains(R"("Transparency"="N100")"));
 }
 
-void TestClockSettings::saveThenLoadRestoresEverything()
+void tst_ClockSettings::saveThenLoadRestoresEverything()
 {
     DrivenClock saved;
     saved.item("windowColorAction")->trigger();
@@ -276,7 +264,7 @@ void TestClockSettings::saveThenLoadRestoresEverything()
     compareSettings(Settings::of(loaded), expected);
 }
 
-void TestClockSettings::loadAppliesUpToTheFirstFailedRead_data()
+void tst_ClockSettings::loadAppliesUpToTheFirstFailedRead_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("loaded");
@@ -321,7 +309,7 @@ void TestClockSettings::loadAppliesUpToTheFirstFailedRead_data()
                                  << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
 }
 
-void TestClockSettings::loadAppliesUpToTheFirstFailedRead()
+void tst_ClockSettings::loadAppliesUpToTheFirstFailedRead()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, loaded);
@@ -364,7 +352,7 @@ void TestClockSettings::loadAppliesUpToTheFirstFailedRead()
     QCOMPARE(contentsOf(settingsFile()), file);
 }
 
-void TestClockSettings::loadedStyleAddsItsMark_data()
+void tst_ClockSettings::loadedStyleAddsItsMark_data()
 {
     QTest::addColumn<QByteArray>("number");
     QTest::addColumn<QString>("before"); // a style chosen before the load
@@ -383,7 +371,7 @@ void TestClockSettings::loadedStyleAddsItsMark_data()
             << QByteArray("ffffffff") << normal << isNormal << QStringList{normal};
 }
 
-void TestClockSettings::loadedStyleAddsItsMark()
+void tst_ClockSettings::loadedStyleAddsItsMark()
 {
     QFETCH(QByteArray, number);
     QFETCH(QString, before);
@@ -400,7 +388,7 @@ void TestClockSettings::loadedStyleAddsItsMark()
     QCOMPARE(clock.checked(styleItems), marks);
 }
 
-void TestClockSettings::saveWritesTheValuesInOrder()
+void tst_ClockSettings::saveWritesTheValuesInOrder()
 {
     // The window's colour as built is the palette's highlight.
     const QPalette original = QApplication::palette();
@@ -437,7 +425,7 @@ void TestClockSettings::saveWritesTheValuesInOrder()
     QCOMPARE(clock->window.display()->bevelColor(), TColor(0x332211));
 }
 
-void TestClockSettings::saveIntoAnUnusableFolder()
+void tst_ClockSettings::saveIntoAnUnusableFolder()
 {
     // A file where the settings folder should be; root cannot write there either.
     const QString blocker = configHome->path() + "/horvane";
@@ -453,7 +441,7 @@ void TestClockSettings::saveIntoAnUnusableFolder()
     QVERIFY(!QFileInfo::exists(autostartFile()));
 }
 
-void TestClockSettings::failedAutostartEndsTheSave()
+void tst_ClockSettings::failedAutostartEndsTheSave()
 {
     QVERIFY(writeFile(settingsFile(), settingsText()));
     // A file where the autostart folder should be.
@@ -481,7 +469,7 @@ void TestClockSettings::failedAutostartEndsTheSave()
              }));
 }
 
-void TestClockSettings::unknownContentSurvivesASave()
+void tst_ClockSettings::unknownContentSurvivesASave()
 {
     const QByteArrayList foreign{
             "; a comment",
@@ -509,7 +497,7 @@ void TestClockSettings::unknownContentSurvivesASave()
     QCOMPARE(settingsLines(text).size(), 9 + 3);
 }
 
-void TestClockSettings::autostartEntryFollowsTheCheck()
+void tst_ClockSettings::autostartEntryFollowsTheCheck()
 {
     DrivenClock clock;
     clock.item("autorunAction")->trigger();
@@ -536,5 +524,5 @@ void TestClockSettings::autostartEntryFollowsTheCheck()
     QVERIFY(lines.contains(R"("PosTop"=dword:0000003e)"));
 }
 
-QTEST_MAIN(TestClockSettings)
+QTEST_MAIN(tst_ClockSettings)
 #include "tst_clocksettings.moc"

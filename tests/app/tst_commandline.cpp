@@ -4,11 +4,12 @@
 // program answering --help and --version with no display and no clock.
 #include "CommandLine.h"
 #include "InstanceChannel.h"
+#include "ProgramRun.h"
 #include "SingleInstanceLock.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,15 +20,9 @@ using Action = CommandLineRequest::Action;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
 // Runs the clock where no display can be reached, with a runtime folder of
 // its own for the single-instance lock; on Qt's offscreen platform if asked.
-Run runClock(const QStringList &arguments, const QString &runtimeDir, bool offscreen = false)
+ProgramRun runClock(const QStringList &arguments, const QString &runtimeDir, bool offscreen = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -35,19 +30,7 @@ Run runClock(const QStringList &arguments, const QString &runtimeDir, bool offsc
     environment.insert("XDG_RUNTIME_DIR", runtimeDir);
     if (offscreen)
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HORVANE_CLOCK_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(HORVANE_CLOCK_PROGRAM), arguments, 30000, environment);
 }
 
 // Holds the single-instance lock in `runtimeDir` as a running clock does,
@@ -188,7 +171,7 @@ void tst_CommandLine::answersWithoutDisplay()
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    const Run run = runClock(arguments, runtime.path());
+    const ProgramRun run = runClock(arguments, runtime.path());
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, out);
     QCOMPARE(run.err, err);
@@ -207,7 +190,7 @@ void tst_CommandLine::answersWhileAClockRuns()
         qputenv("XDG_RUNTIME_DIR", oldRuntime);
     QCOMPARE(running.result(), horvane::SingleInstanceLock::Result::Acquired);
 
-    const Run run = runClock({"--version"}, runtime.path());
+    const ProgramRun run = runClock({"--version"}, runtime.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("horvane " HORVANE_VERSION "\n"));
 }
@@ -324,7 +307,7 @@ void tst_CommandLine::commandsReachTheRunningClock()
     RunningClockStandIn running(runtime.path(), true);
     QVERIFY(running.isReady());
 
-    const Run run = runClock(arguments, runtime.path(), true);
+    const ProgramRun run = runClock(arguments, runtime.path(), true);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, QByteArray());
@@ -361,7 +344,7 @@ void tst_CommandLine::commandsNobodyTakes()
     QVERIFY(runtime.isValid());
     RunningClockStandIn running(runtime.path(), false);
     QVERIFY(running.isReady());
-    const Run run = runClock(arguments, runtime.path(), true);
+    const ProgramRun run = runClock(arguments, runtime.path(), true);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, QByteArray());

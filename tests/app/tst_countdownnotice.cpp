@@ -4,6 +4,7 @@
 // and event loop: a stand-in notification server on a private bus records
 // what arrives and clicks the notification; a server that never answers
 // and a missing bus leave the clock as it was.
+#include "ConfigHome.h"
 #include "CountdownBox.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
@@ -118,14 +119,13 @@ private slots:
     void withoutABusNothingChanges();
 
 private:
-    QTemporaryDir m_configHome;
+    ConfigHome m_configHome;
     std::unique_ptr<PrivateBus> m_bus;
 };
 
 void tst_CountdownNotice::initTestCase()
 {
     QVERIFY(m_configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome.path()));
     m_bus = std::make_unique<PrivateBus>();
     QString error;
     QVERIFY2(m_bus->start(&error), qPrintable(error));

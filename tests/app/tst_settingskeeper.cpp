@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-class TestSettingsKeeper : public QObject
+class tst_SettingsKeeper : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void secondCallerWaitsForTheSaveUnderWay();
 };
 
-void TestSettingsKeeper::nothingSavedBeforeTheFirstValue()
+void tst_SettingsKeeper::nothingSavedBeforeTheFirstValue()
 {
     int saves = 0;
     SettingsKeeper keeper([&saves](const ClockSettings &, QString *) { return ++saves, false; });
@@ -28,14 +28,14 @@ void TestSettingsKeeper::nothingSavedBeforeTheFirstValue()
     QCOMPARE(saves, 0);
 }
 
-void TestSettingsKeeper::savesTheLatestValueOnce_data()
+void tst_SettingsKeeper::savesTheLatestValueOnce_data()
 {
     QTest::addColumn<bool>("succeeds");
     QTest::newRow("save succeeds") << true;
     QTest::newRow("save fails") << false;
 }
 
-void TestSettingsKeeper::savesTheLatestValueOnce()
+void tst_SettingsKeeper::savesTheLatestValueOnce()
 {
     QFETCH(bool, succeeds);
     QList<int> saved; // the transparency of each value saved
@@ -58,7 +58,7 @@ void TestSettingsKeeper::savesTheLatestValueOnce()
     QCOMPARE(saved, QList<int>{2});
 }
 
-void TestSettingsKeeper::secondCallerWaitsForTheSaveUnderWay()
+void tst_SettingsKeeper::secondCallerWaitsForTheSaveUnderWay()
 {
     QSemaphore entered;
     QSemaphore release;
@@ -92,5 +92,5 @@ void TestSettingsKeeper::secondCallerWaitsForTheSaveUnderWay()
     QCOMPARE(saves.load(), 1);
 }
 
-QTEST_GUILESS_MAIN(TestSettingsKeeper)
+QTEST_GUILESS_MAIN(tst_SettingsKeeper)
 #include "tst_settingskeeper.moc"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The clock as a user meets it: real windows on a private X server with a
 // window manager and a tray host, driven with the pointer and the keyboard.
-#include "ClockHome.h"
-#include "ClockProcess.h"
+#include "ClockDesktop.h"
+#include "ClockDriver.h"
 #include "DisplayReader.h"
 #include "Polling.h"
 #include "XSession.h"
@@ -23,38 +23,23 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace ClockPoints;
+
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
-constexpr int kActionTimeoutMs = 3000;
+constexpr int kActionTimeoutMs = ClockDriver::kActionTimeoutMs;
 // A command shows at the clock's next tick, within a second; the rest is
 // for the screenshot tool on a loaded machine.
 constexpr int kCommandFollowsMs = 2000;
 // The window's height with the stop-watch's buttons.
 constexpr int kStopWatchHeight = 95;
 
-// Points of the clock window, in window coordinates.
-constexpr QPoint kOnDisplay(40, 52);
-constexpr QPoint kCrossButton(123 + 28 + 8, 4 + 8);
-constexpr QPoint kHideButton(123 + 14 + 8, 4 + 8);
-constexpr QPoint kMenuButton(158 + 5, 39 + 14);
-constexpr QPoint kMenuButtonTopRight(158 + 10, 39);
-constexpr QPoint kColorList(85, 83);
-// The window's margin, where only the window's colour shows.
-constexpr QPoint kMargin(0, 0);
-// The window's height while the colour list is on screen.
-constexpr int kColorPickerHeight = 95;
-
-// The popup menu's items as the Down key reaches them from an unselected
-// menu (separators are skipped).
+// The popup menu's "Stop-watch" item as the Down key reaches it from an
+// unselected menu (separators are skipped).
 constexpr int kStopWatchItem = 5;
-constexpr int kFormBackColorItem = 12;
-constexpr int kTransparencyItem = 13;
-// "75%" in the Transparency submenu: Right opens it with "Visible" selected,
-// then "10%", "20%", "25%", "50%", "75%".
+// "75%" in the Transparency submenu: "Visible", "10%", "20%", "25%", "50%", "75%".
 constexpr int kSeventyFivePercentItem = 5;
-// "Red" in the colour list: after the custom entry and nine standard colours.
-constexpr int kRedEntry = 10;
 
 // _MOTIF_WM_HINTS: which fields are given, and the minimise bits in them.
 constexpr quint32 kMotifFunctionsGiven = 0x1;
@@ -112,14 +97,6 @@ QString rectText(const QRect &rect)
         .arg(rect.height());
 }
 
-QStringList repeated(const QString &key, int count)
-{
-    QStringList keys;
-    for (int i = 0; i < count; ++i)
-        keys << key;
-    return keys;
-}
-
 } // namespace
 
 class tst_GuiClock : public QObject
@@ -130,7 +107,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void startsBorderlessWithoutTaskbarButton();
     void showsTheTimeOfDay();
@@ -156,66 +132,40 @@ private:
     ClockProcess &startClock(const XSession &session,
                              const QList<std::pair<QString, QString>> &environment = {},
                              const QStringList &arguments = {});
-    // An X server without window manager or tray, started at first use.
-    XSession *bareSession(QString *error);
-    // Opens the popup menu from the small button and returns the menu.
-    std::optional<WindowId> openPopupMenu(ClockProcess &clock, const XWindows &windows,
-                                          WindowId window);
     // Opens the About window from the popup menu; nothing if it did not open.
     std::optional<WindowId> openAboutWindow(ClockProcess &clock, const XWindows &windows,
                                             WindowId window);
-    // Keys to a menu only once no item is under the pointer.
-    bool keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys);
     // The popup menu as it shows, check marks and all, with no item under
     // the pointer; closed again. A null picture if it did not open.
     QImage menuPicture(ClockProcess &clock, const XWindows &windows, WindowId window);
 
-    std::unique_ptr<XSession> m_desktop;
-    std::unique_ptr<XSession> m_bare;
-    std::unique_ptr<ClockHome> m_home;
-    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
 };
 
 void tst_GuiClock::initTestCase()
 {
-    const QString missing = XSession::missingPrograms(
-        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import"});
-    if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
-
-    m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
     QString error;
-    if (!m_desktop->start(&error))
-        QFAIL(qPrintable(error));
+    QVERIFY2(m_desktop.start(XSession::Options{true, true},
+                             {"xdotool", "import"}, &error),
+             qPrintable(error));
 }
 
 void tst_GuiClock::init()
 {
     // Own settings, lock and home for every case.
-    m_home = std::make_unique<ClockHome>();
-    QVERIFY(m_home->isValid());
+    QVERIFY(m_desktop.startCase());
 }
 
 void tst_GuiClock::cleanup()
 {
-    m_clocks.clear();
-    m_home.reset();
-}
-
-void tst_GuiClock::cleanupTestCase()
-{
-    m_clocks.clear();
-    m_bare.reset();
-    m_desktop.reset();
+    m_desktop.endCase();
 }
 
 ClockProcess &tst_GuiClock::startClock(const XSession &session,
                                        const QList<std::pair<QString, QString>> &environment,
                                        const QStringList &arguments)
 {
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
-    ClockProcess &clock = *m_clocks.back();
+    ClockProcess &clock = m_desktop.addClock(session);
     for (const auto &[name, value] : environment)
         clock.setEnvironment(name, value);
     clock.setArguments(arguments);
@@ -224,42 +174,11 @@ ClockProcess &tst_GuiClock::startClock(const XSession &session,
     return clock;
 }
 
-XSession *tst_GuiClock::bareSession(QString *error)
-{
-    if (!m_bare) {
-        auto session = std::make_unique<XSession>(XSession::Options{false, false});
-        if (!session->start(error))
-            return nullptr;
-        m_bare = std::move(session);
-    }
-    return m_bare.get();
-}
-
-std::optional<WindowId> tst_GuiClock::openPopupMenu(ClockProcess &clock, const XWindows &windows,
-                                                    WindowId window)
-{
-    const QList<WindowId> before = clock.viewableWindows();
-    if (!windows.click(window, kMenuButton))
-        return std::nullopt;
-    return clock.waitForNewWindow(before, kActionTimeoutMs);
-}
-
-bool tst_GuiClock::keysToMenu(const XWindows &windows, WindowId menu, const QStringList &keys)
-{
-    const QRect area = windows.state(menu).geometry;
-    if (area.isNull())
-        return false;
-    // A corner of the screen that the menu does not cover.
-    const QPoint away = area.contains(QPoint(XSession::kScreenWidth - 1, 0))
-        ? QPoint(0, XSession::kScreenHeight - 1)
-        : QPoint(XSession::kScreenWidth - 1, 0);
-    return windows.movePointer(away) && (keys.isEmpty() || windows.keys(keys));
-}
-
 QImage tst_GuiClock::menuPicture(ClockProcess &clock, const XWindows &windows, WindowId window)
 {
-    const auto menu = openPopupMenu(clock, windows, window);
-    if (!menu || !keysToMenu(windows, *menu, {}))
+    ClockDriver driver(m_desktop.session(), clock, window);
+    const auto menu = driver.openPopupMenu();
+    if (!menu || !driver.keysToMenu(*menu, {}))
         return {};
     // Time for the item the pointer left to lose its highlight.
     QTest::qWait(300);
@@ -271,8 +190,8 @@ QImage tst_GuiClock::menuPicture(ClockProcess &clock, const XWindows &windows, W
 
 void tst_GuiClock::startsBorderlessWithoutTaskbarButton()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
 
@@ -291,13 +210,13 @@ void tst_GuiClock::startsBorderlessWithoutTaskbarButton()
 
 void tst_GuiClock::showsTheTimeOfDay()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings);
     // Rendered before the clock starts, so the two-second limit measures the clock.
     for (const QString &text : DisplayReader::clockTextsAround(QTime::currentTime().addSecs(2)))
         QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
 
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
 
@@ -323,13 +242,13 @@ void tst_GuiClock::showsTheTimeOfDay()
 // pixel, not the 1x picture enlarged.
 void tst_GuiClock::showsATrueTwiceScaleDisplay()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings, 2);
     for (const QString &text : DisplayReader::clockTextsAround(QTime::currentTime().addSecs(2)))
         QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
 
     ClockProcess &clock =
-        startClock(*m_desktop, {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}});
+        startClock(m_desktop.session(), {{QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2")}});
     const auto window = clock.waitForMainWindow(kStartTimeoutMs, 2);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QImage picture;
@@ -357,12 +276,12 @@ void tst_GuiClock::showsATrueTwiceScaleDisplay()
 
 void tst_GuiClock::secondCopyEndsAtOnce()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &first = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &first = startClock(m_desktop.session());
     const auto window = first.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(first.exitDescription() + ' ' + first.output()));
 
-    ClockProcess &second = startClock(*m_desktop);
+    ClockProcess &second = startClock(m_desktop.session());
     QVERIFY2(second.waitForCleanExit(1000), qPrintable(second.exitDescription()));
 
     QVERIFY(first.isRunning());
@@ -373,7 +292,7 @@ void tst_GuiClock::twentyClocksAtOnceLeaveOne()
 {
     std::vector<ClockProcess *> clocks;
     for (int i = 0; i < 20; ++i)
-        clocks.push_back(&startClock(*m_desktop));
+        clocks.push_back(&startClock(m_desktop.session()));
     const auto running = [&] {
         return int(std::count_if(clocks.begin(), clocks.end(),
                                  [](ClockProcess *clock) { return clock->isRunning(); }));
@@ -391,7 +310,7 @@ void tst_GuiClock::twentyClocksAtOnceLeaveOne()
     // Killed with no chance to clean up, the survivor leaves no lock behind.
     QCOMPARE(::kill(pid_t(survivor->pid()), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!survivor->isRunning(), 5000);
-    ClockProcess &next = startClock(*m_desktop);
+    ClockProcess &next = startClock(m_desktop.session());
     QVERIFY2(next.waitForMainWindow(kStartTimeoutMs),
              qPrintable(next.exitDescription() + ' ' + next.output()));
 }
@@ -407,7 +326,10 @@ void tst_GuiClock::draggingTheDisplayMovesTheWindow()
 {
     QFETCH(bool, windowManager);
     QString error;
-    const XSession *chosen = windowManager ? m_desktop.get() : bareSession(&error);
+    // The desktop without a window manager is started at its first use.
+    const XSession *chosen = windowManager
+        ? &m_desktop.session()
+        : m_desktop.otherSession(XSession::Options{false, false}, &error);
     QVERIFY2(chosen, qPrintable(error));
     const XSession &session = *chosen;
     const XWindows windows(session);
@@ -432,24 +354,24 @@ void tst_GuiClock::draggingTheDisplayMovesTheWindow()
 
 void tst_GuiClock::crossButtonEndsTheProgram()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const QPoint place = windows.state(*window).geometry.topLeft();
-    QVERIFY(!QFile::exists(m_home->settingsFile()));
+    QVERIFY(!QFile::exists(m_desktop.home().settingsFile()));
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     // Closing is the way out that saves.
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
 }
 
 void tst_GuiClock::staleTemporariesGoAtStart()
 {
     // What saves killed midway leave, and files that only look alike.
-    const QString folder = QFileInfo(m_home->settingsFile()).absolutePath();
+    const QString folder = QFileInfo(m_desktop.home().settingsFile()).absolutePath();
     QVERIFY(QDir().mkpath(folder));
     const QStringList stale = {"registry.reg.Ab12Cd", "registry.reg.000000"};
     const QStringList kept = {"registry.reg.Ab12Cd.bak", "registry.reg.keep"};
@@ -457,7 +379,7 @@ void tst_GuiClock::staleTemporariesGoAtStart()
         QFile file(folder + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
@@ -466,7 +388,7 @@ void tst_GuiClock::staleTemporariesGoAtStart()
 void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
 {
     // No runtime folder, and a link where the private folder would be.
-    const QDir home(m_home->path());
+    const QDir home(m_desktop.home().path());
     QVERIFY(home.rmdir(QStringLiteral("runtime")));
     QVERIFY(home.mkdir(QStringLiteral("tmp")));
     QVERIFY(QFile::link(home.path(),
@@ -480,7 +402,7 @@ void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
     });
     qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
 
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QByteArrayList said;
@@ -494,8 +416,8 @@ void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
 
 void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
 
@@ -508,35 +430,14 @@ void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
 
     QVERIFY(windows.grab(*window).pixelColor(kMargin) != QColor(Qt::red));
     // "Form BackColor" opens the colour list below the display.
-    auto menu = openPopupMenu(clock, windows, *window);
-    QVERIFY2(menu, "the popup menu did not open");
-    QVERIFY(keysToMenu(windows, *menu,
-                       repeated(QStringLiteral("Down"), kFormBackColorItem)
-                           << QStringLiteral("Return")));
-    QVERIFY(
-        waitUntil([&] { return windows.state(*window).geometry.height() == kColorPickerHeight; },
-                  kActionTimeoutMs));
-    const QList<WindowId> beforeList = clock.viewableWindows();
-    QVERIFY(windows.click(*window, kColorList));
-    const auto list = clock.waitForNewWindow(beforeList, kActionTimeoutMs);
-    QVERIFY2(list, "the colour list did not open");
-    QVERIFY(keysToMenu(windows, *list,
-                       repeated(QStringLiteral("Down"), kRedEntry) << QStringLiteral("Return")));
-    QVERIFY(
-        waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
-                  kActionTimeoutMs));
+    ClockDriver driver(m_desktop.session(), clock, *window);
+    QVERIFY2(driver.pickFormColor(ClockDriver::kRedEntry), "the colour list did not work");
     QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
 
     // Transparency 75%. Without a compositor the screen shows no blending;
     // what the window asks of the desktop is its opacity property.
-    menu = openPopupMenu(clock, windows, *window);
-    QVERIFY2(menu, "the popup menu did not open");
-    QVERIFY(
-        keysToMenu(windows, *menu,
-                   repeated(QStringLiteral("Down"), kTransparencyItem) << QStringLiteral("Right")));
     const QByteArray opacity = QByteArray::number(kOpacity63);
-    QVERIFY(windows.keys(repeated(QStringLiteral("Down"), kSeventyFivePercentItem)
-                         << QStringLiteral("Return")));
+    QVERIFY2(driver.pickTransparency(kSeventyFivePercentItem), "the submenu did not work");
     QVERIFY(waitUntil(
         [&] {
             return windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
@@ -546,12 +447,14 @@ void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
-    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("BackGroundColor")),
+             QStringLiteral("dword:000000ff"));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+             QStringLiteral("\"N25\""));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
 
-    ClockProcess &again = startClock(*m_desktop);
+    ClockProcess &again = startClock(m_desktop.session());
     window = again.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
     QCOMPARE(windows.state(*window).geometry.topLeft(), place);
@@ -561,8 +464,8 @@ void tst_GuiClock::colourOpacityAndPlaceSurviveARestart()
 
 void tst_GuiClock::trayMenuExitSavesWhileHidden()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const QPoint place = windows.state(*window).geometry.topLeft();
@@ -570,9 +473,9 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     const auto icon = clock.waitForTrayIcon(kStartTimeoutMs);
     QVERIFY2(icon, "no tray icon appeared");
     const QByteArray trayHost =
-        m_desktop
-            ->run(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")})
+        m_desktop.session()
+            .run(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("trayer")})
             .value_or(QByteArray());
     bool embedded = false;
     for (WindowId ancestor : windows.ancestors(*icon))
@@ -582,7 +485,7 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     // Hidden by the hide button; the icon stays and still reaches the menu.
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
-    QVERIFY(!QFile::exists(m_home->settingsFile()));
+    QVERIFY(!QFile::exists(m_desktop.home().settingsFile()));
 
     const QList<WindowId> before = clock.viewableWindows();
     const QRect iconArea = windows.state(*icon).geometry;
@@ -590,23 +493,26 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
     const auto menu = clock.waitForNewWindow(before, kActionTimeoutMs);
     QVERIFY2(menu, "the tray icon's menu did not open");
     // Exit is the menu's last item: Up from no selection reaches it.
-    QVERIFY(keysToMenu(windows, *menu, {QStringLiteral("Up"), QStringLiteral("Return")}));
+    ClockDriver driver(m_desktop.session(), clock, *window);
+    QVERIFY(driver.keysToMenu(*menu, {QStringLiteral("Up"), QStringLiteral("Return")}));
 
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N100\""));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosLeft")), ClockHome::dword(place.x()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+             QStringLiteral("\"N100\""));
 }
 
 std::optional<WindowId> tst_GuiClock::openAboutWindow(ClockProcess &clock,
                                                       const XWindows &windows, WindowId window)
 {
-    const auto menu = openPopupMenu(clock, windows, window);
+    ClockDriver driver(m_desktop.session(), clock, window);
+    const auto menu = driver.openPopupMenu();
     if (!menu)
         return std::nullopt;
     const QList<WindowId> before = clock.viewableWindows();
     // "About" is the menu's first item.
-    if (!keysToMenu(windows, *menu, {QStringLiteral("Down"), QStringLiteral("Return")}))
+    if (!driver.keysToMenu(*menu, {QStringLiteral("Down"), QStringLiteral("Return")}))
         return std::nullopt;
     const auto about = clock.waitForNewWindow(before, kActionTimeoutMs);
     // The clock hides while the About window is open.
@@ -617,8 +523,8 @@ std::optional<WindowId> tst_GuiClock::openAboutWindow(ClockProcess &clock,
 
 void tst_GuiClock::aboutWindowHasNoTaskbarButton()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const auto about = openAboutWindow(clock, windows, *window);
@@ -629,8 +535,8 @@ void tst_GuiClock::aboutWindowHasNoTaskbarButton()
 
 void tst_GuiClock::aboutWindowFrameCentredOnTheClock()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const QRect clockFrame = windows.frame(*window);
@@ -648,8 +554,8 @@ void tst_GuiClock::aboutWindowFrameCentredOnTheClock()
 
 void tst_GuiClock::minimisedAboutWindowComesBackFromTheTray()
 {
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const auto icon = clock.waitForTrayIcon(kStartTimeoutMs);
@@ -702,8 +608,8 @@ void tst_GuiClock::keysOpenTheMenuAtItsButton()
 {
     QFETCH(QString, key);
 
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QVERIFY(windows.activate(*window));
@@ -730,20 +636,20 @@ void tst_GuiClock::keysOpenTheMenuAtItsButton()
 // its display, height and menu become those the menu item gives.
 void tst_GuiClock::laterStartSwitchesTheRunningClock()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings);
     const QStringList countdownTexts{"0:05:00", "0:04:59", "0:04:58"};
     const QStringList stopWatchTexts{"0:00:01", "0:00:02", "0:00:03"};
     for (const QString &text : countdownTexts + stopWatchTexts)
         QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     const QImage clockMenu = menuPicture(clock, windows, *window);
     QVERIFY(!clockMenu.isNull());
 
     const auto command = [&](const QStringList &arguments) {
-        ClockProcess &later = startClock(*m_desktop, {}, arguments);
+        ClockProcess &later = startClock(m_desktop.session(), {}, arguments);
         return later.waitForCleanExit(kStartTimeoutMs);
     };
     const auto shows = [&](const QStringList &texts) {
@@ -769,10 +675,11 @@ void tst_GuiClock::laterStartSwitchesTheRunningClock()
     QVERIFY(command({"--clock"}));
     QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
                       kCommandFollowsMs));
-    const auto menu = openPopupMenu(clock, windows, *window);
+    ClockDriver driver(m_desktop.session(), clock, *window);
+    const auto menu = driver.openPopupMenu();
     QVERIFY2(menu, "no menu opened");
-    QVERIFY(keysToMenu(windows, *menu,
-                       repeated(QStringLiteral("Down"), kStopWatchItem) << QStringLiteral("Return")));
+    QVERIFY(driver.keysToMenu(*menu, ClockDriver::repeated(QStringLiteral("Down"), kStopWatchItem)
+                                         << QStringLiteral("Return")));
     QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == kStopWatchHeight; },
                       kActionTimeoutMs));
     QCOMPARE(menuPicture(clock, windows, *window), commandedMenu);
@@ -782,13 +689,13 @@ void tst_GuiClock::laterStartSwitchesTheRunningClock()
 // With no clock running, the command starts one that way.
 void tst_GuiClock::startsInTheModeTheCommandAsks()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     DisplayReader reader(QStringLiteral(HORVANE_RENDER_PROGRAM), kClockDisplaySettings);
     const QStringList firstTexts{"0:00:01", "0:00:02"};
     for (const QString &text : firstTexts)
         QVERIFY2(!reader.render(text).isNull(), qPrintable(reader.lastError()));
 
-    ClockProcess &clock = startClock(*m_desktop, {}, {"--stop-watch"});
+    ClockProcess &clock = startClock(m_desktop.session(), {}, {"--stop-watch"});
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == kStopWatchHeight; },

@@ -3,11 +3,11 @@
 // The clock on the desktops people use: a Wayland session with its X
 // server, a desktop without a tray, a window manager that moves windows for
 // the clock, stored places off every screen, and the end of a session.
+#include "ClockDesktop.h"
 #include "ClockDriver.h"
-#include "ClockHome.h"
-#include "ClockProcess.h"
 #include "DisplayReader.h"
 #include "Polling.h"
+#include "TestFiles.h"
 #include "WaylandSession.h"
 #include "XSession.h"
 #include "XWindows.h"
@@ -72,10 +72,7 @@ void closeAll(std::vector<int> &descriptors)
 // The processor time a process has used, in milliseconds (/proc/PID/stat).
 qint64 processorTimeMs(qint64 pid)
 {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = file.readAll();
+    const QByteArray stat = contentsOf(QStringLiteral("/proc/%1/stat").arg(pid));
     // After the command name: state is the first field, utime the 12th.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
     if (fields.size() < 13)
@@ -94,7 +91,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void waylandSessionShowsTheClockOnItsXServer();
     void nativeWaylandStartsQuietlyAndKeepsTheStoredPlace();
@@ -110,71 +106,33 @@ private slots:
     void terminationSavesTheSettings();
 
 private:
-    ClockProcess &startClock(const XSession &session);
-    // A desktop with a window manager but no tray, started at first use.
-    XSession *trayLessSession(QString *error);
     // Writes a complete settings file, the place and transparency given.
     void storeSettings(QPoint place, const QString &transparency = QStringLiteral("N100"));
 
-    std::unique_ptr<XSession> m_desktop;
-    std::unique_ptr<XSession> m_trayLess;
-    std::unique_ptr<ClockHome> m_home;
-    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
 };
 
 void tst_GuiDesktops::initTestCase()
 {
-    const QString missing = XSession::missingPrograms(
-        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "weston"});
-    if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
-
-    m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
     QString error;
-    if (!m_desktop->start(&error))
-        QFAIL(qPrintable(error));
+    QVERIFY2(m_desktop.start(XSession::Options{true, true},
+                             {"xdotool", "weston"}, &error),
+             qPrintable(error));
 }
 
 void tst_GuiDesktops::init()
 {
-    m_home = std::make_unique<ClockHome>();
-    QVERIFY(m_home->isValid());
+    QVERIFY(m_desktop.startCase());
 }
 
 void tst_GuiDesktops::cleanup()
 {
-    m_clocks.clear();
-    m_home.reset();
-}
-
-void tst_GuiDesktops::cleanupTestCase()
-{
-    m_clocks.clear();
-    m_trayLess.reset();
-    m_desktop.reset();
-}
-
-ClockProcess &tst_GuiDesktops::startClock(const XSession &session)
-{
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
-    return *m_clocks.back();
-}
-
-XSession *tst_GuiDesktops::trayLessSession(QString *error)
-{
-    if (!m_trayLess) {
-        auto session = std::make_unique<XSession>(XSession::Options{true, false});
-        if (!session->start(error))
-            return nullptr;
-        m_trayLess = std::move(session);
-    }
-    return m_trayLess.get();
+    m_desktop.endCase();
 }
 
 void tst_GuiDesktops::storeSettings(QPoint place, const QString &transparency)
 {
-    QVERIFY(m_home->storeSettings(place, transparency));
+    QVERIFY(m_desktop.home().storeSettings(place, transparency));
 }
 
 void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
@@ -185,7 +143,7 @@ void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
 
     // As a GNOME or KDE Wayland session starts programs: both displays
     // named, no platform chosen.
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = m_desktop.addClock();
     clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
     clock.setEnvironment(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QString());
@@ -194,7 +152,7 @@ void tst_GuiDesktops::waylandSessionShowsTheClockOnItsXServer()
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     // There the stored place and the taskbar state take effect.
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == QPoint(60, 70); },
                       kActionTimeoutMs));
     QVERIFY(windows.property(*window, QStringLiteral("_NET_WM_STATE"))
@@ -208,7 +166,7 @@ void tst_GuiDesktops::nativeWaylandStartsQuietlyAndKeepsTheStoredPlace()
     QVERIFY2(wayland.start(&error), qPrintable(error));
 
     storeSettings(QPoint(60, 70), QStringLiteral("N50"));
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = m_desktop.addClock();
     clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
     clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QVERIFY(clock.start());
@@ -221,18 +179,20 @@ void tst_GuiDesktops::nativeWaylandStartsQuietlyAndKeepsTheStoredPlace()
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
     QVERIFY2(clock.output().isEmpty(), clock.output().constData());
     // The compositor never told the clock where it put the window.
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(60));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(70));
-    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N50\""));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosLeft")), ClockHome::dword(60));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(70));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+             QStringLiteral("\"N50\""));
 }
 
 void tst_GuiDesktops::hidingWithoutATrayKeepsTheWindow()
 {
     QString error;
-    const XSession *session = trayLessSession(&error);
+    // A desktop with a window manager but no tray, started at first use.
+    const XSession *session = m_desktop.otherSession(XSession::Options{true, false}, &error);
     QVERIFY2(session, qPrintable(error));
     const XWindows windows(*session);
-    ClockProcess &clock = startClock(*session);
+    ClockProcess &clock = m_desktop.addClock(*session);
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -259,14 +219,14 @@ void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
     QFETCH(int, runtimeLength);
     QString runtime;
     if (runtimeLength > 0) {
-        runtime = m_home->path() + QLatin1String("/runtime/");
+        runtime = m_desktop.home().path() + QLatin1String("/runtime/");
         runtime += QString(runtimeLength - runtime.size(), QLatin1Char('r'));
         QVERIFY(QDir().mkpath(runtime));
         QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(runtime.size(), runtimeLength);
     }
-    const XWindows windows(*m_desktop);
-    ClockProcess &first = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &first = m_desktop.addClock();
     if (!runtime.isEmpty())
         first.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QVERIFY(first.start());
@@ -279,7 +239,7 @@ void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
 
-    ClockProcess &second = startClock(*m_desktop);
+    ClockProcess &second = m_desktop.addClock();
     if (!runtime.isEmpty())
         second.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     QVERIFY(second.start());
@@ -300,8 +260,8 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     own.rlim_cur = own.rlim_max;
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
 
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -309,7 +269,7 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     // The usual limit of a desktop session.
     const rlimit usual{1024, 1024};
     QCOMPARE(::prlimit(pid_t(clock.pid()), RLIMIT_NOFILE, &usual, nullptr), 0);
-    const QString channel = m_home->path() + QLatin1String("/runtime/SandrixMutex.socket");
+    const QString channel = m_desktop.home().path() + QLatin1String("/runtime/SandrixMutex.socket");
     QVERIFY(QFile::exists(channel));
 
     std::vector<int> flood = floodChannel(channel, 1100, 3000);
@@ -330,7 +290,7 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     QVERIFY(windows.click(*window, kHideButton));
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
     closeAll(flood);
-    ClockProcess &second = startClock(*m_desktop);
+    ClockProcess &second = m_desktop.addClock();
     QVERIFY(second.start());
     QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
     QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
@@ -341,7 +301,7 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     const bool clean = clock.waitForCleanExit(kStartTimeoutMs);
     closeAll(flood);
     QVERIFY2(clean, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    QVERIFY(!m_home->storedValue(QStringLiteral("PosLeft")).isEmpty());
+    QVERIFY(!m_desktop.home().storedValue(QStringLiteral("PosLeft")).isEmpty());
 }
 
 void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates_data()
@@ -355,10 +315,10 @@ void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates_data()
 void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates()
 {
     QFETCH(int, toggles);
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     const QPoint place(60, 70);
     storeSettings(place, QStringLiteral("N50"));
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -392,14 +352,14 @@ void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates()
 
 void tst_GuiDesktops::dragFromARestoredPlaceNeverJumps()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     const QPoint place(50, 50);
     const QPoint offset(60, 40);
     // The window manager's view of the window settles at a moment of its
     // own after the restore: several starts catch a race.
     for (int start = 0; start < 4; ++start) {
         storeSettings(place);
-        ClockProcess &clock = startClock(*m_desktop);
+        ClockProcess &clock = m_desktop.addClock();
         QVERIFY(clock.start());
         const auto window = clock.waitForMainWindow(kStartTimeoutMs);
         QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -416,16 +376,16 @@ void tst_GuiDesktops::dragFromARestoredPlaceNeverJumps()
             },
             kActionTimeoutMs);
         QCOMPARE(after, place + offset);
-        m_clocks.clear();
+        m_desktop.stopClocks();
     }
 }
 
 void tst_GuiDesktops::placeOffEveryScreenComesBack()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     // Stored when a second monitor stood to the right.
     storeSettings(QPoint(5000, 100));
-    ClockProcess &clock = startClock(*m_desktop);
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -455,21 +415,22 @@ void tst_GuiDesktops::terminationSavesTheSettings_data()
 void tst_GuiDesktops::terminationSavesTheSettings()
 {
     QFETCH(int, signalNumber);
-    const XWindows windows(*m_desktop);
-    ClockProcess &clock = startClock(*m_desktop);
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY(clock.start());
     auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
 
-    ClockDriver driver(*m_desktop, clock, *window);
+    ClockDriver driver(m_desktop.session(), clock, *window);
     QVERIFY2(driver.pickFormColor(ClockDriver::kRedEntry), "the colour list did not work");
     QCOMPARE(windows.grab(*window).pixelColor(kMargin), QColor(Qt::red));
 
     QCOMPARE(::kill(pid_t(clock.pid()), signalNumber), 0);
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")), QStringLiteral("dword:000000ff"));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("BackGroundColor")),
+             QStringLiteral("dword:000000ff"));
 
-    ClockProcess &again = startClock(*m_desktop);
+    ClockProcess &again = m_desktop.addClock();
     QVERIFY(again.start());
     window = again.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));

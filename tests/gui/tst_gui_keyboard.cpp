@@ -3,9 +3,8 @@
 // The clock from the keyboard on a real desktop: the menu opens where the
 // window really is, closing a window gives the keyboard back to the clock,
 // and the colour list keeps its keys to itself.
+#include "ClockDesktop.h"
 #include "ClockDriver.h"
-#include "ClockHome.h"
-#include "ClockProcess.h"
 #include "DisplayReader.h"
 #include "Polling.h"
 #include "WaylandSession.h"
@@ -39,7 +38,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void menuAndStoredPlaceFollowTheWindow();
     void closingAboutGivesTheKeyboardBack_data();
@@ -60,47 +58,30 @@ private:
     // Whether the display changes within a few seconds.
     bool keepsTicking(WindowId window);
 
-    std::unique_ptr<XSession> m_desktop;
-    std::unique_ptr<ClockHome> m_home;
-    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
 };
 
 void tst_GuiKeyboard::initTestCase()
 {
-    const QString missing =
-        XSession::missingPrograms({"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo",
-                                   "weston", "weston-screenshooter"});
-    if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
-    m_desktop = std::make_unique<XSession>(XSession::Options{true, true});
     QString error;
-    if (!m_desktop->start(&error))
-        QFAIL(qPrintable(error));
+    QVERIFY2(m_desktop.start(XSession::Options{true, true},
+                             {"xdotool", "weston", "weston-screenshooter"}, &error),
+             qPrintable(error));
 }
 
 void tst_GuiKeyboard::init()
 {
-    m_home = std::make_unique<ClockHome>();
-    QVERIFY(m_home->isValid());
+    QVERIFY(m_desktop.startCase());
 }
 
 void tst_GuiKeyboard::cleanup()
 {
-    m_clocks.clear();
-    m_home.reset();
-}
-
-void tst_GuiKeyboard::cleanupTestCase()
-{
-    m_clocks.clear();
-    m_desktop.reset();
+    m_desktop.endCase();
 }
 
 ClockProcess &tst_GuiKeyboard::startClock(const QString &desktop)
 {
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        *m_desktop, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
-    ClockProcess &clock = *m_clocks.back();
+    ClockProcess &clock = m_desktop.addClock();
     clock.setEnvironment(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
     if (!clock.start())
         qWarning("cannot start %s", HORVANE_CLOCK_PROGRAM);
@@ -109,7 +90,7 @@ ClockProcess &tst_GuiKeyboard::startClock(const QString &desktop)
 
 std::optional<WindowId> tst_GuiKeyboard::openMenuByKeys(ClockProcess &clock)
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     const QList<WindowId> before = clock.viewableWindows();
     if (!windows.movePointer(kAway) || !windows.keys({QStringLiteral("shift+F10")}))
         return std::nullopt;
@@ -118,7 +99,7 @@ std::optional<WindowId> tst_GuiKeyboard::openMenuByKeys(ClockProcess &clock)
 
 std::optional<WindowId> tst_GuiKeyboard::startFocusedClock(ClockProcess &clock)
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     if (!window || !windows.activate(*window)
         || !waitUntil([&] { return windows.focusWindow() == *window; }, kActionTimeoutMs))
@@ -128,7 +109,7 @@ std::optional<WindowId> tst_GuiKeyboard::startFocusedClock(ClockProcess &clock)
 
 bool tst_GuiKeyboard::keepsTicking(WindowId window)
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     const QImage first = windows.grab(window).copy(DisplayReader::kDisplayArea);
     return !first.isNull()
         && waitUntil(
@@ -141,12 +122,12 @@ bool tst_GuiKeyboard::keepsTicking(WindowId window)
 
 void tst_GuiKeyboard::menuAndStoredPlaceFollowTheWindow()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     const QPoint place(100, 100);
     // The window manager frames and places the window at a moment of its
     // own: only a run of starts meets the unlucky ones.
     for (int start = 1; start <= kPlacementStarts; ++start) {
-        QVERIFY(m_home->storeSettings(place));
+        QVERIFY(m_desktop.home().storeSettings(place));
         ClockProcess &clock = startClock();
         const auto window = clock.waitForMainWindow(kStartTimeoutMs);
         QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -167,13 +148,14 @@ void tst_GuiKeyboard::menuAndStoredPlaceFollowTheWindow()
 
         QVERIFY(windows.click(*window, kCrossButton));
         QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-        QVERIFY2(m_home->storedValue(QStringLiteral("PosLeft")) == ClockHome::dword(place.x())
-                     && m_home->storedValue(QStringLiteral("PosTop")) == ClockHome::dword(place.y()),
+        const ClockHome &home = m_desktop.home();
+        QVERIFY2(home.storedValue(QStringLiteral("PosLeft")) == ClockHome::dword(place.x())
+                     && home.storedValue(QStringLiteral("PosTop")) == ClockHome::dword(place.y()),
                  qPrintable(QStringLiteral("start %1: stored %2, %3")
                                 .arg(start)
-                                .arg(m_home->storedValue(QStringLiteral("PosLeft")),
-                                     m_home->storedValue(QStringLiteral("PosTop")))));
-        m_clocks.clear();
+                                .arg(home.storedValue(QStringLiteral("PosLeft")),
+                                     home.storedValue(QStringLiteral("PosTop")))));
+        m_desktop.stopClocks();
     }
 }
 
@@ -196,7 +178,7 @@ void tst_GuiKeyboard::closingAboutGivesTheKeyboardBack_data()
 void tst_GuiKeyboard::closingAboutGivesTheKeyboardBack()
 {
     QFETCH(QString, desktop);
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     ClockProcess &clock = startClock(desktop);
     const auto window = startFocusedClock(clock);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -246,7 +228,7 @@ void tst_GuiKeyboard::colourListKeepsItsKeys()
     QFETCH(QString, desktop);
     QFETCH(QString, lastKey);
     QFETCH(QString, storedColour);
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     ClockProcess &clock = startClock(desktop);
     const auto window = startFocusedClock(clock);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -283,12 +265,12 @@ void tst_GuiKeyboard::colourListKeepsItsKeys()
 
     QVERIFY(windows.click(*window, kCrossButton));
     QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
-    QCOMPARE(m_home->storedValue(QStringLiteral("NumberForeColor")), storedColour);
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("NumberForeColor")), storedColour);
 }
 
 void tst_GuiKeyboard::mainWindowNamesNoUnmanagedParent()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     ClockProcess &clock = startClock();
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -306,7 +288,7 @@ void tst_GuiKeyboard::mainWindowNamesNoUnmanagedParent()
 
 void tst_GuiKeyboard::secondStartWithATokenShowsTheClock()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     ClockProcess &first = startClock();
     const auto window = first.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(first.exitDescription() + ' ' + first.output()));
@@ -315,9 +297,7 @@ void tst_GuiKeyboard::secondStartWithATokenShowsTheClock()
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
 
     // Started by a Wayland launcher: the token goes along with the request.
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        *m_desktop, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
-    ClockProcess &second = *m_clocks.back();
+    ClockProcess &second = m_desktop.addClock();
     second.setEnvironment(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-123"));
     QVERIFY(second.start());
     QVERIFY2(second.waitForCleanExit(kStartTimeoutMs), qPrintable(second.exitDescription()));
@@ -378,10 +358,8 @@ void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
         kStartTimeoutMs));
 
     // A navy window (as stored), on the compositor itself.
-    QVERIFY(m_home->storeSettings(QPoint(60, 70), transparency));
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        *m_desktop, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
-    ClockProcess &clock = *m_clocks.back();
+    QVERIFY(m_desktop.home().storeSettings(QPoint(60, 70), transparency));
+    ClockProcess &clock = m_desktop.addClock();
     clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
     clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QVERIFY(clock.start());

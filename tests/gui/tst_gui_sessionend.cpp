@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The end of a run as sessions end it: the display going away under the
 // clock, a close, and a save that cannot be done.
+#include "ClockDesktop.h"
 #include "ClockDriver.h"
-#include "ClockHome.h"
-#include "ClockProcess.h"
 #include "Polling.h"
+#include "TestFiles.h"
 #include "WaylandSession.h"
 #include "XSession.h"
 #include "XWindows.h"
@@ -36,18 +36,6 @@ const QByteArray kOldSettings = "Windows Registry Editor Version 5.00\n\n"
                                 "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
                                 "\"BackGroundColor\"=dword:00800000\n"
                                 "\"Transparency\"=\"N50\"\n";
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 mode_t fileType(const QString &path)
 {
@@ -127,38 +115,28 @@ private slots:
     void failedSaveIsReported();
 
 private:
-    ClockProcess &startClock(const XSession &session);
     std::unique_ptr<XSession> startSession();
 
-    std::unique_ptr<ClockHome> m_home;
-    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+    // Homes and clocks only: the cases start their desktops themselves.
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
 };
 
 void tst_GuiSessionEnd::initTestCase()
 {
-    const QString missing = XSession::missingPrograms(
-        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import", "weston"});
-    if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
+    QString error;
+    QVERIFY2(ClockDesktop::haveTools(XSession::Options{true, true},
+                                     {"xdotool", "import", "weston"}, &error),
+             qPrintable(error));
 }
 
 void tst_GuiSessionEnd::init()
 {
-    m_home = std::make_unique<ClockHome>();
-    QVERIFY(m_home->isValid());
+    QVERIFY(m_desktop.startCase());
 }
 
 void tst_GuiSessionEnd::cleanup()
 {
-    m_clocks.clear();
-    m_home.reset();
-}
-
-ClockProcess &tst_GuiSessionEnd::startClock(const XSession &session)
-{
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        session, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
-    return *m_clocks.back();
+    m_desktop.endCase();
 }
 
 // Each case that ends a server has one of its own.
@@ -178,7 +156,7 @@ void tst_GuiSessionEnd::lostXServerSavesTheRunsChanges()
     auto session = startSession();
     QVERIFY(session);
     const XWindows windows(*session);
-    ClockProcess &clock = startClock(*session);
+    ClockProcess &clock = m_desktop.addClock(*session);
     QVERIFY(clock.start());
     auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -198,14 +176,15 @@ void tst_GuiSessionEnd::lostXServerSavesTheRunsChanges()
     // Qt's own ending stays what it was: a failure.
     QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
     QVERIFY2(ownLines(clock.output()).isEmpty(), clock.output().constData());
-    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")),
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("BackGroundColor")),
              QStringLiteral("dword:000000ff"));
-    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+             QStringLiteral("\"N25\""));
 
     auto next = startSession();
     QVERIFY(next);
     const XWindows nextWindows(*next);
-    ClockProcess &again = startClock(*next);
+    ClockProcess &again = m_desktop.addClock(*next);
     QVERIFY(again.start());
     window = again.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
@@ -218,8 +197,7 @@ void tst_GuiSessionEnd::lostCompositorSavesTheSettings()
 {
     // Nothing drives a window on a headless compositor: the run's change is
     // the value a load finds missing, which only a save writes.
-    const QString settings = m_home->settingsFile();
-    QVERIFY(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    const QString settings = m_desktop.home().settingsFile();
     QVERIFY(writeFile(settings,
                       "Windows Registry Editor Version 5.00\n\n"
                       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
@@ -237,13 +215,13 @@ void tst_GuiSessionEnd::lostCompositorSavesTheSettings()
     QVERIFY2(wayland.start(&error), qPrintable(error));
     auto session = startSession(); // ClockProcess's environment; the clock does not use it
     QVERIFY(session);
-    ClockProcess &clock = startClock(*session);
+    ClockProcess &clock = m_desktop.addClock(*session);
     clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), wayland.socketPath());
     clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     QVERIFY(clock.start());
     // The instance channel is made just before the window is shown and the
     // settings are read.
-    const QDir runtime(m_home->path() + QLatin1String("/runtime"));
+    const QDir runtime(m_desktop.home().path() + QLatin1String("/runtime"));
     QVERIFY(waitUntil(
         [&] {
             const QStringList names = runtime.entryList(QDir::AllEntries | QDir::System
@@ -262,27 +240,28 @@ void tst_GuiSessionEnd::lostCompositorSavesTheSettings()
     const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
     QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
     QVERIFY2(clock.output().contains("The Wayland connection"), clock.output().constData());
-    QCOMPARE(m_home->storedValue(QStringLiteral("AutoRun")), QStringLiteral("\"NO\""));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("AutoRun")), QStringLiteral("\"NO\""));
     // What was loaded is what was saved; the compositor never told the place.
-    QCOMPARE(m_home->storedValue(QStringLiteral("BackGroundColor")),
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("BackGroundColor")),
              QStringLiteral("dword:000000ff"));
-    QCOMPARE(m_home->storedValue(QStringLiteral("IndicatorStyle")), ClockHome::dword(2));
-    QCOMPARE(m_home->storedValue(QStringLiteral("Transparency")), QStringLiteral("\"N25\""));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosLeft")), ClockHome::dword(60));
-    QCOMPARE(m_home->storedValue(QStringLiteral("PosTop")), ClockHome::dword(70));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("IndicatorStyle")), ClockHome::dword(2));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+             QStringLiteral("\"N25\""));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosLeft")), ClockHome::dword(60));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(70));
 }
 
 void tst_GuiSessionEnd::closeThenLostXServerSavesOnce()
 {
-    const QString folder = QFileInfo(m_home->settingsFile()).absolutePath();
+    const QString folder = QFileInfo(m_desktop.home().settingsFile()).absolutePath();
     QVERIFY(QDir().mkpath(folder));
-    ReplacementCounter saves(folder, QFileInfo(m_home->settingsFile()).fileName());
+    ReplacementCounter saves(folder, QFileInfo(m_desktop.home().settingsFile()).fileName());
     QVERIFY(saves.isValid());
 
     auto session = startSession();
     QVERIFY(session);
     const XWindows windows(*session);
-    ClockProcess &clock = startClock(*session);
+    ClockProcess &clock = m_desktop.addClock(*session);
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
@@ -319,9 +298,9 @@ void tst_GuiSessionEnd::failedSaveIsReported()
     QFETCH(QString, named);
     QFETCH(QString, reason);
 
-    const QString config = m_home->path() + QLatin1String("/config");
+    const QString config = m_desktop.home().path() + QLatin1String("/config");
     const QString folder = config + QLatin1String("/horvane");
-    const QString file = m_home->settingsFile();
+    const QString file = m_desktop.home().settingsFile();
     QVERIFY(QDir().mkpath(folder));
     auto undo = qScopeGuard([&] {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -363,7 +342,7 @@ void tst_GuiSessionEnd::failedSaveIsReported()
 
     auto session = startSession();
     QVERIFY(session);
-    ClockProcess &clock = startClock(*session);
+    ClockProcess &clock = m_desktop.addClock(*session);
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));

@@ -4,9 +4,8 @@
 // starts late or ends with the window in it, and a StatusNotifierWatcher on
 // a private session bus that answers, never answers, stops answering or
 // starts after the clock. The clock never waits for any of them.
+#include "ClockDesktop.h"
 #include "ClockDriver.h"
-#include "ClockHome.h"
-#include "ClockProcess.h"
 #include "DisplayReader.h"
 #include "Polling.h"
 #include "SessionBus.h"
@@ -47,7 +46,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void watcherNeverStallsTheClock_data();
     void watcherNeverStallsTheClock();
@@ -65,55 +63,40 @@ private:
     // click is a fresh one.
     bool clickHideButton(WindowId window) const;
 
-    std::unique_ptr<XSession> m_desktop;
-    std::unique_ptr<ClockHome> m_home;
-    std::vector<std::unique_ptr<ClockProcess>> m_clocks;
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
 };
 
 void tst_GuiTrayHosts::initTestCase()
 {
-    const QString missing = XSession::missingPrograms(
-        {"Xvfb", "openbox", "trayer", "xdotool", "xprop", "xwininfo", "import", "dbus-daemon"});
-    if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
-    // The tray comes and goes as each case wants.
-    m_desktop = std::make_unique<XSession>(XSession::Options{true, false});
     QString error;
-    if (!m_desktop->start(&error))
-        QFAIL(qPrintable(error));
+    // The tray comes and goes as each case wants.
+    QVERIFY2(m_desktop.start(XSession::Options{true, false},
+                             {"trayer", "xdotool", "import", "dbus-daemon"}, &error),
+             qPrintable(error));
 }
 
 void tst_GuiTrayHosts::init()
 {
-    m_home = std::make_unique<ClockHome>();
-    QVERIFY(m_home->isValid());
+    QVERIFY(m_desktop.startCase());
 }
 
 void tst_GuiTrayHosts::cleanup()
 {
-    m_clocks.clear();
-    m_desktop->stopTrayHost();
-    m_home.reset();
-}
-
-void tst_GuiTrayHosts::cleanupTestCase()
-{
-    m_clocks.clear();
-    m_desktop.reset();
+    m_desktop.endCase();
+    m_desktop.session().stopTrayHost();
 }
 
 ClockProcess &tst_GuiTrayHosts::startClock(const QString &busAddress)
 {
-    m_clocks.push_back(std::make_unique<ClockProcess>(
-        *m_desktop, QStringLiteral(HORVANE_CLOCK_PROGRAM), m_home->path()));
+    ClockProcess &clock = m_desktop.addClock();
     if (!busAddress.isEmpty())
-        m_clocks.back()->setEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-    return *m_clocks.back();
+        clock.setEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    return clock;
 }
 
 qint64 tst_GuiTrayHosts::longestStill(WindowId window, int durationMs) const
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     QElapsedTimer clock;
     clock.start();
     QImage shown;
@@ -136,7 +119,7 @@ qint64 tst_GuiTrayHosts::longestStill(WindowId window, int durationMs) const
 
 bool tst_GuiTrayHosts::clickHideButton(WindowId window) const
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     return windows.movePointer(QPoint(0, XSession::kScreenHeight - 1))
         && windows.click(window, kHideButton);
 }
@@ -178,7 +161,7 @@ void tst_GuiTrayHosts::watcherNeverStallsTheClock()
     if (stop == WatcherStop::BeforeTheClock) {
         // A watcher that never answered is no tray: the window stays.
         QVERIFY(bus.registeredItems().isEmpty());
-        const XWindows windows(*m_desktop);
+        const XWindows windows(m_desktop.session());
         QVERIFY(clickHideButton(*window));
         QTest::qWait(1000);
         QVERIFY(windows.state(*window).viewable);
@@ -191,7 +174,7 @@ void tst_GuiTrayHosts::watcherStartingAfterTheClockIsNoticedAndEnding()
     SessionBus bus;
     QString error;
     QVERIFY2(bus.start(&error), qPrintable(error));
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     ClockProcess &clock = startClock(bus.address());
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
@@ -216,7 +199,7 @@ void tst_GuiTrayHosts::watcherStartingAfterTheClockIsNoticedAndEnding()
 
 void tst_GuiTrayHosts::xTrayStartingAfterTheClockIsNoticed()
 {
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     ClockProcess &clock = startClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
@@ -226,7 +209,7 @@ void tst_GuiTrayHosts::xTrayStartingAfterTheClockIsNoticed()
     QVERIFY(windows.state(*window).viewable);
 
     QString error;
-    QVERIFY2(m_desktop->startTrayHost(&error), qPrintable(error));
+    QVERIFY2(m_desktop.session().startTrayHost(&error), qPrintable(error));
     // The icon comes to it, and the window can hide there.
     QVERIFY2(clock.waitForTrayIcon(kStartTimeoutMs), "no tray icon appeared");
     QVERIFY(clickHideButton(*window));
@@ -237,8 +220,8 @@ void tst_GuiTrayHosts::xTrayStartingAfterTheClockIsNoticed()
 void tst_GuiTrayHosts::xTrayEndingBringsTheWindowBack()
 {
     QString error;
-    QVERIFY2(m_desktop->startTrayHost(&error), qPrintable(error));
-    const XWindows windows(*m_desktop);
+    QVERIFY2(m_desktop.session().startTrayHost(&error), qPrintable(error));
+    const XWindows windows(m_desktop.session());
     ClockProcess &clock = startClock();
     QVERIFY(clock.start());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
@@ -248,7 +231,7 @@ void tst_GuiTrayHosts::xTrayEndingBringsTheWindowBack()
     QVERIFY(waitUntil([&] { return !windows.state(*window).viewable; }, kActionTimeoutMs));
 
     // Nothing else could bring the window back.
-    m_desktop->stopTrayHost();
+    m_desktop.session().stopTrayHost();
     QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
     QVERIFY(clock.isRunning());
 }

@@ -22,7 +22,7 @@ GeometryKey clockDisplay()
 
 } // namespace
 
-class TestDisplayGeometry : public QObject
+class tst_DisplayGeometry : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private slots:
     void onlyAChangedKeyRebuilds();
 };
 
-void TestDisplayGeometry::clockDisplayKeepsItsPixelsInLittleMemory()
+void tst_DisplayGeometry::clockDisplayKeepsItsPixelsInLittleMemory()
 {
     DisplayGeometry geometry;
     QVERIFY(geometry.update(clockDisplay()));
@@ -46,7 +46,7 @@ void TestDisplayGeometry::clockDisplayKeepsItsPixelsInLittleMemory()
         QVERIFY(geometry.spansEnd(polygon) > geometry.spansBegin(polygon));
 }
 
-void TestDisplayGeometry::overlappingCellsAreScanConvertedWhole_data()
+void tst_DisplayGeometry::overlappingCellsAreScanConvertedWhole_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("signs");
@@ -56,7 +56,7 @@ void TestDisplayGeometry::overlappingCellsAreScanConvertedWhole_data()
     QTest::newRow("no picture") << 153 << 8 << false;
 }
 
-void TestDisplayGeometry::overlappingCellsAreScanConvertedWhole()
+void tst_DisplayGeometry::overlappingCellsAreScanConvertedWhole()
 {
     QFETCH(int, width);
     QFETCH(int, signs);
@@ -70,7 +70,7 @@ void TestDisplayGeometry::overlappingCellsAreScanConvertedWhole()
     QVERIFY(!geometry.composable());
 }
 
-void TestDisplayGeometry::memoryGoesBackWhenTheGeometryShrinks()
+void tst_DisplayGeometry::memoryGoesBackWhenTheGeometryShrinks()
 {
     GeometryKey large = clockDisplay();
     large.frame = {1900, 500, 2, 200, bkUP, bkDown, 1, 1};
@@ -86,7 +86,7 @@ void TestDisplayGeometry::memoryGoesBackWhenTheGeometryShrinks()
     QVERIFY(geometry.bytes() < 64 * 1024);
 }
 
-void TestDisplayGeometry::onlyAChangedKeyRebuilds()
+void tst_DisplayGeometry::onlyAChangedKeyRebuilds()
 {
     DisplayGeometry geometry;
     QVERIFY(geometry.update(clockDisplay()));
@@ -99,5 +99,5 @@ void TestDisplayGeometry::onlyAChangedKeyRebuilds()
     QVERIFY(geometry.update(hovered));
 }
 
-QTEST_APPLESS_MAIN(TestDisplayGeometry)
+QTEST_APPLESS_MAIN(tst_DisplayGeometry)
 #include "tst_displaygeometry.moc"

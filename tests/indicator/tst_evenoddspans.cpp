@@ -298,7 +298,7 @@ TPoint P(std::int32_t x, std::int32_t y)
 Q_DECLARE_METATYPE(PolygonSet)
 Q_DECLARE_METATYPE(std::vector<Span>)
 
-class TestEvenOddSpans : public QObject {
+class tst_EvenOddSpans : public QObject {
     Q_OBJECT
 
 private slots:
@@ -314,7 +314,7 @@ private slots:
     void reusedOutputIsReplaced();
 };
 
-void TestEvenOddSpans::handMadeCases_data()
+void tst_EvenOddSpans::handMadeCases_data()
 {
     QTest::addColumn<PolygonSet>("set");
     QTest::addColumn<int>("width");
@@ -379,7 +379,7 @@ void TestEvenOddSpans::handMadeCases_data()
         << degenerate << 10 << 10 << std::vector<Span> {};
 }
 
-void TestEvenOddSpans::handMadeCases()
+void tst_EvenOddSpans::handMadeCases()
 {
     QFETCH(PolygonSet, set);
     QFETCH(int, width);
@@ -391,7 +391,7 @@ void TestEvenOddSpans::handMadeCases()
     QCOMPARE(Describe(Scan(set, width, height)), Describe(normalized));
 }
 
-void TestEvenOddSpans::matchesQRegionForRandomLists_data()
+void tst_EvenOddSpans::matchesQRegionForRandomLists_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("seed");
@@ -406,7 +406,7 @@ void TestEvenOddSpans::matchesQRegionForRandomLists_data()
     QTest::newRow("piled up") << int(Kind::Piles) << 17 << 150;
 }
 
-void TestEvenOddSpans::matchesQRegionForRandomLists()
+void tst_EvenOddSpans::matchesQRegionForRandomLists()
 {
     QFETCH(int, kind);
     QFETCH(int, seed);
@@ -434,7 +434,7 @@ void TestEvenOddSpans::matchesQRegionForRandomLists()
 
 // The exact model below stands in for Qt on huge input, so it must agree with
 // Qt wherever Qt can answer.
-void TestEvenOddSpans::modelMatchesQRegion()
+void tst_EvenOddSpans::modelMatchesQRegion()
 {
     std::mt19937 rng(21);
     for (int list = 0; list < 300; ++list) {
@@ -443,7 +443,7 @@ void TestEvenOddSpans::modelMatchesQRegion()
     }
 }
 
-void TestEvenOddSpans::hugeCoordinatesMatchModel()
+void tst_EvenOddSpans::hugeCoordinatesMatchModel()
 {
     std::mt19937 rng(22);
     for (int list = 0; list < 400; ++list) {
@@ -469,7 +469,7 @@ void TestEvenOddSpans::hugeCoordinatesMatchModel()
              Describe(std::vector<Span> {{INT_MAX - 2, 0, 2}, {INT_MAX - 1, 0, 2}}));
 }
 
-void TestEvenOddSpans::emptyClipGivesNothing_data()
+void tst_EvenOddSpans::emptyClipGivesNothing_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -478,7 +478,7 @@ void TestEvenOddSpans::emptyClipGivesNothing_data()
     QTest::newRow("negative") << -5 << -5;
 }
 
-void TestEvenOddSpans::emptyClipGivesNothing()
+void tst_EvenOddSpans::emptyClipGivesNothing()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -487,7 +487,7 @@ void TestEvenOddSpans::emptyClipGivesNothing()
     QVERIFY(Scan(set, width, height).empty());
 }
 
-void TestEvenOddSpans::countsBeyondPointsAreCut()
+void tst_EvenOddSpans::countsBeyondPointsAreCut()
 {
     // Two triangles' worth of points, but counts claim more: the first
     // polygon takes what exists, later ones get nothing, nothing is read past.
@@ -516,7 +516,7 @@ void TestEvenOddSpans::countsBeyondPointsAreCut()
     QVERIFY(spans.empty());
 }
 
-void TestEvenOddSpans::reusedOutputIsReplaced()
+void tst_EvenOddSpans::reusedOutputIsReplaced()
 {
     PolygonSet set;
     set.add({P(1, 1), P(3, 1), P(3, 2), P(1, 2)});
@@ -525,5 +525,5 @@ void TestEvenOddSpans::reusedOutputIsReplaced()
     QCOMPARE(Describe(spans), Describe(std::vector<Span> {{1, 1, 3}}));
 }
 
-QTEST_APPLESS_MAIN(TestEvenOddSpans)
+QTEST_APPLESS_MAIN(tst_EvenOddSpans)
 #include "tst_evenoddspans.moc"

@@ -15,7 +15,7 @@ class ClockFace : public TOrvelLiquidIndicator
     Q_OBJECT
 };
 
-class TestIndicatorAccessible : public QObject
+class tst_IndicatorAccessible : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ private slots:
     void announcesEveryNewText();
 };
 
-void TestIndicatorAccessible::readsAsALabelNamedByItsText_data()
+void tst_IndicatorAccessible::readsAsALabelNamedByItsText_data()
 {
     QTest::addColumn<bool>("derived");
     QTest::addColumn<bool>("enabled");
@@ -38,7 +38,7 @@ void TestIndicatorAccessible::readsAsALabelNamedByItsText_data()
     QTest::newRow("derived class") << true << true << QByteArray("-1.5E");
 }
 
-void TestIndicatorAccessible::readsAsALabelNamedByItsText()
+void tst_IndicatorAccessible::readsAsALabelNamedByItsText()
 {
     QFETCH(bool, derived);
     QFETCH(bool, enabled);
@@ -64,7 +64,7 @@ void TestIndicatorAccessible::readsAsALabelNamedByItsText()
     QCOMPARE(parent->indexOfChild(iface), 0);
 }
 
-void TestIndicatorAccessible::aNameTheProgramGaveStands()
+void tst_IndicatorAccessible::aNameTheProgramGaveStands()
 {
     TOrvelLiquidIndicator indicator;
     indicator.setAccessibleName(QStringLiteral("Kitchen timer"));
@@ -77,7 +77,7 @@ void TestIndicatorAccessible::aNameTheProgramGaveStands()
     QCOMPARE(reader.namesAnnounced(), QStringList());
 }
 
-void TestIndicatorAccessible::announcesEveryNewText()
+void tst_IndicatorAccessible::announcesEveryNewText()
 {
     TOrvelLiquidIndicator indicator;
     const ReaderStandIn reader(&indicator);
@@ -90,5 +90,5 @@ void TestIndicatorAccessible::announcesEveryNewText()
     QCOMPARE(reader.namesAnnounced(), QStringList({"12:34:56", "12:34:57"}));
 }
 
-QTEST_MAIN(TestIndicatorAccessible)
+QTEST_MAIN(tst_IndicatorAccessible)
 #include "tst_indicatoraccessible.moc"

@@ -63,7 +63,7 @@ const QPoint kGap(86, 4); // background between the bevels and the cells
 
 } // namespace
 
-class TestIndicatorLooks : public QObject
+class tst_IndicatorLooks : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private slots:
     void emptyMaterialsLeaveThePlainPicture();
 };
 
-void TestIndicatorLooks::schemesSetTheirFiveColours_data()
+void tst_IndicatorLooks::schemesSetTheirFiveColours_data()
 {
     QTest::addColumn<int>("scheme");
     QTest::addColumn<uint>("back");
@@ -107,7 +107,7 @@ void TestIndicatorLooks::schemesSetTheirFiveColours_data()
     QTest::newRow("csZENTA") << int(csZENTA) << 0xA00000u << 0xA00000u << 0x804000u << 0xDAF376u << 0x00FFFFu;
 }
 
-void TestIndicatorLooks::schemesSetTheirFiveColours()
+void tst_IndicatorLooks::schemesSetTheirFiveColours()
 {
     QFETCH(int, scheme);
     QFETCH(uint, back);
@@ -132,7 +132,7 @@ void TestIndicatorLooks::schemesSetTheirFiveColours()
     QCOMPARE(f.indicator->buffer().pixel(kGap), pixelOf(back));
 }
 
-void TestIndicatorLooks::schemeRendersOnlyWhenItsEventArrives()
+void tst_IndicatorLooks::schemeRendersOnlyWhenItsEventArrives()
 {
     Fixture f;
     const QImage before = f.indicator->buffer();
@@ -143,7 +143,7 @@ void TestIndicatorLooks::schemeRendersOnlyWhenItsEventArrives()
     QCOMPARE(f.indicator->buffer().pixel(kGap), pixelOf(0x000000));
 }
 
-void TestIndicatorLooks::schemeWaitsForTheControlToBeLoaded()
+void tst_IndicatorLooks::schemeWaitsForTheControlToBeLoaded()
 {
     Fixture f(false);
     f.indicator->setColorScheme(csBlack);
@@ -156,7 +156,7 @@ void TestIndicatorLooks::schemeWaitsForTheControlToBeLoaded()
     QCOMPARE(f.indicator->backColor(), TColor(0));
 }
 
-void TestIndicatorLooks::schemeIsARecordOfTheLastAssignment()
+void tst_IndicatorLooks::schemeIsARecordOfTheLastAssignment()
 {
     Fixture f;
     f.indicator->setColorScheme(csWhite);
@@ -168,7 +168,7 @@ void TestIndicatorLooks::schemeIsARecordOfTheLastAssignment()
     QCOMPARE(f.indicator->numberForeColor(), TColor(0x000000));
 }
 
-void TestIndicatorLooks::hoverColourPaintsTheLitSegments_data()
+void tst_IndicatorLooks::hoverColourPaintsTheLitSegments_data()
 {
     QTest::addColumn<int>("action");
     QTest::addColumn<bool>("hoverColour");
@@ -178,7 +178,7 @@ void TestIndicatorLooks::hoverColourPaintsTheLitSegments_data()
     QTest::newRow("maBoth") << int(maBoth) << true;
 }
 
-void TestIndicatorLooks::hoverColourPaintsTheLitSegments()
+void tst_IndicatorLooks::hoverColourPaintsTheLitSegments()
 {
     QFETCH(int, action);
     QFETCH(bool, hoverColour);
@@ -197,7 +197,7 @@ void TestIndicatorLooks::hoverColourPaintsTheLitSegments()
     QVERIFY(f.count(normal) > 0);
 }
 
-void TestIndicatorLooks::hoveredWidthsThickenStrokesAndShrinkDots()
+void tst_IndicatorLooks::hoveredWidthsThickenStrokesAndShrinkDots()
 {
     for (TOVIndicatorKind kind : {ik7segment, ik5x7matrix}) {
         Fixture f;
@@ -221,7 +221,7 @@ void TestIndicatorLooks::hoveredWidthsThickenStrokesAndShrinkDots()
     }
 }
 
-void TestIndicatorLooks::materialShadesSaturate_data()
+void tst_IndicatorLooks::materialShadesSaturate_data()
 {
     QTest::addColumn<int>("amount");
     QTest::addColumn<QList<int>>("bytes");
@@ -231,7 +231,7 @@ void TestIndicatorLooks::materialShadesSaturate_data()
     QTest::newRow("msmLight shadow") << 32 << QList<int>{82, 132, 255};
 }
 
-void TestIndicatorLooks::materialShadesSaturate()
+void tst_IndicatorLooks::materialShadesSaturate()
 {
     QFETCH(int, amount);
     QFETCH(QList<int>, bytes);
@@ -244,7 +244,7 @@ void TestIndicatorLooks::materialShadesSaturate()
             QCOMPARE(shaded.pixel(x, y), qRgb(bytes[0], bytes[1], bytes[2]));
 }
 
-void TestIndicatorLooks::shadedMaterialTouchesOnlyPixelBytes()
+void tst_IndicatorLooks::shadedMaterialTouchesOnlyPixelBytes()
 {
     // A 5-pixel row has 15 pixel bytes and one byte of padding.
     QImage material(5, 3, QImage::Format_RGB888);
@@ -258,7 +258,7 @@ void TestIndicatorLooks::shadedMaterialTouchesOnlyPixelBytes()
     }
 }
 
-void TestIndicatorLooks::tiledMaterialStartsAtTheCorner()
+void tst_IndicatorLooks::tiledMaterialStartsAtTheCorner()
 {
     Fixture f;
     f.indicator->setIndicatorWidth(153);
@@ -277,7 +277,7 @@ void TestIndicatorLooks::tiledMaterialStartsAtTheCorner()
             QCOMPARE(picture.pixel(x, y), tile.pixel(x % 10, y % 10));
 }
 
-void TestIndicatorLooks::materialLayerMatchesThePainter_data()
+void tst_IndicatorLooks::materialLayerMatchesThePainter_data()
 {
     QTest::addColumn<QSize>("material");
     QTest::addColumn<QSize>("area");
@@ -302,7 +302,7 @@ void TestIndicatorLooks::materialLayerMatchesThePainter_data()
 
 // The layer keeps only the samples that land on the picture; every pixel
 // must still be the one the painter lays, shaded or not.
-void TestIndicatorLooks::materialLayerMatchesThePainter()
+void tst_IndicatorLooks::materialLayerMatchesThePainter()
 {
     QFETCH(QSize, material);
     QFETCH(QSize, area);
@@ -339,7 +339,7 @@ void TestIndicatorLooks::materialLayerMatchesThePainter()
     QCOMPARE(shaded, expectedShaded);
 }
 
-void TestIndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand_data()
+void tst_IndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("alongX");
@@ -353,7 +353,7 @@ void TestIndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand_data()
 // A 1-bit material, black in its first half and white in the second,
 // stretched over 1920 pixels: each picture pixel shows a material pixel
 // from the part that lands on it.
-void TestIndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand()
+void tst_IndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand()
 {
     QFETCH(int, length);
     QFETCH(bool, alongX);
@@ -382,7 +382,7 @@ void TestIndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand()
     }
 }
 
-void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
+void tst_IndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
 {
     const QImage material = positionCoded(50, 20);
     for (int angle : {0, 300, 1800}) {
@@ -409,7 +409,7 @@ void TestIndicatorLooks::stretchedMaterialStaysUprightWhenTurned()
     }
 }
 
-void TestIndicatorLooks::bevelsAndUnlitSegmentsUseTheShadedCopies()
+void tst_IndicatorLooks::bevelsAndUnlitSegmentsUseTheShadedCopies()
 {
     Fixture f;
     QImage material(8, 8, QImage::Format_RGB32);
@@ -427,7 +427,7 @@ void TestIndicatorLooks::bevelsAndUnlitSegmentsUseTheShadedCopies()
     QCOMPARE(f.indicator->buffer().pixel(unlitBar), qRgb(50, 100, 230));
 }
 
-void TestIndicatorLooks::foreMaterialGivesWayToTheHoverColour()
+void tst_IndicatorLooks::foreMaterialGivesWayToTheHoverColour()
 {
     Fixture f;
     f.indicator->setIndicatorstring("8");
@@ -446,7 +446,7 @@ void TestIndicatorLooks::foreMaterialGivesWayToTheHoverColour()
     QCOMPARE(f.indicator->buffer().pixel(litBar), pixelOf(0x363636));
 }
 
-void TestIndicatorLooks::emptyMaterialsLeaveThePlainPicture()
+void tst_IndicatorLooks::emptyMaterialsLeaveThePlainPicture()
 {
     Fixture plain;
     plain.indicator->setIndicatorstring("12.5");
@@ -459,5 +459,5 @@ void TestIndicatorLooks::emptyMaterialsLeaveThePlainPicture()
     QCOMPARE(f.indicator->buffer(), plain.indicator->buffer());
 }
 
-QTEST_MAIN(TestIndicatorLooks)
+QTEST_MAIN(tst_IndicatorLooks)
 #include "tst_indicatorlooks.moc"

@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-class TestOrvelLiquidIndicator : public QObject
+class tst_OrvelLiquidIndicator : public QObject
 {
     Q_OBJECT
 
@@ -104,7 +104,7 @@ private slots:
     void absurdValuesNeverCrash();
 };
 
-void TestOrvelLiquidIndicator::constructionGivesTheDefaults()
+void tst_OrvelLiquidIndicator::constructionGivesTheDefaults()
 {
     TOrvelLiquidIndicator indicator;
     QCOMPARE(indicator.size(), QSize(172, 36));
@@ -141,7 +141,7 @@ void TestOrvelLiquidIndicator::constructionGivesTheDefaults()
     QVERIFY(!indicator.clipRegion());
 }
 
-void TestOrvelLiquidIndicator::settersRefuseNonPositiveValues_data()
+void tst_OrvelLiquidIndicator::settersRefuseNonPositiveValues_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<int>("value");
@@ -152,7 +152,7 @@ void TestOrvelLiquidIndicator::settersRefuseNonPositiveValues_data()
     QTest::newRow("OuterBevelWidth -2") << QByteArray("OuterBevelWidth") << -2;
 }
 
-void TestOrvelLiquidIndicator::settersRefuseNonPositiveValues()
+void tst_OrvelLiquidIndicator::settersRefuseNonPositiveValues()
 {
     QFETCH(QByteArray, property);
     QFETCH(int, value);
@@ -164,7 +164,7 @@ void TestOrvelLiquidIndicator::settersRefuseNonPositiveValues()
     QCOMPARE(f.indicator->size(), size);
 }
 
-void TestOrvelLiquidIndicator::negativeGapAndAngleAreStored()
+void tst_OrvelLiquidIndicator::negativeGapAndAngleAreStored()
 {
     Fixture f;
     f.indicator->setIndicatorGap(-5);
@@ -174,7 +174,7 @@ void TestOrvelLiquidIndicator::negativeGapAndAngleAreStored()
     QCOMPARE(f.indicator->size(), QSize(147, 147));
 }
 
-void TestOrvelLiquidIndicator::unloadedControlOnlyStoresSizeButRedrawsColours()
+void tst_OrvelLiquidIndicator::unloadedControlOnlyStoresSizeButRedrawsColours()
 {
     Fixture f(false);
     f.indicator->setIndicatorWidth(200);
@@ -194,7 +194,7 @@ void TestOrvelLiquidIndicator::unloadedControlOnlyStoresSizeButRedrawsColours()
     QCOMPARE(f.indicator->backColor(), TColor(0x123456));
 }
 
-void TestOrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay_data()
+void tst_OrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay_data()
 {
     QTest::addColumn<int>("angle");
     QTest::addColumn<QSize>("newSize");
@@ -205,7 +205,7 @@ void TestOrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay_data()
     QTest::newRow("1800") << 1800 << QSize(90, 30) << 90 << 30;
 }
 
-void TestOrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay()
+void tst_OrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay()
 {
     QFETCH(int, angle);
     QFETCH(QSize, newSize);
@@ -222,7 +222,7 @@ void TestOrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay()
     QCOMPARE(f.indicator->buffer().size(), newSize);
 }
 
-void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack_data()
+void tst_OrvelLiquidIndicator::offAxisAnglesSnapTheControlBack_data()
 {
     QTest::addColumn<int>("angle");
     QTest::addColumn<QSize>("rotated");
@@ -231,7 +231,7 @@ void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack_data()
     QTest::newRow("-450") << -450 << QSize(147, 147);
 }
 
-void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack()
+void tst_OrvelLiquidIndicator::offAxisAnglesSnapTheControlBack()
 {
     QFETCH(int, angle);
     QFETCH(QSize, rotated);
@@ -252,7 +252,7 @@ void TestOrvelLiquidIndicator::offAxisAnglesSnapTheControlBack()
     }
 }
 
-void TestOrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce_data()
+void tst_OrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce_data()
 {
     QTest::addColumn<int>("angle");
     QTest::addColumn<QSize>("newSize");
@@ -265,7 +265,7 @@ void TestOrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce_data()
 
 // Qt tells a hidden widget nothing of a resize; the control must not wait
 // until it is shown to follow one.
-void TestOrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce()
+void tst_OrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce()
 {
     QFETCH(int, angle);
     QFETCH(QSize, newSize);
@@ -283,7 +283,7 @@ void TestOrvelLiquidIndicator::hiddenControlTakesAnOutsideResizeAtOnce()
     QVERIFY(!f.indicator->isVisible());
 }
 
-void TestOrvelLiquidIndicator::constructionPostsNoRefresh()
+void tst_OrvelLiquidIndicator::constructionPostsNoRefresh()
 {
     QWidget host;
     auto *indicator = new TOrvelLiquidIndicator(&host);
@@ -294,7 +294,7 @@ void TestOrvelLiquidIndicator::constructionPostsNoRefresh()
 
 // The text stands right-aligned in the last cells; a display with more
 // cells than are laid out must still show it.
-void TestOrvelLiquidIndicator::textShowsBeyondTheLaidOutCellCount()
+void tst_OrvelLiquidIndicator::textShowsBeyondTheLaidOutCellCount()
 {
     Fixture f;
     f.indicator->setIndicatorWidth(30000);
@@ -310,7 +310,7 @@ void TestOrvelLiquidIndicator::textShowsBeyondTheLaidOutCellCount()
     QVERIFY(litPixels > 0);
 }
 
-void TestOrvelLiquidIndicator::undrawablePictureLeavesNothingVisible()
+void tst_OrvelLiquidIndicator::undrawablePictureLeavesNothingVisible()
 {
     Fixture f;
     f.indicator->setIndicatorWidth(20000);
@@ -321,7 +321,7 @@ void TestOrvelLiquidIndicator::undrawablePictureLeavesNothingVisible()
     QVERIFY((f.indicator->mask() & f.indicator->rect()).isEmpty());
 }
 
-void TestOrvelLiquidIndicator::windowOutlineBecomesTheMask()
+void tst_OrvelLiquidIndicator::windowOutlineBecomesTheMask()
 {
     Fixture f;
     f.indicator->setIndicatorAngle(300);
@@ -338,7 +338,7 @@ void TestOrvelLiquidIndicator::windowOutlineBecomesTheMask()
     QCOMPARE(f.indicator->mask(), QRegion(0, 0, 172, 36));
 }
 
-void TestOrvelLiquidIndicator::controlWithoutParentKeepsNoOutline()
+void tst_OrvelLiquidIndicator::controlWithoutParentKeepsNoOutline()
 {
     TOrvelLiquidIndicator indicator;
     indicator.Loaded();
@@ -351,7 +351,7 @@ void TestOrvelLiquidIndicator::controlWithoutParentKeepsNoOutline()
     indicator.setParent(nullptr);
 }
 
-void TestOrvelLiquidIndicator::pictureHasBackgroundBevelsAndSegments()
+void tst_OrvelLiquidIndicator::pictureHasBackgroundBevelsAndSegments()
 {
     Fixture f;
     f.indicator->setIndicatorKind(ik7segment);
@@ -372,7 +372,7 @@ void TestOrvelLiquidIndicator::pictureHasBackgroundBevelsAndSegments()
     QCOMPARE(f.indicator->unlitPolygons().number, 73);
 }
 
-void TestOrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen_data()
+void tst_OrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen_data()
 {
     QTest::addColumn<int>("angle");
     QTest::newRow("0") << 0;
@@ -381,7 +381,7 @@ void TestOrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen_data()
     QTest::newRow("3600") << 3600;
 }
 
-void TestOrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen()
+void tst_OrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen()
 {
     QFETCH(int, angle);
     Fixture f;
@@ -394,7 +394,7 @@ void TestOrvelLiquidIndicator::bevelsStayLitFromTheUpperLeftOfTheScreen()
     QCOMPARE(f.pixel(171, 18), pixelOf(0xBDBDBD));
 }
 
-void TestOrvelLiquidIndicator::transparentModesChooseClipAndOpacity()
+void tst_OrvelLiquidIndicator::transparentModesChooseClipAndOpacity()
 {
     Fixture f;
     f.indicator->setIndicatorstring("1");
@@ -429,7 +429,7 @@ void TestOrvelLiquidIndicator::transparentModesChooseClipAndOpacity()
     QVERIFY(!f.indicator->clipRegion());
 }
 
-void TestOrvelLiquidIndicator::transparentAllWithNothingToShowHasEmptyClip()
+void tst_OrvelLiquidIndicator::transparentAllWithNothingToShowHasEmptyClip()
 {
     Fixture f;
     f.indicator->setOuterBevel(bkNone);
@@ -439,7 +439,7 @@ void TestOrvelLiquidIndicator::transparentAllWithNothingToShowHasEmptyClip()
     QVERIFY(f.indicator->clipRegion()->isEmpty());
 }
 
-void TestOrvelLiquidIndicator::paintCopiesThePicture()
+void tst_OrvelLiquidIndicator::paintCopiesThePicture()
 {
     Fixture f;
     f.indicator->setIndicatorstring("12.5");
@@ -447,7 +447,7 @@ void TestOrvelLiquidIndicator::paintCopiesThePicture()
     QCOMPARE(painted, f.indicator->buffer());
 }
 
-void TestOrvelLiquidIndicator::refreshEventsAreNeverMerged()
+void tst_OrvelLiquidIndicator::refreshEventsAreNeverMerged()
 {
     Fixture f;
     RefreshCounter counter(f.indicator);
@@ -469,7 +469,7 @@ void TestOrvelLiquidIndicator::refreshEventsAreNeverMerged()
     QCOMPARE(f.indicator->buffer(), before);
 }
 
-void TestOrvelLiquidIndicator::repaintsWhatChanged_data()
+void tst_OrvelLiquidIndicator::repaintsWhatChanged_data()
 {
     QTest::addColumn<std::function<void(TOrvelLiquidIndicator *)>>("change");
     QTest::addColumn<bool>("whole");
@@ -496,7 +496,7 @@ void TestOrvelLiquidIndicator::repaintsWhatChanged_data()
 
 // A new text repaints the box of the pixels it changed, and the screen
 // then shows the new picture; everything else repaints the whole control.
-void TestOrvelLiquidIndicator::repaintsWhatChanged()
+void tst_OrvelLiquidIndicator::repaintsWhatChanged()
 {
     QFETCH(std::function<void(TOrvelLiquidIndicator *)>, change);
     QFETCH(bool, whole);
@@ -531,7 +531,7 @@ void TestOrvelLiquidIndicator::repaintsWhatChanged()
              f.indicator->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
-void TestOrvelLiquidIndicator::dragOnTheOutlineMovesTheControl()
+void tst_OrvelLiquidIndicator::dragOnTheOutlineMovesTheControl()
 {
     Fixture f;
     f.host.show();
@@ -545,7 +545,7 @@ void TestOrvelLiquidIndicator::dragOnTheOutlineMovesTheControl()
     QCOMPARE(f.indicator->pos(), QPoint(40, 30));
 }
 
-void TestOrvelLiquidIndicator::disabledControlDoesNotMove()
+void tst_OrvelLiquidIndicator::disabledControlDoesNotMove()
 {
     Fixture f;
     f.host.show();
@@ -558,7 +558,7 @@ void TestOrvelLiquidIndicator::disabledControlDoesNotMove()
     QCOMPARE(f.indicator->pos(), QPoint(10, 10));
 }
 
-void TestOrvelLiquidIndicator::absurdValuesNeverCrash_data()
+void tst_OrvelLiquidIndicator::absurdValuesNeverCrash_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
@@ -574,7 +574,7 @@ void TestOrvelLiquidIndicator::absurdValuesNeverCrash_data()
                                << QVariant(QByteArray(4 << 20, '8'));
 }
 
-void TestOrvelLiquidIndicator::absurdValuesNeverCrash()
+void tst_OrvelLiquidIndicator::absurdValuesNeverCrash()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
@@ -593,5 +593,5 @@ void TestOrvelLiquidIndicator::absurdValuesNeverCrash()
     }
 }
 
-QTEST_MAIN(TestOrvelLiquidIndicator)
+QTEST_MAIN(tst_OrvelLiquidIndicator)
 #include "tst_orvelliquidindicator.moc"

@@ -200,7 +200,7 @@ QByteArrayList digestsOfAllDisplays()
 
 } // namespace
 
-class TestRenderDigests : public QObject
+class tst_RenderDigests : public QObject
 {
     Q_OBJECT
 
@@ -208,7 +208,7 @@ private slots:
     void rendersMatchTheRecordedOnes();
 };
 
-void TestRenderDigests::rendersMatchTheRecordedOnes()
+void tst_RenderDigests::rendersMatchTheRecordedOnes()
 {
     const QByteArrayList digests = digestsOfAllDisplays();
     const QString recordTo = qEnvironmentVariable("HORVANE_RECORD_DIGESTS");
@@ -226,5 +226,5 @@ void TestRenderDigests::rendersMatchTheRecordedOnes()
         QCOMPARE(digests[i], expected[i]);
 }
 
-QTEST_MAIN(TestRenderDigests)
+QTEST_MAIN(tst_RenderDigests)
 #include "tst_renderdigests.moc"

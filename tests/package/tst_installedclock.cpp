@@ -5,8 +5,8 @@
 // whose class is the one the installed launcher names, so that task
 // managers match the two. Run by check_packages.sh while the packages are
 // installed.
-#include "ClockHome.h"
-#include "ClockProcess.h"
+#include "ClockDesktop.h"
+#include "TestFiles.h"
 #include "XSession.h"
 #include "XWindows.h"
 
@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
@@ -23,12 +22,9 @@ constexpr int kStartTimeoutMs = 20000;
 // The value of one key of the launcher's [Desktop Entry] group.
 QString launcherValue(const QString &launcher, const QString &key)
 {
-    QFile file(launcher);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(key),
                                   QRegularExpression::MultilineOption);
-    return line.match(QString::fromUtf8(file.readAll())).captured(1).trimmed();
+    return line.match(QString::fromUtf8(contentsOf(launcher))).captured(1).trimmed();
 }
 
 } // namespace
@@ -39,24 +35,30 @@ class tst_InstalledClock : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void showsItsWindowAsTheLauncherNamesIt();
-    void cleanupTestCase();
 
 private:
-    std::unique_ptr<XSession> m_desktop;
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_INSTALLED_CLOCK)};
 };
 
 void tst_InstalledClock::initTestCase()
 {
     QVERIFY2(QFile::exists(QStringLiteral(HORVANE_INSTALLED_CLOCK)),
              HORVANE_INSTALLED_CLOCK " is not installed");
-    const QString missing = XSession::missingPrograms({"Xvfb", "openbox", "xprop", "xwininfo"});
-    if (!missing.isEmpty())
-        QFAIL(qPrintable(QStringLiteral("missing tools: ") + missing));
-    m_desktop = std::make_unique<XSession>(XSession::Options{true, false});
     QString error;
-    if (!m_desktop->start(&error))
-        QFAIL(qPrintable(error));
+    QVERIFY2(m_desktop.start(XSession::Options{true, false}, {}, &error), qPrintable(error));
+}
+
+void tst_InstalledClock::init()
+{
+    QVERIFY(m_desktop.startCase());
+}
+
+void tst_InstalledClock::cleanup()
+{
+    m_desktop.endCase();
 }
 
 void tst_InstalledClock::showsItsWindowAsTheLauncherNamesIt()
@@ -65,24 +67,17 @@ void tst_InstalledClock::showsItsWindowAsTheLauncherNamesIt()
         launcherValue(QStringLiteral(HORVANE_INSTALLED_LAUNCHER), QStringLiteral("StartupWMClass"));
     QVERIFY2(!windowClass.isEmpty(), HORVANE_INSTALLED_LAUNCHER " names no window class");
 
-    ClockHome home;
-    QVERIFY(home.isValid());
-    ClockProcess clock(*m_desktop, QStringLiteral(HORVANE_INSTALLED_CLOCK), home.path());
+    ClockProcess &clock = m_desktop.addClock();
     QVERIFY2(clock.start(), "cannot start " HORVANE_INSTALLED_CLOCK);
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, clock.output().constData());
 
-    const XWindows windows(*m_desktop);
+    const XWindows windows(m_desktop.session());
     QCOMPARE(windows.state(*window).geometry.size(),
              QSize(ClockProcess::kWidth, ClockProcess::kHeight));
     // xprop: WM_CLASS(STRING) = "instance", "Class"
     const QByteArray classes = windows.property(*window, QStringLiteral("WM_CLASS")).trimmed();
     QVERIFY2(classes.endsWith(", \"" + windowClass.toUtf8() + '"'), classes.constData());
-}
-
-void tst_InstalledClock::cleanupTestCase()
-{
-    m_desktop.reset();
 }
 
 QTEST_GUILESS_MAIN(tst_InstalledClock)

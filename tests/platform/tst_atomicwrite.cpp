@@ -3,6 +3,7 @@
 #include "AtomicWrite.h"
 #include "FileSizeLimit.h"
 #include "FullDevice.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,18 +17,6 @@
 using horvane::writeFileAtomically;
 
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writePlainly(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 mode_t permissionsOf(const QString &path)
 {
@@ -84,7 +73,7 @@ void tst_AtomicWrite::replacesOrCreates()
     QFETCH(int, newPermissions);
     const QString file = path("settings");
     if (oldPermissions) {
-        QVERIFY(writePlainly(file, "old and longer"));
+        QVERIFY(writeFile(file, "old and longer"));
         QVERIFY(::chmod(QFile::encodeName(file).constData(), mode_t(oldPermissions)) == 0);
     }
     QString error;
@@ -98,7 +87,7 @@ void tst_AtomicWrite::replacesOrCreates()
 void tst_AtomicWrite::readOnlyFileIsLeftAlone()
 {
     const QString file = path("settings");
-    QVERIFY(writePlainly(file, "old"));
+    QVERIFY(writeFile(file, "old"));
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0444) == 0);
     QString error;
     // Root could write it: the mode is the owner's word, not only a lock.
@@ -112,7 +101,7 @@ void tst_AtomicWrite::readOnlyFileIsLeftAlone()
 void tst_AtomicWrite::followsALink()
 {
     QVERIFY(QDir().mkpath(path("real")));
-    QVERIFY(writePlainly(path("real/settings"), "old"));
+    QVERIFY(writeFile(path("real/settings"), "old"));
     QVERIFY(QFile::link(path("real/settings"), path("settings")));
     QVERIFY(writeFileAtomically(path("settings"), "new"));
     QVERIFY(QFileInfo(path("settings")).isSymLink());
@@ -134,7 +123,7 @@ void tst_AtomicWrite::failureKeepsTheOldFile()
     QFETCH(QByteArray, contents);
     QFETCH(qint64, sizeLimit);
     const QString file = path("settings");
-    QVERIFY(writePlainly(file, "old"));
+    QVERIFY(writeFile(file, "old"));
     bool written = true;
     QString error;
     {
@@ -169,9 +158,9 @@ void tst_AtomicWrite::staleTemporaries()
     const QStringList kept = {"settings", "settings.a1B2c", "settings.a1B2c3d", "settings.a1-2c3",
                               "other.a1B2c3", "Settings.a1B2c3", "settings.a1B2c3.bak"};
     for (const QString &name : stale + kept)
-        QVERIFY(writePlainly(m_dir->filePath(name), "x"));
+        QVERIFY(writeFile(m_dir->filePath(name), "x"));
     // Links and folders of that pattern are not ours to remove.
-    QVERIFY(writePlainly(path("elsewhere"), "x"));
+    QVERIFY(writeFile(path("elsewhere"), "x"));
     QVERIFY(QFile::link(path("elsewhere"), path("settings.L1nk00")));
     QVERIFY(QDir().mkpath(path("settings.F0lder")));
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "AutostartEntry.h"
 #include "FileSizeLimit.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,6 @@
 using horvane::AutostartEntry;
 
 namespace {
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Reads an Exec value back the way a desktop reads it: first the escapes of
 // the string type, then the quoting of the argument, then the field codes.

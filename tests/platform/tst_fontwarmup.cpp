@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-class TestFontWarmUp : public QObject
+class tst_FontWarmUp : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ private slots:
 
 // A start that ends early (a second copy, --help) never makes the
 // application object: the warm-up stops after reading the configuration.
-void TestFontWarmUp::endsWithoutAnApplication()
+void tst_FontWarmUp::endsWithoutAnApplication()
 {
     QVERIFY(!QCoreApplication::instance());
     {
@@ -31,7 +31,7 @@ void TestFontWarmUp::endsWithoutAnApplication()
     finishedTwice.finish();
 }
 
-void TestFontWarmUp::finishesOnceTheApplicationExists()
+void tst_FontWarmUp::finishesOnceTheApplicationExists()
 {
     int argc = 1;
     char name[] = "tst_fontwarmup";
@@ -46,5 +46,5 @@ void TestFontWarmUp::finishesOnceTheApplicationExists()
     QVERIFY(QFontDatabase::hasFamily(families.constFirst()));
 }
 
-QTEST_APPLESS_MAIN(TestFontWarmUp)
+QTEST_APPLESS_MAIN(tst_FontWarmUp)
 #include "tst_fontwarmup.moc"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "FileSizeLimit.h"
 #include "RegistryStore.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +19,6 @@ namespace {
 
 const QString settingsKey = QStringLiteral("\\SOFTWARE\\SandRIX\\");
 const QString runKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 } // namespace
 

@@ -6,12 +6,12 @@
 // Run once at the screen's own scale and once with QT_SCALE_FACTOR=2.
 #include "LiquidIndicatorItem.h"
 #include "OrvelLiquidIndicator.h"
+#include "ProgramRun.h"
 #include "Rotation.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMetaProperty>
-#include <QProcess>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSGRendererInterface>
@@ -26,21 +26,9 @@ namespace {
 // No scheme or material of the table has this colour.
 const QColor kWindowColour(0x12, 0xFE, 0x34);
 
-struct Run {
-    int exitCode = -1;
-    QByteArray errors;
-};
-
-Run runRender(const QStringList &arguments)
+ProgramRun runRender(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(HORVANE_RENDER), arguments);
-    Run run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.errors = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(HORVANE_RENDER), arguments, 60000);
 }
 
 QColor colourOf(TColor bgr)
@@ -240,8 +228,8 @@ void tst_LiquidIndicatorItem::pictureMatchesRender()
     const QString expectedPath = FDir.filePath(QStringLiteral("expected.png"));
     arguments << QStringLiteral("--scale") << QString::number(ratio) << QStringLiteral("-o")
               << expectedPath;
-    const Run run = runRender(arguments);
-    QVERIFY2(run.exitCode == 0, run.errors.constData());
+    const ProgramRun run = runRender(arguments);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
     const QImage expected =
         QImage(expectedPath).convertToFormat(QImage::Format_ARGB32);
 

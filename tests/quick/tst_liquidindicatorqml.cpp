@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // LiquidIndicator as QML programs meet it: imported from the built module
 // (its qmldir and plugin, not linked in), set in QML.
+#include "TestFiles.h"
+
 #include <QColor>
-#include <QFile>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -44,11 +45,8 @@ void tst_LiquidIndicatorQml::initTestCase()
 std::unique_ptr<QObject> tst_LiquidIndicatorQml::create(const QByteArray &body)
 {
     const QString path = FDir.filePath(QStringLiteral("Display.qml"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!writeFile(path, "import QtQuick\nimport Orvel.Indicator\nLiquidIndicator {\n" + body + "\n}\n"))
         return nullptr;
-    file.write("import QtQuick\nimport Orvel.Indicator\nLiquidIndicator {\n" + body + "\n}\n");
-    file.close();
     FEngine.clearComponentCache();
     QQmlComponent component(&FEngine, QUrl::fromLocalFile(path));
     std::unique_ptr<QObject> object(component.create());

@@ -3,6 +3,7 @@
 // Long runs that look for crashes, sanitizer findings and memory that grows
 // with use: an indicator fed random property values, and the clock ticking
 // through a whole day in each of its modes.
+#include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
 
@@ -197,7 +198,7 @@ QString timeText(int seconds)
 
 } // namespace
 
-class TestSoak : public QObject
+class tst_Soak : public QObject
 {
     Q_OBJECT
 
@@ -210,16 +211,15 @@ private slots:
     void newYearCountRunsADay();
 
 private:
-    QTemporaryDir configHome;
+    ConfigHome configHome;
 };
 
-void TestSoak::initTestCase()
+void tst_Soak::initTestCase()
 {
     QVERIFY(configHome.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
 }
 
-void TestSoak::indicatorTakesRandomPropertyValues()
+void tst_Soak::indicatorTakesRandomPropertyValues()
 {
     const int steps = 40000 / stepDivisor();
     const int warmUp = steps / 10;
@@ -288,7 +288,7 @@ void TestSoak::indicatorTakesRandomPropertyValues()
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
-void TestSoak::clockRunsADay()
+void tst_Soak::clockRunsADay()
 {
     const int ticks = kSecondsPerDay / stepDivisor();
     Clock clock(QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
@@ -304,7 +304,7 @@ void TestSoak::clockRunsADay()
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
-void TestSoak::countdownsRunADay()
+void tst_Soak::countdownsRunADay()
 {
     // Each countdown runs to its end, whose message box is closed from
     // inside its own loop; then the next length starts.
@@ -352,7 +352,7 @@ void TestSoak::countdownsRunADay()
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
-void TestSoak::stopWatchRunsADay()
+void tst_Soak::stopWatchRunsADay()
 {
     const int ticks = kSecondsPerDay / stepDivisor();
     Clock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 0)));
@@ -367,7 +367,7 @@ void TestSoak::stopWatchRunsADay()
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
-void TestSoak::newYearCountRunsADay()
+void tst_Soak::newYearCountRunsADay()
 {
     // Half a day before the New Year: the count passes zero half-way.
     const int ticks = kSecondsPerDay / stepDivisor();
@@ -384,5 +384,5 @@ void TestSoak::newYearCountRunsADay()
     QVERIFY(stayedFlat(afterWarmUp));
 }
 
-QTEST_MAIN(TestSoak)
+QTEST_MAIN(tst_Soak)
 #include "tst_soak.moc"

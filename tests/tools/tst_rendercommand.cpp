@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "FullDevice.h"
+#include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QImage>
@@ -8,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,23 +23,9 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run render(const QStringList &arguments)
+ProgramRun render(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(HORVANE_RENDER), arguments);
-    Run run;
-    if (!process.waitForFinished(30000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
+    return runProgram(QStringLiteral(HORVANE_RENDER), arguments, 30000);
 }
 
 // The command's own message, without whatever Qt prints on its own.
@@ -50,18 +37,6 @@ QByteArrayList ownMessages(const QByteArray &err)
             lines << line;
     }
     return lines;
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 // A drawing of size x size: the left half green, the right half blue, then
@@ -102,7 +77,7 @@ QStringList sets(std::initializer_list<const char *> assignments)
 
 } // namespace
 
-class TestRenderCommand : public QObject
+class tst_RenderCommand : public QObject
 {
     Q_OBJECT
 
@@ -138,9 +113,9 @@ private:
     QString fullDevice;
 };
 
-void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
+void tst_RenderCommand::writesTheTurnedDisplayWithItsOutline()
 {
-    const Run run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
+    const ProgramRun run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                  "IndicatorAngle=300"})
                            << "--dump" << path("turned.json") << "-o" << path("turned.png"));
     QCOMPARE(run.exitCode, 0);
@@ -152,9 +127,7 @@ void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
     QCOMPARE(qAlpha(picture.pixel(166, 116)), 0);
     QCOMPARE(qAlpha(picture.pixel(83, 58)), 255);
 
-    QFile file(path("turned.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonObject dump = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject dump = QJsonDocument::fromJson(contentsOf(path("turned.json"))).object();
     QCOMPARE(dump.value("width").toInt(), 167);
     QCOMPARE(dump.value("height").toInt(), 117);
     QCOMPARE(dump.value("outline").toArray(),
@@ -177,7 +150,7 @@ void TestRenderCommand::writesTheTurnedDisplayWithItsOutline()
     QCOMPARE(dump.value("lit").toObject().value("counts").toArray().size(), 18);
 }
 
-void TestRenderCommand::transparentModesLeaveTheBackgroundOut()
+void tst_RenderCommand::transparentModesLeaveTheBackgroundOut()
 {
     const QStringList common = sets({"Indicatorstring=8", "BackColor=0x00FF00"});
     QCOMPARE(render(QStringList(common) << "-o" << path("none.png")).exitCode, 0);
@@ -193,7 +166,7 @@ void TestRenderCommand::transparentModesLeaveTheBackgroundOut()
     QCOMPARE(all.pixel(6 + 9 * 16 + 8, 18), qRgb(0x36, 0x36, 0x36));
 }
 
-void TestRenderCommand::hoverUsesTheHoverColour()
+void tst_RenderCommand::hoverUsesTheHoverColour()
 {
     const QStringList common = sets({"Indicatorstring=8", "MouseAction=maColor",
                                      "NumberForeColor1=0x0000FF"});
@@ -204,12 +177,12 @@ void TestRenderCommand::hoverUsesTheHoverColour()
     QCOMPARE(QImage(path("still.png")).pixel(middleBar), qRgb(0x36, 0x36, 0x36));
 }
 
-void TestRenderCommand::materialsComeFromImageFiles()
+void tst_RenderCommand::materialsComeFromImageFiles()
 {
     QImage texture(4, 4, QImage::Format_RGB32);
     texture.fill(qRgb(10, 120, 200));
     QVERIFY(texture.save(path("texture.bmp")));
-    const Run run = render(QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o",
+    const ProgramRun run = render(QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o",
                                        path("material.png")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QImage(path("material.png")).pixel(86, 4), qRgb(10, 120, 200));
@@ -217,20 +190,20 @@ void TestRenderCommand::materialsComeFromImageFiles()
 
 // At scale 2 the picture is the display drawn with every length doubled,
 // while the dump keeps the control's own pixels and says the scale.
-void TestRenderCommand::scaleDrawsEveryLengthScaled()
+void tst_RenderCommand::scaleDrawsEveryLengthScaled()
 {
     const QStringList common = sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                      "TransparentMode=tmAll", "OuterBevelWidth=3"});
-    const Run scaled = render(QStringList(common) << "--scale" << "2" << "--dump"
+    const ProgramRun scaled = render(QStringList(common) << "--scale" << "2" << "--dump"
                                                   << path("scaled.json") << "-o"
                                                   << path("scaled.png"));
     QCOMPARE(scaled.exitCode, 0);
-    const Run large = render(common + sets({"IndicatorWidth=344", "IndicatorHeight=72",
+    const ProgramRun large = render(common + sets({"IndicatorWidth=344", "IndicatorHeight=72",
                                             "IndicatorGap=4", "InnerBevelWidth=4",
                                             "OuterBevelWidth=6"})
                              << "-o" << path("large.png"));
     QCOMPARE(large.exitCode, 0);
-    const Run plain = render(QStringList(common) << "--dump" << path("plain.json") << "-o"
+    const ProgramRun plain = render(QStringList(common) << "--dump" << path("plain.json") << "-o"
                                                  << path("plain.png"));
     QCOMPARE(plain.exitCode, 0);
 
@@ -250,10 +223,7 @@ void TestRenderCommand::scaleDrawsEveryLengthScaled()
     QVERIFY(extra < picture.width() * picture.height() / 20);
 
     const auto dumpOf = [this](const char *name) {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly)
-                ? QJsonDocument::fromJson(file.readAll()).object()
-                : QJsonObject();
+        return QJsonDocument::fromJson(contentsOf(path(name))).object();
     };
     QJsonObject scaledDump = dumpOf("scaled.json");
     QJsonObject plainDump = dumpOf("plain.json");
@@ -263,7 +233,7 @@ void TestRenderCommand::scaleDrawsEveryLengthScaled()
     QCOMPARE(scaledDump.value("width").toInt(), 172);
 }
 
-void TestRenderCommand::fractionalScalesDraw_data()
+void tst_RenderCommand::fractionalScalesDraw_data()
 {
     QTest::addColumn<double>("scale");
     for (double scale : {1.1, 1.2, 1.3, 2.2, 0.3})
@@ -272,22 +242,21 @@ void TestRenderCommand::fractionalScalesDraw_data()
 
 // A screen's scale is held to 1/65536, as Qt holds it; the picture covers
 // the display's pixels at that scale, rounded as a window's size is.
-void TestRenderCommand::fractionalScalesDraw()
+void tst_RenderCommand::fractionalScalesDraw()
 {
     QFETCH(double, scale);
-    const Run run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
+    const ProgramRun run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
                             path("fraction.json"), "-o", path("fraction.png")});
     QCOMPARE(run.exitCode, 0);
     const double held = std::round(scale * 65536) / 65536;
     const QImage picture(path("fraction.png"));
     QCOMPARE(picture.size(), QSize(int(std::floor(172 * held + 0.5)),
                                    int(std::floor(36 * held + 0.5))));
-    QFile file(path("fraction.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QJsonDocument::fromJson(file.readAll()).object().value("scale").toDouble(), held);
+    const QJsonObject dump = QJsonDocument::fromJson(contentsOf(path("fraction.json"))).object();
+    QCOMPARE(dump.value("scale").toDouble(), held);
 }
 
-void TestRenderCommand::largeMaterialsLandAsDrawn_data()
+void tst_RenderCommand::largeMaterialsLandAsDrawn_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("mode");
@@ -302,16 +271,16 @@ void TestRenderCommand::largeMaterialsLandAsDrawn_data()
 // Drawings and JPEGs are decoded only as large as they land: stretched,
 // the whole material shows (green left, blue right); tiled, only its
 // top-left corner, green.
-void TestRenderCommand::largeMaterialsLandAsDrawn()
+void tst_RenderCommand::largeMaterialsLandAsDrawn()
 {
     QFETCH(QString, file);
     QFETCH(QString, mode);
     QFETCH(bool, rightIsGreen);
-    QVERIFY(QFile::exists(path("large.svg")) || writeText(path("large.svg"), drawing(3000, 10)));
+    QVERIFY(QFile::exists(path("large.svg")) || writeFile(path("large.svg"), drawing(3000, 10)));
     QVERIFY(QFile::exists(path("large.jpg")) || writeJpeg(path("large.jpg"), 3000, 3000, false));
     QVERIFY(QFile::exists(path("progressive.jpg"))
             || writeJpeg(path("progressive.jpg"), 2000, 2000, true));
-    const Run run = render(QStringList{"--set", "BackMaterial=" + path(qPrintable(file)), "--set",
+    const ProgramRun run = render(QStringList{"--set", "BackMaterial=" + path(qPrintable(file)), "--set",
                                        "MaterialMode=" + mode, "--set",
                                        "MaterialShadowMode=msmNone", "-o", path("landed.png")});
     QCOMPARE(run.exitCode, 0);
@@ -328,7 +297,7 @@ void TestRenderCommand::largeMaterialsLandAsDrawn()
     QVERIFY2(rightIsGreen ? isGreen(right) : isBlue(right), qPrintable(QString::number(right, 16)));
 }
 
-void TestRenderCommand::badInputWritesNothing_data()
+void tst_RenderCommand::badInputWritesNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -367,17 +336,17 @@ void TestRenderCommand::badInputWritesNothing_data()
 }
 
 // The materials the refusals above name, made once.
-void TestRenderCommand::writeRefusedMaterials()
+void tst_RenderCommand::writeRefusedMaterials()
 {
     if (QFile::exists(path("huge.jpg")))
         return;
     const QByteArray circles = drawing(600, 1000);
-    QVERIFY(writeText(path("circles.svg"), circles));
-    QVERIFY(writeText(path("use.svg"),
+    QVERIFY(writeFile(path("circles.svg"), circles));
+    QVERIFY(writeFile(path("use.svg"),
                       drawing(60, 1, "<g id='a'/><use xmlns:xlink='http://www.w3.org/1999/xlink' "
                                      "xlink:href='#a'/>")));
-    QVERIFY(writeText(path("image.svg"), drawing(60, 1, "<image href='/dev/zero'/>")));
-    QVERIFY(writeText(path("packed.svgz"), QByteArray("\x1f\x8b\x08\x00", 4) + circles));
+    QVERIFY(writeFile(path("image.svg"), drawing(60, 1, "<image href='/dev/zero'/>")));
+    QVERIFY(writeFile(path("packed.svgz"), QByteArray("\x1f\x8b\x08\x00", 4) + circles));
     QVERIFY(writeJpeg(path("progressive6000.jpg"), 6000, 6000, true));
     // A small JPEG whose frame header says 20000 x 20000.
     QVERIFY(writeJpeg(path("huge.jpg"), 16, 16, false));
@@ -393,7 +362,7 @@ void TestRenderCommand::writeRefusedMaterials()
     QVERIFY(jpeg.seek(0) && jpeg.write(bytes) == bytes.size());
 }
 
-void TestRenderCommand::badInputWritesNothing()
+void tst_RenderCommand::badInputWritesNothing()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
@@ -411,7 +380,7 @@ void TestRenderCommand::badInputWritesNothing()
         if (equals > 0 && QFile::exists(path(qPrintable(argument.mid(equals + 1)))))
             argument = argument.left(equals + 1) + path(qPrintable(argument.mid(equals + 1)));
     }
-    const Run run = render(arguments << "-o" << output);
+    const ProgramRun run = render(arguments << "-o" << output);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
@@ -419,9 +388,9 @@ void TestRenderCommand::badInputWritesNothing()
     QVERIFY(!QFile::exists(output));
 }
 
-void TestRenderCommand::helpListsEveryProperty()
+void tst_RenderCommand::helpListsEveryProperty()
 {
-    const Run run = render({"--help"});
+    const ProgramRun run = render({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *name :
          {"ColorScheme", "SignNumber", "IndicatorWidth", "IndicatorHeight", "IndicatorAngle",
@@ -436,16 +405,16 @@ void TestRenderCommand::helpListsEveryProperty()
     QVERIFY(run.out.contains("--scale <N>"));
 }
 
-void TestRenderCommand::versionNeedsNothingElse()
+void tst_RenderCommand::versionNeedsNothingElse()
 {
     // No output file, no properties: the version alone, and nothing written.
-    const Run run = render({"--version"});
+    const ProgramRun run = render({"--version"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("horvane-render " HORVANE_VERSION "\n"));
     QCOMPARE(ownMessages(run.err), QByteArrayList());
 }
 
-void TestRenderCommand::failedWriteIsAnError_data()
+void tst_RenderCommand::failedWriteIsAnError_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("named");
@@ -457,11 +426,11 @@ void TestRenderCommand::failedWriteIsAnError_data()
     QTest::newRow("picture onto a folder") << QStringList{"-o", dir.path()} << dir.path();
 }
 
-void TestRenderCommand::failedWriteIsAnError()
+void tst_RenderCommand::failedWriteIsAnError()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
-    const Run run = render(arguments);
+    const ProgramRun run = render(arguments);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
@@ -470,7 +439,7 @@ void TestRenderCommand::failedWriteIsAnError()
         QVERIFY2(!QFileInfo(fullDevice).isFile(), "the device was replaced by a file");
 }
 
-void TestRenderCommand::fullDiskKeepsTheOldFiles()
+void tst_RenderCommand::fullDiskKeepsTheOldFiles()
 {
     const QString volume = path("volume");
     QVERIFY(QDir().mkpath(volume));
@@ -497,7 +466,7 @@ void TestRenderCommand::fullDiskKeepsTheOldFiles()
         }
     }
 
-    const Run run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
+    const ProgramRun run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
                            << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
@@ -509,7 +478,7 @@ void TestRenderCommand::fullDiskKeepsTheOldFiles()
              QStringList({"clock.json", "clock.png", "filler"}));
 }
 
-void TestRenderCommand::failedDumpKeepsThePicture_data()
+void tst_RenderCommand::failedDumpKeepsThePicture_data()
 {
     QTest::addColumn<QString>("dump");
     QTest::newRow("dump into a missing folder") << path("missing/clock.json");
@@ -518,14 +487,14 @@ void TestRenderCommand::failedDumpKeepsThePicture_data()
 }
 
 // The picture is replaced only when the dump can be written too.
-void TestRenderCommand::failedDumpKeepsThePicture()
+void tst_RenderCommand::failedDumpKeepsThePicture()
 {
     QFETCH(QString, dump);
     const QString picture = path("kept.png");
     QCOMPARE(render({"-o", picture}).exitCode, 0);
     const QByteArray oldPicture = contentsOf(picture);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    const Run run = render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
+    const ProgramRun run = render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
@@ -534,5 +503,5 @@ void TestRenderCommand::failedDumpKeepsThePicture()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
-QTEST_GUILESS_MAIN(TestRenderCommand)
+QTEST_GUILESS_MAIN(tst_RenderCommand)
 #include "tst_rendercommand.moc"

@@ -4,20 +4,13 @@
 
 #include "ChildProcess.h"
 #include "Polling.h"
-
-#include <QFile>
+#include "TestFiles.h"
 
 #include <csignal>
 
 namespace {
 
 constexpr int kReadyTimeoutMs = 10000;
-
-QString readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-}
 
 } // namespace
 
@@ -49,10 +42,10 @@ bool SessionBus::startTrayWatcher(QString *error)
     FWatcher->setStandardOutputFile(watcherLog());
     FWatcher->start(QStringLiteral(HORVANE_TRAY_WATCHER_STAND_IN), {});
     const bool ready = FWatcher->waitForStarted(5000)
-        && waitUntil([this] { return readAll(watcherLog()).startsWith(QLatin1String("ready\n")); },
+        && waitUntil([this] { return QString::fromLocal8Bit(contentsOf(watcherLog())).startsWith(QLatin1String("ready\n")); },
                      kReadyTimeoutMs);
     if (!ready)
-        *error = QStringLiteral("the stand-in tray watcher did not come up: ") + readAll(watcherLog());
+        *error = QStringLiteral("the stand-in tray watcher did not come up: ") + QString::fromLocal8Bit(contentsOf(watcherLog()));
     return ready;
 }
 
@@ -81,7 +74,7 @@ void SessionBus::stopTrayWatcher()
 QStringList SessionBus::registeredItems() const
 {
     QStringList items;
-    const QStringList lines = readAll(watcherLog()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromLocal8Bit(contentsOf(watcherLog())).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("item ")))
             items << line.mid(5);

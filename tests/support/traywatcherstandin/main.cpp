@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     if (!bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
                            QDBusConnection::ExportAllContents)
         || !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
-        std::fprintf(stderr, "tray_watcher_stand_in: %s\n", qPrintable(bus.lastError().message()));
+        std::fprintf(stderr, "traywatcherstandin: %s\n", qPrintable(bus.lastError().message()));
         return 1;
     }
     std::printf("ready\n");
@@ -60,4 +60,4 @@ int main(int argc, char *argv[])
     return QCoreApplication::exec();
 }
 
-#include "tray_watcher_stand_in.moc"
+#include "main.moc"

@@ -4,6 +4,7 @@
 
 #include "ChildProcess.h"
 #include "Polling.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -166,8 +167,7 @@ QString XSession::logFile(const QString &program) const
 
 QString XSession::log(const QString &program) const
 {
-    QFile file(logFile(program));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    return QString::fromLocal8Bit(contentsOf(logFile(program)));
 }
 
 QString XSession::helperFailure(const QString &program) const

@@ -46,7 +46,8 @@ public:
 
     // Opens the popup menu from the small button and returns the menu.
     std::optional<WindowId> openPopupMenu();
-    // Keys to a menu or list, once no item is under the pointer.
+    // Keys to a menu or list, once no item is under the pointer; with no
+    // keys, only the pointer moves away.
     bool keysToMenu(WindowId menu, const QStringList &keys);
     // "Form BackColor", then the colour list's entry; true once the list has
     // closed again.

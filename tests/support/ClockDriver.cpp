@@ -28,7 +28,7 @@ bool ClockDriver::keysToMenu(WindowId menu, const QStringList &keys)
     const QPoint away = area.contains(QPoint(XSession::kScreenWidth - 1, 0))
         ? QPoint(0, XSession::kScreenHeight - 1)
         : QPoint(XSession::kScreenWidth - 1, 0);
-    return FWindows.movePointer(away) && FWindows.keys(keys);
+    return FWindows.movePointer(away) && (keys.isEmpty() || FWindows.keys(keys));
 }
 
 bool ClockDriver::pickFormColor(int entry)

@@ -4,9 +4,8 @@
 
 #include "ChildProcess.h"
 #include "Polling.h"
+#include "TestFiles.h"
 #include "XSession.h"
-
-#include <QFile>
 
 namespace {
 
@@ -150,6 +149,5 @@ QString ClockProcess::logFile() const
 
 QByteArray ClockProcess::output() const
 {
-    QFile file(logFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return contentsOf(logFile());
 }
