@@ -9,11 +9,13 @@
 #include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QPaintEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -106,6 +108,7 @@ private slots:
     void paintingStartsNoThreads();
     void startUpRendersTheDisplayOnce();
     void aTickRepaintsOnlyTheCellsItChanged();
+    void hiddenToTheTrayKeepsNoCachedPictures();
 
 private:
     QTemporaryDir configHome;
@@ -188,6 +191,24 @@ void TestClockPainting::aTickRepaintsOnlyTheCellsItChanged()
     };
     QCOMPARE(asRgb(window.screen()->grabWindow(window.winId())), asRgb(window.grab()));
     QCOMPARE(display->buffer(), renderedAfresh(display));
+}
+
+// Qt ages cached pictures out on a timer that wakes the program every 10
+// to 30 s until the cache is empty; a clock hidden to the tray paints
+// nothing, so it lets them go at once.
+void TestClockPainting::hiddenToTheTrayKeepsNoCachedPictures()
+{
+    ClockWindow window;
+    window.setTrayHost(TrayHost::XEmbed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString key = QStringLiteral("painted while shown");
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    QVERIFY(QPixmapCache::insert(key, picture));
+    window.findChild<QToolButton *>(QStringLiteral("hideButton"))->click();
+    QVERIFY(window.state().hiddenToTray);
+    QVERIFY(!QPixmapCache::find(key, &picture));
 }
 
 QTEST_MAIN(TestClockPainting)
