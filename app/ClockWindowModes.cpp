@@ -56,12 +56,13 @@ void ClockWindow::armTick()
     tickTimer->start(horvane::MsToNextTick(now().toMSecsSinceEpoch()));
 }
 
-// The pending tick is moved, not added to or dropped: the counting modes
+// The pending tick is moved, never added or dropped: the counting modes
 // still take one step per tick. Clock mode, which reads the clock rather
 // than counting, shows the new time straight away.
 void ClockWindow::followWallClockStep()
 {
-    armTick();
+    if (tickTimer->isActive())
+        armTick();
     if (clockState.mode == ClockState::Mode::Clock)
         showTimeOfDay();
 }
