@@ -9,6 +9,7 @@
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
 #include "OrvelLiquidIndicator.h"
+#include "WallClockSteps.h"
 #include "WindowStates.h"
 #include "WebAddressLabel.h"
 
@@ -175,6 +176,8 @@ void ClockWindow::buildLayout()
         armTick();
         onTick();
     });
+    connect(new horvane::WallClockSteps(this), &horvane::WallClockSteps::stepped, this,
+            &ClockWindow::followWallClockStep);
     connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
     connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);

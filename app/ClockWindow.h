@@ -144,6 +144,9 @@ private:
     void buildLayout();
     // Sets the tick for just after the wall clock's next second.
     void armTick();
+    // The wall clock was set: the tick takes its new phase at once.
+    void followWallClockStep();
+    void showTimeOfDay();
     void buildMenu();
     void applyStartState();
     void finishStart();

@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QToolButton>
 #include <QUrl>
 
@@ -205,6 +206,9 @@ void ClockWindow::hideToTray()
     hide();
     hideToTrayAction->setText(QStringLiteral("Show &Program"));
     clockState.hiddenToTray = true;
+    // Nothing is painted while hidden, but Qt's cache of the buttons' and
+    // icons' pictures would wake the clock every 10 to 30 s to age them out.
+    QPixmapCache::clear();
 }
 
 void ClockWindow::showFromTray()

@@ -56,13 +56,29 @@ void ClockWindow::armTick()
     tickTimer->start(horvane::MsToNextTick(now().toMSecsSinceEpoch()));
 }
 
+// The pending tick is moved, never added or dropped: the counting modes
+// still take one step per tick. Clock mode, which reads the clock rather
+// than counting, shows the new time straight away.
+void ClockWindow::followWallClockStep()
+{
+    if (tickTimer->isActive())
+        armTick();
+    if (clockState.mode == ClockState::Mode::Clock)
+        showTimeOfDay();
+}
+
+void ClockWindow::showTimeOfDay()
+{
+    clockState.displayText = fromStd(horvane::TimeToStr(
+        double(now().time().msecsSinceStartOfDay() / 1000) / 86400.0));
+    showDisplayText();
+}
+
 void ClockWindow::onTick()
 {
     switch (clockState.mode) {
     case ClockState::Mode::Clock:
-        clockState.displayText = fromStd(horvane::TimeToStr(
-            double(now().time().msecsSinceStartOfDay() / 1000) / 86400.0));
-        showDisplayText();
+        showTimeOfDay();
         break;
     case ClockState::Mode::StopWatch:
         if (clockState.stopWatchPaused)

@@ -120,6 +120,9 @@ for who in "${programs[@]}"; do
     ns0[$who]=$(cpu_ns "$p")
 done
 sleep "$seconds"
+# Every figure is read before any program ends: the shown clock's icon
+# leaving the tray moves the hidden clock's icon, which then wakes to
+# repaint it (6 wake-ups, 0.1 a second over 60 s).
 for who in "${programs[@]}"; do
     p=${pid[$who]}
     read -r v1 n1 <<<"$(switches "$p")"
@@ -128,8 +131,10 @@ for who in "${programs[@]}"; do
     involuntary[$who]=$(awk -v a="$n0" -v b="$n1" -v s="$seconds" 'BEGIN { printf "%.2f", (b - a) / s }')
     cpu_hour[$who]=$(awk -v a="${ns0[$who]}" -v b="$(cpu_ns "$p")" -v s="$seconds" \
         'BEGIN { printf "%.2f", (b - a) / 1e9 * 3600 / s }')
-    kill "$p"
-    wait "$p" 2>/dev/null || true
+done
+for who in "${programs[@]}"; do
+    kill "${pid[$who]}"
+    wait "${pid[$who]}" 2>/dev/null || true
 done
 
 # --- Round 2: without shared memory, the X writes traced ---

@@ -4,6 +4,7 @@
 #include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
 #include "CountdownBox.h"
+#include "WallClockSteps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,8 @@ private slots:
     void oddDisplayTextsNeverCrash();
     void twoWindowsKeepTheirOwnModes();
     void eachTickWaitsForTheWallClocksNextSecond();
+    void wallClockStepMovesTheTickWithoutAStep_data();
+    void wallClockStepMovesTheTickWithoutAStep();
 
 private:
     ConfigHome configHome;
@@ -429,6 +432,62 @@ void tst_ClockModes::eachTickWaitsForTheWallClocksNextSecond()
         QVERIFY(ticks.wait(5000));
         QCOMPARE(clock.shown(), shown);
     }
+}
+
+void tst_ClockModes::wallClockStepMovesTheTickWithoutAStep_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QByteArray>("first"); // at 12:00:00.250, by hand
+    QTest::addColumn<QByteArrayList>("atSteps"); // at once after each step
+    QTest::addColumn<QByteArray>("next"); // at the timer's tick after the steps
+    QTest::newRow("clock") << QByteArray("clockAction") << QByteArray("12:00:00")
+                           << QByteArrayList{"15:30:07", "9:10:11"} << QByteArray("9:10:11");
+    QTest::newRow("countdown") << QByteArray("countdown5minAction") << QByteArray("0:05:00")
+                               << QByteArrayList{"0:05:00", "0:05:00"} << QByteArray("0:04:59");
+    QTest::newRow("stop-watch") << QByteArray("stopWatchAction") << QByteArray("0:00:01")
+                                << QByteArrayList{"0:00:01", "0:00:01"} << QByteArray("0:00:02");
+    QTest::newRow("New Year") << QByteArray("newYearAction") << QByteArray("43199")
+                              << QByteArrayList{"43199", "43199"} << QByteArray("43198");
+}
+
+// A step of the wall clock moves the pending tick to the new clock's next
+// second: Clock mode shows the new time at once, the counting modes neither
+// gain nor lose a step.
+void tst_ClockModes::wallClockStepMovesTheTickWithoutAStep()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArrayList, atSteps);
+    QFETCH(QByteArray, next);
+    Clock clock;
+    auto *steps = clock.window.findChild<horvane::WallClockSteps *>();
+    QVERIFY(steps);
+    QTimer *timer = clock.tickTimer();
+    QSignalSpy ticks(timer, &QTimer::timeout);
+    clock.time = QDateTime(QDate(2026, 12, 31), QTime(12, 0, 0, 250));
+    clock.item(item)->trigger();
+    QCOMPARE(clock.tick(), first);
+
+    const struct {
+        QDateTime to;
+        int next; // ms to the new clock's next second
+    } stepsTaken[] = {
+        {QDateTime(QDate(2026, 12, 31), QTime(15, 30, 7, 900)), 101}, // forward
+        {QDateTime(QDate(2026, 12, 30), QTime(9, 10, 11, 600)), 401}, // back a day
+    };
+    for (int i = 0; i < 2; ++i) {
+        clock.time = stepsTaken[i].to;
+        emit steps->stepped();
+        QCOMPARE(clock.shown(), atSteps.at(i));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), stepsTaken[i].next);
+    }
+    QCOMPARE(ticks.count(), 0);
+    QVERIFY(ticks.wait(5000));
+    QCOMPARE(ticks.count(), 1);
+    QCOMPARE(clock.shown(), next);
+    QCOMPARE(timer->interval(), 401);
+    QVERIFY(timer->isActive());
 }
 
 QTEST_MAIN(tst_ClockModes)

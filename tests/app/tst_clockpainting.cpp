@@ -10,11 +10,13 @@
 #include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QPaintEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -107,6 +109,7 @@ private slots:
     void paintingStartsNoThreads();
     void startUpRendersTheDisplayOnce();
     void aTickRepaintsOnlyTheCellsItChanged();
+    void hiddenToTheTrayKeepsNoCachedPictures();
 
 private:
     ConfigHome configHome;
@@ -188,6 +191,24 @@ void tst_ClockPainting::aTickRepaintsOnlyTheCellsItChanged()
     };
     QCOMPARE(asRgb(window.screen()->grabWindow(window.winId())), asRgb(window.grab()));
     QCOMPARE(display->buffer(), renderedAfresh(display));
+}
+
+// Qt ages cached pictures out on a timer that wakes the program every 10
+// to 30 s until the cache is empty; a clock hidden to the tray paints
+// nothing, so it lets them go at once.
+void tst_ClockPainting::hiddenToTheTrayKeepsNoCachedPictures()
+{
+    ClockWindow window;
+    window.setTrayHost(TrayHost::XEmbed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString key = QStringLiteral("painted while shown");
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    QVERIFY(QPixmapCache::insert(key, picture));
+    window.findChild<QToolButton *>(QStringLiteral("hideButton"))->click();
+    QVERIFY(window.state().hiddenToTray);
+    QVERIFY(!QPixmapCache::find(key, &picture));
 }
 
 QTEST_MAIN(tst_ClockPainting)
