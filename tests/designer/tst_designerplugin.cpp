@@ -6,6 +6,7 @@
 // properties set in code show.
 #include "ColorConversion.h"
 #include "DesignerSession.h"
+#include "MetaEnumsMatchTables.h"
 #include "OrvelDesignableIndicator.h"
 #include "ui_indicators.h"
 
@@ -172,6 +173,7 @@ private slots:
     void widgetBoxHasTheIndicatorInItsOwnGroup();
     void propertyEditorEditsEveryProperty();
     void controlIsActiveWhileDesigning();
+    void enumerationsAreTheWidgetTables();
     void savedFormLoadsAsInCode_data();
     void savedFormLoadsAsInCode();
     void compiledFormShowsAsInCode_data();
@@ -270,6 +272,17 @@ void tst_DesignerPlugin::controlIsActiveWhileDesigning()
     QVERIFY(indicator);
     QCOMPARE(indicator->size(), QSize(167, 117));
     QVERIFY(!static_cast<TOrvelLiquidIndicator *>(indicator)->mask().isEmpty());
+}
+
+// Designer offers the keys the class publishes: those of the widget's
+// tables, value for value.
+void tst_DesignerPlugin::enumerationsAreTheWidgetTables()
+{
+    const metaenums::Naming same{[](const QByteArray &type) { return type; },
+                                 [](const QByteArray &key) { return key; }};
+    const QStringList differences = metaenums::differencesFromTables(
+            OrvelDesignableIndicator::staticMetaObject, same);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
 }
 
 // The property sets tried, as a user sets them in Designer and as code

@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// The one list of each enumeration's values and the names they go by: the
+// render command, the Designer and Qt Quick checks and the tests all walk
+// these tables. A value added to an enumeration in IndicatorTypes.h without
+// its row here fails to compile; so does a row out of order.
+#pragma once
+
+#include "IndicatorTypes.h"
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+template <typename Enum>
+struct EnumName {
+    Enum value;
+    const char *name;
+};
+
+template <typename Enum>
+struct EnumNames;
+
+template <>
+struct EnumNames<TOVColorScheme> {
+    static constexpr EnumName<TOVColorScheme> rows[] = {
+        {csSilver, "csSilver"}, {csInvSilver, "csInvSilver"}, {csWhite, "csWhite"},
+        {csBlack, "csBlack"},   {csPlasma, "csPlasma"},       {csInvPlasma, "csInvPlasma"},
+        {csZENTA, "csZENTA"}};
+};
+
+template <>
+struct EnumNames<TOVIndicatorKind> {
+    static constexpr EnumName<TOVIndicatorKind> rows[] = {
+        {ik7segment, "ik7segment"}, {ik5x7matrix, "ik5x7matrix"}, {ik9segment, "ik9segment"}};
+};
+
+template <>
+struct EnumNames<TOVBevelKind> {
+    static constexpr EnumName<TOVBevelKind> rows[] = {
+        {bkUP, "bkUP"}, {bkDown, "bkDown"}, {bkNone, "bkNone"}};
+};
+
+template <>
+struct EnumNames<TOVIndicatorStyle> {
+    static constexpr EnumName<TOVIndicatorStyle> rows[] = {
+        {isThin, "isThin"}, {isNormal, "isNormal"}, {isThick, "isThick"}};
+};
+
+template <>
+struct EnumNames<TOVMouseAction> {
+    static constexpr EnumName<TOVMouseAction> rows[] = {
+        {maNone, "maNone"}, {maColor, "maColor"}, {maWidth, "maWidth"}, {maBoth, "maBoth"}};
+};
+
+template <>
+struct EnumNames<TOVTransparentMode> {
+    static constexpr EnumName<TOVTransparentMode> rows[] = {
+        {tmNone, "tmNone"}, {tmBackOnly, "tmBackOnly"}, {tmAll, "tmAll"}};
+};
+
+template <>
+struct EnumNames<TOVMaterialShadowMode> {
+    static constexpr EnumName<TOVMaterialShadowMode> rows[] = {
+        {msmDark, "msmDark"}, {msmLight, "msmLight"}, {msmNone, "msmNone"}};
+};
+
+template <>
+struct EnumNames<TOVMaterialMode> {
+    static constexpr EnumName<TOVMaterialMode> rows[] = {
+        {mmStretch, "mmStretch"}, {mmTile, "mmTile"}};
+};
+
+// Every enumeration of the widget, for code that handles them all alike.
+using IndicatorEnums = std::tuple<TOVColorScheme, TOVIndicatorKind, TOVBevelKind,
+                                  TOVIndicatorStyle, TOVMouseAction, TOVTransparentMode,
+                                  TOVMaterialShadowMode, TOVMaterialMode>;
+
+// Calls visit(Enum()) for each of them; the visitor takes its type from the
+// argument's.
+template <typename Visit>
+void forEachEnumeration(Visit &&visit)
+{
+    std::apply([&visit](auto... values) { (visit(values), ...); }, IndicatorEnums());
+}
+
+template <typename Enum>
+constexpr std::size_t enumCount()
+{
+    return std::size(EnumNames<Enum>::rows);
+}
+
+template <typename Enum>
+constexpr bool isKnownValue(Enum value)
+{
+    return std::size_t(value) < enumCount<Enum>();
+}
+
+// Null for a value the enumeration does not name.
+template <typename Enum>
+constexpr const char *enumName(Enum value)
+{
+    return isKnownValue(value) ? EnumNames<Enum>::rows[std::size_t(value)].name : nullptr;
+}
+
+template <typename Enum>
+constexpr std::optional<Enum> enumValue(std::string_view name)
+{
+    for (const EnumName<Enum> &row : EnumNames<Enum>::rows) {
+        if (name == row.name)
+            return row.value;
+    }
+    return std::nullopt;
+}
+
+// The names in value order, for messages that list what there is.
+template <typename Enum>
+std::string joinedNames(std::string_view separator)
+{
+    std::string joined;
+    for (const EnumName<Enum> &row : EnumNames<Enum>::rows) {
+        if (!joined.empty())
+            joined += separator;
+        joined += row.name;
+    }
+    return joined;
+}
+
+namespace orvel::enumcheck {
+
+// Whether Value is one of Enum's enumerators. The compiler spells a
+// template's value argument by its enumerator's name, and any other value as
+// a cast number: "... Value = csZENTA]" against "... Value = (TOVColorScheme)7]".
+template <typename Enum, Enum Value>
+constexpr bool isEnumerator()
+{
+    std::string_view signature = __PRETTY_FUNCTION__;
+    signature = signature.substr(signature.rfind('=') + 1);
+    const char first = signature.substr(signature.find_first_not_of(' '), 1)[0];
+    return first != '(' && (first < '0' || first > '9');
+}
+
+// The rows give the values 0, 1, 2... in order, so a value is its row's
+// index, and the value after the last row is not an enumerator.
+template <typename Enum>
+constexpr bool rowsCoverEnumeration()
+{
+    for (std::size_t i = 0; i < enumCount<Enum>(); ++i) {
+        if (std::size_t(EnumNames<Enum>::rows[i].value) != i)
+            return false;
+    }
+    return !isEnumerator<Enum, Enum(enumCount<Enum>())>();
+}
+
+// Instantiated for each enumeration, so that a failure names it.
+template <typename Enum>
+struct Covered {
+    static_assert(rowsCoverEnumeration<Enum>(),
+                  "the enumeration in IndicatorTypes.h and its rows in EnumNames.h differ");
+    static constexpr bool value = true;
+};
+
+template <typename... Enums>
+constexpr bool allCovered(std::tuple<Enums...> *)
+{
+    return (Covered<Enums>::value && ...);
+}
+
+// The check must itself tell a name from a number, or it proves nothing.
+static_assert(isEnumerator<TOVMaterialMode, mmTile>());
+static_assert(!isEnumerator<TOVMaterialMode, TOVMaterialMode(2)>());
+static_assert(allCovered(static_cast<IndicatorEnums *>(nullptr)));
+
+} // namespace orvel::enumcheck
