@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // The one list of each enumeration's values and the names they go by: the
-// render command, the Designer and Qt Quick checks and the tests all walk
-// these tables. A value added to an enumeration in IndicatorTypes.h without
-// its row here fails to compile; so does a row out of order.
+// render command, the widget's messages, the colour schemes and the tests
+// all read these tables. A value added to an enumeration in IndicatorTypes.h
+// without its row here fails to compile; so does a row out of order.
 #pragma once
 
+#include "ColorSchemes.h"
 #include "IndicatorTypes.h"
 
 #include <cstddef>
@@ -25,12 +26,23 @@ struct EnumName {
 template <typename Enum>
 struct EnumNames;
 
+// A scheme's row holds its colours too: a new scheme is one row.
+struct ColorSchemeRow : EnumName<TOVColorScheme> {
+    SchemeColours colours;
+};
+
 template <>
 struct EnumNames<TOVColorScheme> {
-    static constexpr EnumName<TOVColorScheme> rows[] = {
-        {csSilver, "csSilver"}, {csInvSilver, "csInvSilver"}, {csWhite, "csWhite"},
-        {csBlack, "csBlack"},   {csPlasma, "csPlasma"},       {csInvPlasma, "csInvPlasma"},
-        {csZENTA, "csZENTA"}};
+    static constexpr ColorSchemeRow rows[] = {
+        // name                          back      bevel     numberBack numberFore numberFore1
+        {{csSilver, "csSilver"},       {0xDDDDDD, 0xDDDDDD, 0xD3D3D3, 0x363636, 0x0000FF}},
+        {{csInvSilver, "csInvSilver"}, {0x000000, 0xDDDDDD, 0x363636, 0xDDDDDD, 0x0000FF}},
+        {{csWhite, "csWhite"},         {0xFFFFFF, 0xDDDDDD, 0xFFFFFF, 0x000000, 0x0000FF}},
+        {{csBlack, "csBlack"},         {0x000000, 0x808080, 0x000000, 0xFFFFFF, 0x0080FF}},
+        {{csPlasma, "csPlasma"},       {0x000080, 0x000080, 0x400080, 0x48BFFF, 0x80FFFF}},
+        {{csInvPlasma, "csInvPlasma"}, {0x48BFFF, 0x48BFFF, 0x57A3F7, 0x000080, 0x2747FC}},
+        {{csZENTA, "csZENTA"},         {0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF}},
+    };
 };
 
 template <>
