@@ -26,7 +26,10 @@ struct EnumName {
 template <typename Enum>
 struct EnumNames;
 
-// A scheme's row holds its colours too: a new scheme is one row.
+// A scheme's row holds its colours too. A new scheme is its value in
+// IndicatorTypes.h and its row here; the tests then ask for its key in the
+// Designer class and the Qt Quick item (written out for moc), its expected
+// colours in tst_indicatorlooks and its name in the manual page.
 struct ColorSchemeRow : EnumName<TOVColorScheme> {
     SchemeColours colours;
 };

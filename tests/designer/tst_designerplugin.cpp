@@ -84,21 +84,6 @@ QString formWithIndicator(const QString &name, const QString &properties)
         .arg(name, properties);
 }
 
-// The five colours a scheme gives an active control.
-struct SchemeColours
-{
-    TColor bevel, back, fore, hover, unlit;
-};
-
-SchemeColours schemeColours(TOVColorScheme scheme)
-{
-    TOrvelLiquidIndicator designing;
-    designing.setDesignMode(true);
-    designing.setColorScheme(scheme);
-    return { designing.bevelColor(), designing.backColor(), designing.numberForeColor(),
-             designing.numberForeColor1(), designing.numberBackColor() };
-}
-
 // The properties of the control itself, as its class publishes them.
 QList<QMetaProperty> publishedProperties()
 {
@@ -301,12 +286,12 @@ void addSamples()
                                    i.setColorScheme(csPlasma);
                                    i.setSignNumber(8);
                                    i.setIndicatorstring("12:34:56");
-                                   const SchemeColours c = schemeColours(csPlasma);
+                                   const SchemeColours &c = *schemeColours(csPlasma);
                                    i.setBevelColor(c.bevel);
                                    i.setBackColor(c.back);
-                                   i.setNumberForeColor(c.fore);
-                                   i.setNumberForeColor1(c.hover);
-                                   i.setNumberBackColor(c.unlit);
+                                   i.setNumberForeColor(c.numberFore);
+                                   i.setNumberForeColor1(c.numberFore1);
+                                   i.setNumberBackColor(c.numberBack);
                                });
     QTest::newRow("cells") << "cells"
                            << numberProperty("IndicatorGap", 5)
