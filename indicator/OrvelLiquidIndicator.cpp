@@ -289,31 +289,23 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
         redraw(); \
     }
 
-#define ORVEL_ENUM_CHECK(Field, property) \
-    if (!isKnown(value, Field, property)) \
-        return;
+#define ORVEL_ENUM_SETTER(Setter, Type, Field, property) \
+    ORVEL_PLAIN_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;)
 
-ORVEL_PLAIN_SETTER(setIndicatorKind, TOVIndicatorKind, FIndicatorKind,
-                   ORVEL_ENUM_CHECK(FIndicatorKind, "IndicatorKind"))
-ORVEL_PLAIN_SETTER(setInnerBevel, TOVBevelKind, FInnerBevel,
-                   ORVEL_ENUM_CHECK(FInnerBevel, "InnerBevel"))
-ORVEL_PLAIN_SETTER(setOuterBevel, TOVBevelKind, FOuterBevel,
-                   ORVEL_ENUM_CHECK(FOuterBevel, "OuterBevel"))
+ORVEL_ENUM_SETTER(setIndicatorKind, TOVIndicatorKind, FIndicatorKind, "IndicatorKind")
+ORVEL_ENUM_SETTER(setInnerBevel, TOVBevelKind, FInnerBevel, "InnerBevel")
+ORVEL_ENUM_SETTER(setOuterBevel, TOVBevelKind, FOuterBevel, "OuterBevel")
 ORVEL_PLAIN_SETTER(setBevelColor, TColor, FBevelColor)
 ORVEL_PLAIN_SETTER(setBackColor, TColor, FBackColor)
 ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, FNumberForeColor)
 ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, FNumberForeColor1)
 ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, FNumberBackColor)
-ORVEL_PLAIN_SETTER(setIndicatorStyle, TOVIndicatorStyle, FIndicatorStyle,
-                   ORVEL_ENUM_CHECK(FIndicatorStyle, "IndicatorStyle"))
-ORVEL_PLAIN_SETTER(setMouseAction, TOVMouseAction, FMouseAction,
-                   ORVEL_ENUM_CHECK(FMouseAction, "MouseAction"))
-ORVEL_PLAIN_SETTER(setMaterialMode, TOVMaterialMode, FMaterialMode,
-                   ORVEL_ENUM_CHECK(FMaterialMode, "MaterialMode"))
-ORVEL_PLAIN_SETTER(setForeMaterialMode, TOVMaterialMode, FForeMaterialMode,
-                   ORVEL_ENUM_CHECK(FForeMaterialMode, "ForeMaterialMode"))
+ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, FIndicatorStyle, "IndicatorStyle")
+ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, FMouseAction, "MouseAction")
+ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, FMaterialMode, "MaterialMode")
+ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, FForeMaterialMode, "ForeMaterialMode")
 
-#undef ORVEL_ENUM_CHECK
+#undef ORVEL_ENUM_SETTER
 #undef ORVEL_PLAIN_SETTER
 
 void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
