@@ -11,11 +11,9 @@
 
 #include <cstddef>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 
 template <typename Enum>
 struct EnumName {
@@ -120,16 +118,6 @@ template <typename Enum>
 constexpr const char *enumName(Enum value)
 {
     return isKnownValue(value) ? EnumNames<Enum>::rows[std::size_t(value)].name : nullptr;
-}
-
-template <typename Enum>
-constexpr std::optional<Enum> enumValue(std::string_view name)
-{
-    for (const EnumName<Enum> &row : EnumNames<Enum>::rows) {
-        if (name == row.name)
-            return row.value;
-    }
-    return std::nullopt;
 }
 
 // The names in value order, for messages that list what there is.
