@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
-// The five colours each colour scheme sets.
+// The five colours each colour scheme sets; each scheme's are in its row
+// in EnumNames.h.
 #pragma once
 
 #include "IndicatorTypes.h"

@@ -3,6 +3,7 @@
 #include "OrvelLiquidIndicator.h"
 
 #include "ColorSchemes.h"
+#include "EnumNames.h"
 #include "IndicatorAccessible.h"
 #include "IndicatorRenderer.h"
 #include "Rotation.h"
@@ -19,6 +20,23 @@ using namespace orvel;
 // One line for each render, for counting them:
 // QT_LOGGING_RULES="orvel.indicator.render.debug=true".
 Q_LOGGING_CATEGORY(lcRender, "orvel.indicator.render", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcProperties, "orvel.indicator.properties")
+
+namespace {
+
+// A number cast to an enumeration (through a property, a form or a stored
+// setting) that names none of its values is refused, and said so.
+template <typename Enum>
+bool isKnown(Enum value, Enum current, const char *property)
+{
+    if (isKnownValue(value))
+        return true;
+    qCWarning(lcProperties, "%s: %d is not one of %s; it stays %s", property, int(value),
+              joinedNames<Enum>(", ").c_str(), enumName(current));
+    return false;
+}
+
+} // namespace
 
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
     : QWidget(parent), FRenderer(std::make_unique<IndicatorRenderer>())
@@ -182,10 +200,12 @@ void TOrvelLiquidIndicator::updateChangedArea()
 
 void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
 {
-    FColorScheme = value;
-    const SchemeColours *scheme = schemeColours(value);
-    if (!isActive() || !scheme)
+    if (!isKnown(value, FColorScheme, "ColorScheme"))
         return;
+    FColorScheme = value;
+    if (!isActive())
+        return;
+    const SchemeColours *scheme = schemeColours(value);
     FBackColor = scheme->back;
     FBevelColor = scheme->bevel;
     FNumberBackColor = scheme->numberBack;
@@ -259,28 +279,33 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
     IndicatorAccessible::notifyTextChanged(this);
 }
 
-#define ORVEL_PLAIN_SETTER(Setter, Type, Field) \
+#define ORVEL_PLAIN_SETTER(Setter, Type, Field, ...) \
     void TOrvelLiquidIndicator::Setter(Type value) \
     { \
+        __VA_ARGS__ \
         if (value == Field) \
             return; \
         Field = value; \
         redraw(); \
     }
 
-ORVEL_PLAIN_SETTER(setIndicatorKind, TOVIndicatorKind, FIndicatorKind)
-ORVEL_PLAIN_SETTER(setInnerBevel, TOVBevelKind, FInnerBevel)
-ORVEL_PLAIN_SETTER(setOuterBevel, TOVBevelKind, FOuterBevel)
+#define ORVEL_ENUM_SETTER(Setter, Type, Field, property) \
+    ORVEL_PLAIN_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;)
+
+ORVEL_ENUM_SETTER(setIndicatorKind, TOVIndicatorKind, FIndicatorKind, "IndicatorKind")
+ORVEL_ENUM_SETTER(setInnerBevel, TOVBevelKind, FInnerBevel, "InnerBevel")
+ORVEL_ENUM_SETTER(setOuterBevel, TOVBevelKind, FOuterBevel, "OuterBevel")
 ORVEL_PLAIN_SETTER(setBevelColor, TColor, FBevelColor)
 ORVEL_PLAIN_SETTER(setBackColor, TColor, FBackColor)
 ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, FNumberForeColor)
 ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, FNumberForeColor1)
 ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, FNumberBackColor)
-ORVEL_PLAIN_SETTER(setIndicatorStyle, TOVIndicatorStyle, FIndicatorStyle)
-ORVEL_PLAIN_SETTER(setMouseAction, TOVMouseAction, FMouseAction)
-ORVEL_PLAIN_SETTER(setMaterialMode, TOVMaterialMode, FMaterialMode)
-ORVEL_PLAIN_SETTER(setForeMaterialMode, TOVMaterialMode, FForeMaterialMode)
+ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, FIndicatorStyle, "IndicatorStyle")
+ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, FMouseAction, "MouseAction")
+ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, FMaterialMode, "MaterialMode")
+ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, FForeMaterialMode, "ForeMaterialMode")
 
+#undef ORVEL_ENUM_SETTER
 #undef ORVEL_PLAIN_SETTER
 
 void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
@@ -301,6 +326,8 @@ void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
 
 void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
 {
+    if (!isKnown(value, FTransparentMode, "TransparentMode"))
+        return;
     if (value == FTransparentMode)
         return;
     FTransparentMode = value;
@@ -326,6 +353,8 @@ void TOrvelLiquidIndicator::setForeMaterial(const QImage &value)
 
 void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
 {
+    if (!isKnown(value, FMaterialShadowMode, "MaterialShadowMode"))
+        return;
     if (value == FMaterialShadowMode)
         return;
     FMaterialShadowMode = value;

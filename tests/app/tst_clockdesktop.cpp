@@ -3,6 +3,7 @@
 // The main window on desktops that let it do more or less for itself: each
 // ability missing changes what the window does for that ability alone.
 #include "ClockSettingsStore.h"
+#include "ConfigHome.h"
 #include "DrivenClock.h"
 #include "OrvelLiquidIndicator.h"
 
@@ -12,10 +13,9 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <qpa/qplatformnativeinterface.h>
 
-#include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,7 +69,7 @@ int asLevel(qreal opacity)
 
 } // namespace
 
-class TestClockDesktop : public QObject
+class tst_ClockDesktop : public QObject
 {
     Q_OBJECT
 
@@ -91,11 +91,11 @@ private:
     // The desktops that matter, and what the window does on each.
     static void desktops();
 
-    std::unique_ptr<QTemporaryDir> configHome;
+    std::optional<ConfigHome> configHome;
     QSize screenSize;
 };
 
-void TestClockDesktop::desktops()
+void tst_ClockDesktop::desktops()
 {
     QTest::addColumn<bool>("canPlace");
     QTest::addColumn<bool>("canStack");
@@ -114,19 +114,18 @@ void TestClockDesktop::desktops()
     QTest::newRow("all but stacking") << true << false << true << true << true << false << true;
 }
 
-void TestClockDesktop::initTestCase()
+void tst_ClockDesktop::initTestCase()
 {
     screenSize = QGuiApplication::primaryScreen()->size();
 }
 
-void TestClockDesktop::init()
+void tst_ClockDesktop::init()
 {
-    configHome = std::make_unique<QTemporaryDir>();
+    configHome.emplace();
     QVERIFY(configHome->isValid());
-    qputenv("XDG_CONFIG_HOME", configHome->path().toLocal8Bit());
 }
 
-void TestClockDesktop::cleanup()
+void tst_ClockDesktop::cleanup()
 {
     // The next test starts on the screen as it was.
     QScreen *screen = QGuiApplication::primaryScreen();
@@ -136,7 +135,7 @@ void TestClockDesktop::cleanup()
 
 // The window's own opacity where the desktop composites it; elsewhere the
 // window is translucent and its content painted through the opacity.
-void TestClockDesktop::transparency()
+void tst_ClockDesktop::transparency()
 {
     QFETCH(bool, usesWindowOpacity);
     DrivenClock clock(fetchedAbilities());
@@ -172,7 +171,7 @@ void TestClockDesktop::transparency()
 
 // A stored place is asked for where the desktop places windows; elsewhere it
 // is kept as it was, for the next save, whatever place the window is given.
-void TestClockDesktop::storedPlace()
+void tst_ClockDesktop::storedPlace()
 {
     QFETCH(bool, takesStoredPlace);
     const QPoint storedPlace(300, 200);
@@ -198,7 +197,7 @@ void TestClockDesktop::storedPlace()
 
 // The always-on-top button works where the desktop stacks windows on
 // request, and says why it does not elsewhere.
-void TestClockDesktop::alwaysOnTop()
+void tst_ClockDesktop::alwaysOnTop()
 {
     QFETCH(bool, offersOnTop);
     DrivenClock clock(fetchedAbilities());
@@ -216,7 +215,7 @@ void TestClockDesktop::alwaysOnTop()
 
 // A resolution change that leaves the window off every screen brings it back
 // where the window places itself, whatever else the desktop cannot do.
-void TestClockDesktop::screenChanges()
+void tst_ClockDesktop::screenChanges()
 {
     QFETCH(bool, followsScreens);
     DrivenClock clock(fetchedAbilities());
@@ -244,5 +243,5 @@ void TestClockDesktop::screenChanges()
     }
 }
 
-QTEST_MAIN(TestClockDesktop)
+QTEST_MAIN(tst_ClockDesktop)
 #include "tst_clockdesktop.moc"

@@ -6,6 +6,7 @@
 // properties set in code show.
 #include "ColorConversion.h"
 #include "DesignerSession.h"
+#include "MetaEnumsMatchTables.h"
 #include "OrvelDesignableIndicator.h"
 #include "ui_indicators.h"
 
@@ -83,21 +84,6 @@ QString formWithIndicator(const QString &name, const QString &properties)
         .arg(name, properties);
 }
 
-// The five colours a scheme gives an active control.
-struct SchemeColours
-{
-    TColor bevel, back, fore, hover, unlit;
-};
-
-SchemeColours schemeColours(TOVColorScheme scheme)
-{
-    TOrvelLiquidIndicator designing;
-    designing.setDesignMode(true);
-    designing.setColorScheme(scheme);
-    return { designing.bevelColor(), designing.backColor(), designing.numberForeColor(),
-             designing.numberForeColor1(), designing.numberBackColor() };
-}
-
 // The properties of the control itself, as its class publishes them.
 QList<QMetaProperty> publishedProperties()
 {
@@ -172,6 +158,7 @@ private slots:
     void widgetBoxHasTheIndicatorInItsOwnGroup();
     void propertyEditorEditsEveryProperty();
     void controlIsActiveWhileDesigning();
+    void enumerationsAreTheWidgetTables();
     void savedFormLoadsAsInCode_data();
     void savedFormLoadsAsInCode();
     void compiledFormShowsAsInCode_data();
@@ -272,6 +259,17 @@ void tst_DesignerPlugin::controlIsActiveWhileDesigning()
     QVERIFY(!static_cast<TOrvelLiquidIndicator *>(indicator)->mask().isEmpty());
 }
 
+// Designer offers the keys the class publishes: those of the widget's
+// tables, value for value.
+void tst_DesignerPlugin::enumerationsAreTheWidgetTables()
+{
+    const metaenums::Naming same{[](const QByteArray &type) { return type; },
+                                 [](const QByteArray &key) { return key; }};
+    const QStringList differences = metaenums::differencesFromTables(
+            OrvelDesignableIndicator::staticMetaObject, same);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
+}
+
 // The property sets tried, as a user sets them in Designer and as code
 // assigns them, in the order a form lists them.
 void addSamples()
@@ -288,12 +286,12 @@ void addSamples()
                                    i.setColorScheme(csPlasma);
                                    i.setSignNumber(8);
                                    i.setIndicatorstring("12:34:56");
-                                   const SchemeColours c = schemeColours(csPlasma);
+                                   const SchemeColours &c = *schemeColours(csPlasma);
                                    i.setBevelColor(c.bevel);
                                    i.setBackColor(c.back);
-                                   i.setNumberForeColor(c.fore);
-                                   i.setNumberForeColor1(c.hover);
-                                   i.setNumberBackColor(c.unlit);
+                                   i.setNumberForeColor(c.numberFore);
+                                   i.setNumberForeColor1(c.numberFore1);
+                                   i.setNumberBackColor(c.numberBack);
                                });
     QTest::newRow("cells") << "cells"
                            << numberProperty("IndicatorGap", 5)

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "ColorConversion.h"
+#include "EnumNames.h"
 #include "MaterialLayer.h"
 #include "OrvelLiquidIndicator.h"
 
 #include <QEnterEvent>
 #include <QPainter>
 #include <QTest>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -93,28 +97,46 @@ private slots:
 void tst_IndicatorLooks::schemesSetTheirFiveColours_data()
 {
     QTest::addColumn<int>("scheme");
+    QTest::addColumn<bool>("expected");
     QTest::addColumn<uint>("back");
     QTest::addColumn<uint>("bevel");
     QTest::addColumn<uint>("numberBack");
     QTest::addColumn<uint>("numberFore");
     QTest::addColumn<uint>("numberFore1");
-    QTest::newRow("csSilver") << int(csSilver) << 0xDDDDDDu << 0xDDDDDDu << 0xD3D3D3u << 0x363636u << 0x0000FFu;
-    QTest::newRow("csInvSilver") << int(csInvSilver) << 0x000000u << 0xDDDDDDu << 0x363636u << 0xDDDDDDu << 0x0000FFu;
-    QTest::newRow("csWhite") << int(csWhite) << 0xFFFFFFu << 0xDDDDDDu << 0xFFFFFFu << 0x000000u << 0x0000FFu;
-    QTest::newRow("csBlack") << int(csBlack) << 0x000000u << 0x808080u << 0x000000u << 0xFFFFFFu << 0x0080FFu;
-    QTest::newRow("csPlasma") << int(csPlasma) << 0x000080u << 0x000080u << 0x400080u << 0x48BFFFu << 0x80FFFFu;
-    QTest::newRow("csInvPlasma") << int(csInvPlasma) << 0x48BFFFu << 0x48BFFFu << 0x57A3F7u << 0x000080u << 0x2747FCu;
-    QTest::newRow("csZENTA") << int(csZENTA) << 0xA00000u << 0xA00000u << 0x804000u << 0xDAF376u << 0x00FFFFu;
+    struct Colours {
+        TOVColorScheme scheme;
+        uint back, bevel, numberBack, numberFore, numberFore1;
+    };
+    static const Colours expected[] = {
+        {csSilver, 0xDDDDDD, 0xDDDDDD, 0xD3D3D3, 0x363636, 0x0000FF},
+        {csInvSilver, 0x000000, 0xDDDDDD, 0x363636, 0xDDDDDD, 0x0000FF},
+        {csWhite, 0xFFFFFF, 0xDDDDDD, 0xFFFFFF, 0x000000, 0x0000FF},
+        {csBlack, 0x000000, 0x808080, 0x000000, 0xFFFFFF, 0x0080FF},
+        {csPlasma, 0x000080, 0x000080, 0x400080, 0x48BFFF, 0x80FFFF},
+        {csInvPlasma, 0x48BFFF, 0x48BFFF, 0x57A3F7, 0x000080, 0x2747FC},
+        {csZENTA, 0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF},
+    };
+    // Every scheme there is, so that a new one without its row here fails.
+    for (const EnumName<TOVColorScheme> &row : EnumNames<TOVColorScheme>::rows) {
+        const auto colours = std::find_if(std::begin(expected), std::end(expected),
+                                          [&row](const Colours &c) { return c.scheme == row.value; });
+        const bool known = colours != std::end(expected);
+        const Colours c = known ? *colours : Colours{};
+        QTest::newRow(row.name) << int(row.value) << known << c.back << c.bevel << c.numberBack
+                                << c.numberFore << c.numberFore1;
+    }
 }
 
 void tst_IndicatorLooks::schemesSetTheirFiveColours()
 {
     QFETCH(int, scheme);
+    QFETCH(bool, expected);
     QFETCH(uint, back);
     QFETCH(uint, bevel);
     QFETCH(uint, numberBack);
     QFETCH(uint, numberFore);
     QFETCH(uint, numberFore1);
+    QVERIFY2(expected, "the scheme's colours are missing from this test's table");
     Fixture f;
     f.indicator->setBackColor(0x010203);
     f.indicator->setOuterBevel(bkNone);

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "ColorConversion.h"
+#include "EnumNames.h"
 #include "OrvelLiquidIndicator.h"
 
+#include <QMetaProperty>
 #include <QPaintEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -102,6 +105,8 @@ private slots:
     void disabledControlDoesNotMove();
     void absurdValuesNeverCrash_data();
     void absurdValuesNeverCrash();
+    void unnamedEnumerationValuesAreRefused_data();
+    void unnamedEnumerationValuesAreRefused();
 };
 
 void tst_OrvelLiquidIndicator::constructionGivesTheDefaults()
@@ -591,6 +596,51 @@ void tst_OrvelLiquidIndicator::absurdValuesNeverCrash()
         const QImage &picture = f.indicator->buffer();
         QVERIFY(picture.isNull() || picture.size() == f.indicator->size());
     }
+}
+
+// A number that names no value of a property's enumeration (cast, or
+// written through the meta-object as a form or script does) is refused with
+// a warning that lists the values; the control stays as it was.
+void tst_OrvelLiquidIndicator::unnamedEnumerationValuesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("values");
+    const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        forEachEnumeration([&property](auto value) {
+            using Enum = decltype(value);
+            if (property.metaType() != QMetaType::fromType<Enum>())
+                return;
+            const QString values = QString::fromStdString(joinedNames<Enum>(", "));
+            for (const int unnamed : {int(enumCount<Enum>()), 255})
+                QTest::addRow("%s=%d", property.name(), unnamed)
+                        << QByteArray(property.name()) << unnamed << values;
+        });
+    }
+}
+
+void tst_OrvelLiquidIndicator::unnamedEnumerationValuesAreRefused()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(QString, values);
+    Fixture f;
+    f.indicator->setIndicatorstring("12:34");
+    QCoreApplication::sendPostedEvents();
+    const QVariant before = f.indicator->property(property);
+    const QImage picture = f.indicator->buffer();
+    const QString warning = QStringLiteral("%1: %2 is not one of %3; it stays ")
+                                    .arg(QLatin1String(property))
+                                    .arg(value)
+                                    .arg(values);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression('^' + QRegularExpression::escape(warning) + "\\w+$"));
+    f.indicator->setProperty(property, value);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(f.indicator->property(property), before);
+    QCOMPARE(f.indicator->buffer(), picture);
 }
 
 QTEST_MAIN(tst_OrvelLiquidIndicator)

@@ -5,6 +5,7 @@
 // with its change signal, and bad values refused with a warning.
 // Run once at the screen's own scale and once with QT_SCALE_FACTOR=2.
 #include "LiquidIndicatorItem.h"
+#include "MetaEnumsMatchTables.h"
 #include "OrvelLiquidIndicator.h"
 #include "ProgramRun.h"
 #include "Rotation.h"
@@ -162,10 +163,9 @@ void tst_LiquidIndicatorItem::pictureMatchesRender_data()
     QTest::newRow("9-segment") << QStringList{text, "IndicatorKind=ik9segment"} << false;
     QTest::newRow("5x7 matrix")
         << QStringList{"Indicatorstring=Ab3:x", "IndicatorKind=ik5x7matrix"} << false;
-    for (const char *scheme :
-         {"csSilver", "csInvSilver", "csWhite", "csBlack", "csPlasma", "csInvPlasma", "csZENTA"})
-        QTest::newRow(scheme) << QStringList{QStringLiteral("ColorScheme=") + scheme, text}
-                              << false;
+    for (const EnumName<TOVColorScheme> &scheme : EnumNames<TOVColorScheme>::rows)
+        QTest::newRow(scheme.name) << QStringList{QStringLiteral("ColorScheme=") + scheme.name, text}
+                                   << false;
     QTest::newRow("bevels up and down")
         << QStringList{text, "OuterBevel=bkDown", "InnerBevel=bkUP", "OuterBevelWidth=4",
                        "InnerBevelWidth=3", "BevelColor=0x2080C0"}
@@ -282,29 +282,16 @@ void tst_LiquidIndicatorItem::everyWidgetPropertyIsThere()
         else
             QVERIFY2(to.isEnumType(), name.constData());
     }
-    // The widget's enumerations have no meta-object; their keys are the
-    // ones horvane-render takes.
-    const QList<QPair<QByteArray, QList<QByteArray>>> enums = {
-        {"ColorScheme",
-         {"csSilver", "csInvSilver", "csWhite", "csBlack", "csPlasma", "csInvPlasma", "csZENTA"}},
-        {"IndicatorKind", {"ik7segment", "ik5x7matrix", "ik9segment"}},
-        {"BevelKind", {"bkUP", "bkDown", "bkNone"}},
-        {"IndicatorStyle", {"isThin", "isNormal", "isThick"}},
-        {"MouseAction", {"maNone", "maColor", "maWidth", "maBoth"}},
-        {"TransparentMode", {"tmNone", "tmBackOnly", "tmAll"}},
-        {"MaterialShadowMode", {"msmDark", "msmLight", "msmNone"}},
-        {"MaterialMode", {"mmStretch", "mmTile"}},
-    };
-    for (const auto &[enumName, keys] : enums) {
-        const QMetaEnum meta = item.enumerator(item.indexOfEnumerator(enumName.constData()));
-        QVERIFY2(meta.isValid(), enumName.constData());
-        QCOMPARE(meta.keyCount(), int(keys.size()));
-        for (int value = 0; value < keys.size(); ++value) {
-            QByteArray key = keys[value];
-            key[0] = char(QChar::toUpper(uint(key[0])));
-            QCOMPARE(meta.keyToValue(key.constData()), value);
-        }
-    }
+    // The widget's enumerations, named without its TOV prefix, and their
+    // keys with the first letter raised.
+    const metaenums::Naming forQml{[](const QByteArray &type) { return type.mid(3); },
+                                   [](const QByteArray &key) {
+                                       QByteArray raised = key;
+                                       raised[0] = char(QChar::toUpper(uint(raised[0])));
+                                       return raised;
+                                   }};
+    const QStringList differences = metaenums::differencesFromTables(item, forQml);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
 }
 
 void tst_LiquidIndicatorItem::roundTrip_data()

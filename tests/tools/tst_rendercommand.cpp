@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "EnumNames.h"
 #include "FullDevice.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +101,7 @@ private slots:
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void helpListsEveryProperty();
+    void manualListsTheValuesHelpLists();
     void versionNeedsNothingElse();
     void failedWriteIsAnError_data();
     void failedWriteIsAnError();
@@ -400,9 +403,34 @@ void tst_RenderCommand::helpListsEveryProperty()
           "TransparentMode", "BackMaterial", "ForeMaterial", "MaterialShadowMode", "MaterialMode",
           "ForeMaterialMode"})
         QVERIFY2(run.out.contains(name), name);
-    QVERIFY(run.out.contains("csZENTA"));
-    QVERIFY(run.out.contains("ik5x7matrix"));
+    forEachEnumeration([&run](auto value) {
+        QByteArrayList names;
+        for (const auto &row : EnumNames<decltype(value)>::rows)
+            names << row.name;
+        QVERIFY2(run.out.contains(names.join(" | ")), names.join(" | ").constData());
+    });
     QVERIFY(run.out.contains("--scale <N>"));
+}
+
+// The manual page gives each enumerated property the values the help gives.
+void tst_RenderCommand::manualListsTheValuesHelpLists()
+{
+    const ProgramRun run = render({"--help"});
+    QCOMPARE(run.exitCode, 0);
+    const QString manual = QString::fromUtf8(contentsOf(QStringLiteral(HORVANE_RENDER_MANUAL)));
+    QVERIFY(!manual.isEmpty());
+    static const QRegularExpression helpLine(QStringLiteral("^  (\\w+) += (\\w+( \\| \\w+)+)$"),
+                                             QRegularExpression::MultilineOption);
+    int enumerated = 0;
+    for (auto line = helpLine.globalMatch(QString::fromUtf8(run.out)); line.hasNext(); ++enumerated) {
+        const QRegularExpressionMatch property = line.next();
+        QString values = property.captured(2);
+        values.replace(QLatin1String(" | "), QLatin1String(" \" | \" "));
+        const QString entry = QStringLiteral(".B %1\n.BR %2\n").arg(property.captured(1), values);
+        QVERIFY2(manual.contains(entry), qPrintable(entry));
+    }
+    // Each enumeration is some property's.
+    QVERIFY(enumerated >= int(std::tuple_size_v<IndicatorEnums>));
 }
 
 void tst_RenderCommand::versionNeedsNothingElse()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "PropertyAssignment.h"
 
+#include "EnumNames.h"
 #include "MaterialFile.h"
 #include "OrvelLiquidIndicator.h"
 
@@ -19,24 +20,21 @@ struct EnumType {
 };
 
 template <typename E>
-EnumType enumType(QStringList names)
+EnumType enumType()
 {
+    QStringList names;
+    for (const EnumName<E> &row : EnumNames<E>::rows)
+        names << QLatin1String(row.name);
     return {QMetaType::fromType<E>(), names, [](int v) { return QVariant::fromValue(E(v)); }};
 }
 
 const QList<EnumType> &enumTypes()
 {
-    static const QList<EnumType> types = {
-        enumType<TOVIndicatorKind>({"ik7segment", "ik5x7matrix", "ik9segment"}),
-        enumType<TOVBevelKind>({"bkUP", "bkDown", "bkNone"}),
-        enumType<TOVIndicatorStyle>({"isThin", "isNormal", "isThick"}),
-        enumType<TOVMouseAction>({"maNone", "maColor", "maWidth", "maBoth"}),
-        enumType<TOVTransparentMode>({"tmNone", "tmBackOnly", "tmAll"}),
-        enumType<TOVColorScheme>({"csSilver", "csInvSilver", "csWhite", "csBlack", "csPlasma",
-                                  "csInvPlasma", "csZENTA"}),
-        enumType<TOVMaterialShadowMode>({"msmDark", "msmLight", "msmNone"}),
-        enumType<TOVMaterialMode>({"mmStretch", "mmTile"}),
-    };
+    static const QList<EnumType> types = [] {
+        QList<EnumType> all;
+        forEachEnumeration([&all](auto value) { all << enumType<decltype(value)>(); });
+        return all;
+    }();
     return types;
 }
 
