@@ -7,18 +7,15 @@
 #include "AboutWindow.h"
 #include "ColorBox.h"
 #include "ColorConversion.h"
-#include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
 #include "WindowStates.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QToolButton>
-#include <QUrl>
 
 void ClockWindow::popUpMenuBesideCursor()
 {
@@ -188,7 +185,7 @@ void ClockWindow::toggleHiddenToTray()
 {
     if (clockState.hiddenToTray) {
         show();
-        hideToTrayAction->setText(QStringLiteral("&Hide to tray"));
+        hideToTrayAction->setText(tr("&Hide to tray"));
         clockState.hiddenToTray = false;
     } else {
         hideToTray();
@@ -203,7 +200,7 @@ void ClockWindow::hideToTray()
     if (!canHideToTray())
         return;
     hide();
-    hideToTrayAction->setText(QStringLiteral("Show &Program"));
+    hideToTrayAction->setText(tr("Show &Program"));
     clockState.hiddenToTray = true;
 }
 
@@ -214,7 +211,7 @@ void ClockWindow::showFromTray()
     show();
     raise();
     activateWindow();
-    hideToTrayAction->setText(QStringLiteral("&Hide To Tray"));
+    hideToTrayAction->setText(tr("&Hide To Tray"));
     clockState.hiddenToTray = false;
     // An open About window or countdown box blocks the clock: it comes to
     // the front in its place, even from minimised.
@@ -232,9 +229,4 @@ void ClockWindow::showAbout()
     if (!aboutWindow)
         aboutWindow = std::make_unique<AboutWindow>(this);
     aboutWindow->showModally();
-}
-
-void ClockWindow::openMakerPage()
-{
-    QDesktopServices::openUrl(makerPageUrl());
 }

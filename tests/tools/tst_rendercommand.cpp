@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "FullDevice.h"
+#include "HorvaneVersion.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
