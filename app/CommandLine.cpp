@@ -118,8 +118,8 @@ std::optional<ClockCommand> clockCommand(const QStringList &arguments, qsizetype
     }
     const int countdown = horvane::countdownNamed(length.toLatin1());
     if (countdown < 0) {
-        const QString accepted =
-            QCoreApplication::translate("CommandLine", "--countdown takes %1").arg(countdownNames());
+        const QString accepted = QCoreApplication::translate("CommandLine", "--countdown takes %1")
+                                     .arg(countdownNames());
         refusal = refuseInOneLine(length.isEmpty()
                                       ? accepted
                                       : QCoreApplication::translate("CommandLine", "%1, not \"%2\"")
@@ -162,7 +162,8 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
             name.truncate(equals);
         if (matchesAny(name, std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue))) {
             if (!valueAttached && ++i == arguments.size())
-                return refuse(QCoreApplication::translate("CommandLine", "the option \"%1\" needs a value")
+                return refuse(QCoreApplication::translate("CommandLine",
+                                                          "the option \"%1\" needs a value")
                                   .arg(argument));
             continue;
         }

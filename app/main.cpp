@@ -58,8 +58,9 @@ int main(int argc, char *argv[])
     if (lock.result() == SingleInstanceLock::Result::Acquired)
         RegistryStore::removeStaleTemporaries();
     else
-        std::fputs(qPrintable(QCoreApplication::translate("main", "horvane: running unguarded: %1\n")
-                                  .arg(lock.unguardedReason())),
+        std::fputs(qPrintable(
+                       QCoreApplication::translate("main", "horvane: running unguarded: %1\n")
+                           .arg(lock.unguardedReason())),
                    stderr);
 
     FontWarmUp fontWarmUp;
