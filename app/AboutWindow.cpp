@@ -8,7 +8,6 @@
 #include "WindowStates.h"
 #include "WebAddressLabel.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QWindow>
 
@@ -18,7 +17,7 @@ AboutWindow::AboutWindow(QWidget *mainWindow)
     makeModalToClock(this, Qt::Tool);
     registerClockPictures();
     setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setFixedSize(185, 97);
     QPalette framePalette = palette();
@@ -34,7 +33,7 @@ AboutWindow::AboutWindow(QWidget *mainWindow)
     webAddressLabel = new WebAddressLabel(Qt::blue, this);
     webAddressLabel->setObjectName(QStringLiteral("webAddressLabel"));
     webAddressLabel->setGeometry(44, 78, 104, 13);
-    connect(webAddressLabel, &WebAddressLabel::clicked, this, &AboutWindow::openMakerPage);
+    connect(webAddressLabel, &WebAddressLabel::clicked, this, &openMakerPage);
 
     // However the window closes (its close button, Escape), the main
     // window comes back.
@@ -70,10 +69,5 @@ void AboutWindow::moveEvent(QMoveEvent *e)
 void AboutWindow::showMainWindowAgain()
 {
     clockWindow->show();
-}
-
-void AboutWindow::openMakerPage()
-{
-    QDesktopServices::openUrl(makerPageUrl());
 }
 

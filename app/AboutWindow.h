@@ -22,9 +22,6 @@ public:
     // shown again.
     void showModally();
 
-public slots:
-    void openMakerPage();
-
 protected:
     void moveEvent(QMoveEvent *e) override;
 

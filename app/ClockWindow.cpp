@@ -8,6 +8,7 @@
 #include "ColorBox.h"
 #include "ColorConversion.h"
 #include "GlyphIcon.h"
+#include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
 #include "WallClockSteps.h"
 #include "WindowStates.h"
@@ -89,8 +90,6 @@ ClockWindow::ClockWindow(const DesktopAbilities &abilities, QWidget *parent)
     inForce.windowColor = ColorToRGB(clHighlight);
     setWindowColor(inForce.windowColor);
     setFixedWidth(kClientWidth);
-    resize(kClientWidth, 74);
-    setWindowOpacity(1.0);
     buildLayout();
     if (!abilities.canSetOpacity)
         carryTransparencyInPixels();
@@ -138,33 +137,33 @@ void ClockWindow::buildLayout()
     };
     titleButtonsPanel = makePanel(this, QRect(123, 4, 44, 16), &kWhite);
     titleButtonsPanel->setObjectName(QStringLiteral("titleButtonsPanel"));
-    const QString onTopCaption = QStringLiteral("Always on top");
+    const QString onTopCaption = tr("Always on top");
     onTopButton = makeFlatButton(titleButtonsPanel, QStringLiteral("onTopButton"),
                                  QRect(0, 0, 16, 16), glyph("arrow"), onTopCaption);
     onTopButton->setCheckable(true);
     onTopButton->setToolTip(onTopCaption);
     hideButton = makeFlatButton(titleButtonsPanel, QStringLiteral("hideButton"),
                                 QRect(14, 0, 16, 16), glyph("lowbar"),
-                                QStringLiteral("Hide to tray"));
+                                tr("Hide to tray"));
     closeButton = makeFlatButton(titleButtonsPanel, QStringLiteral("closeButton"),
-                                 QRect(28, 0, 16, 16), glyph("cross"), QStringLiteral("Close"));
+                                 QRect(28, 0, 16, 16), glyph("cross"), tr("Close"));
 
     menuButtonPanel = makePanel(this, QRect(158, 39, 10, 29), nullptr);
     menuButtonPanel->setObjectName(QStringLiteral("menuButtonPanel"));
     menuButton = makeFlatButton(
             menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
             QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))),
-            QStringLiteral("Menu"));
+            tr("Menu"));
     menuButton->setIconSize(QSize(8, 8));
 
     stopWatchPanel = makePanel(this, QRect(4, 75, 44, 16), &kWhite);
     stopWatchPanel->setObjectName(QStringLiteral("stopWatchPanel"));
     playButton = makeFlatButton(stopWatchPanel, QStringLiteral("playButton"), QRect(0, 0, 16, 16),
-                                glyph("play"), QStringLiteral("Play"));
+                                glyph("play"), tr("Play"));
     stopButton = makeFlatButton(stopWatchPanel, QStringLiteral("stopButton"), QRect(14, 0, 16, 16),
-                                glyph("stop"), QStringLiteral("Stop"));
+                                glyph("stop"), tr("Stop"));
     pauseButton = makeFlatButton(stopWatchPanel, QStringLiteral("pauseButton"),
-                                 QRect(28, 0, 16, 16), glyph("pause"), QStringLiteral("Pause"));
+                                 QRect(28, 0, 16, 16), glyph("pause"), tr("Pause"));
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
@@ -178,7 +177,7 @@ void ClockWindow::buildLayout()
     });
     connect(new horvane::WallClockSteps(this), &horvane::WallClockSteps::stepped, this,
             &ClockWindow::followWallClockStep);
-    connect(webAddressLabel, &WebAddressLabel::clicked, this, &ClockWindow::openMakerPage);
+    connect(webAddressLabel, &WebAddressLabel::clicked, this, &openMakerPage);
     connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
     connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
     connect(onTopButton, &QToolButton::clicked, this, &ClockWindow::toggleAlwaysOnTop);
@@ -211,55 +210,55 @@ void ClockWindow::buildMenu()
         return sub;
     };
 
-    aboutAction = makeAction(menu, QStringLiteral("aboutAction"), QStringLiteral("&About"), false);
+    aboutAction = makeAction(menu, QStringLiteral("aboutAction"), tr("&About"), false);
     menu->addSeparator();
-    autorunAction = makeAction(menu, QStringLiteral("autorunAction"), QStringLiteral("A&utorun"),
+    autorunAction = makeAction(menu, QStringLiteral("autorunAction"), tr("A&utorun"),
                                true);
     menu->addSeparator();
-    clockAction = makeAction(menu, QStringLiteral("clockAction"), QStringLiteral("&Clock"), true);
-    countdownMenu = submenu(QStringLiteral("Count&Down"), QStringLiteral("countdownMenu"));
+    clockAction = makeAction(menu, QStringLiteral("clockAction"), tr("&Clock"), true);
+    countdownMenu = submenu(tr("Count&Down"), QStringLiteral("countdownMenu"));
     countdownMenu->menuAction()->setCheckable(true);
     for (int i = 0; i < kCountdownChoiceCount; ++i) {
         countdownActions[i] = makeAction(countdownMenu,
                                          QLatin1String(kCountdownChoices[i].actionName),
-                                         QLatin1String(kCountdownChoices[i].caption), true);
+                                         countdownCaption(kCountdownChoices[i]), true);
     }
     stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
-                                 QStringLiteral("&Stop-watch"), true);
+                                 tr("&Stop-watch"), true);
     newYearAction = makeAction(menu, QStringLiteral("newYearAction"),
-                               QStringLiteral("Seconds before &New Year"), true);
+                               tr("Seconds before &New Year"), true);
     menu->addSeparator();
-    styleMenu = submenu(QStringLiteral("&Indicator Style"), QStringLiteral("styleMenu"));
+    styleMenu = submenu(tr("&Indicator Style"), QStringLiteral("styleMenu"));
     thinStyleAction = makeAction(styleMenu, QStringLiteral("thinStyleAction"),
-                                 QStringLiteral("&Thin"), true);
+                                 tr("&Thin"), true);
     normalStyleAction = makeAction(styleMenu, QStringLiteral("normalStyleAction"),
-                                   QStringLiteral("&Normal"), true);
+                                   tr("&Normal"), true);
     thickStyleAction = makeAction(styleMenu, QStringLiteral("thickStyleAction"),
-                                  QStringLiteral("T&hick"), true);
+                                  tr("T&hick"), true);
     displayBackColorAction = makeAction(menu, QStringLiteral("displayBackColorAction"),
-                                        QStringLiteral("Indicator &BackColor"), false);
+                                        tr("Indicator &BackColor"), false);
     unlitSegmentColorAction = makeAction(menu, QStringLiteral("unlitSegmentColorAction"),
-                                         QStringLiteral("Nu&mber BackColor"), false);
+                                         tr("Nu&mber BackColor"), false);
     litSegmentColorAction = makeAction(menu, QStringLiteral("litSegmentColorAction"),
-                                       QStringLiteral("Number &ForeColor"), false);
+                                       tr("Number &ForeColor"), false);
     restoreDefaultsAction = makeAction(menu, QStringLiteral("restoreDefaultsAction"),
-                                       QStringLiteral("&Restore default settings"), false);
+                                       tr("&Restore default settings"), false);
     menu->addSeparator();
     windowColorAction = makeAction(menu, QStringLiteral("windowColorAction"),
-                                   QStringLiteral("F&orm BackColor"), false);
-    transparencyMenu = submenu(QStringLiteral("&Transparency"), QStringLiteral("transparencyMenu"));
+                                   tr("F&orm BackColor"), false);
+    transparencyMenu = submenu(tr("&Transparency"), QStringLiteral("transparencyMenu"));
     for (int i = 0; i < kTransparencyChoiceCount; ++i) {
         opacityActions[i] = makeAction(transparencyMenu,
                                        QLatin1String(kTransparencyChoices[i].actionName),
-                                       QLatin1String(kTransparencyChoices[i].caption), true);
+                                       transparencyCaption(kTransparencyChoices[i]), true);
         // "Visible" stands apart from the degrees of transparency.
         if (i == 0)
             transparencyMenu->addSeparator();
     }
     menu->addSeparator();
     hideToTrayAction = makeAction(menu, QStringLiteral("hideToTrayAction"),
-                                  QStringLiteral("&Hide to tray"), false);
-    exitAction = makeAction(menu, QStringLiteral("exitAction"), QStringLiteral("E&xit"), false);
+                                  tr("&Hide to tray"), false);
+    exitAction = makeAction(menu, QStringLiteral("exitAction"), tr("E&xit"), false);
 
     // Check marks are set by the commands alone, never by the click itself.
     for (QAction *item : menu->findChildren<QAction *>()) {
@@ -304,11 +303,8 @@ void ClockWindow::applyStartState()
     indicator->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
     indicator->setEnabled(false);
-    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     for (QAction *item : opacityActions)
         item->setChecked(item == opacityActions[inForce.transparency]);
-    clockState.stopWatchPaused = false;
-    indicator->setIndicatorKind(ik9segment);
     clockAction->trigger();
 }
 

@@ -64,7 +64,6 @@ public:
     void setNotificationBus(const QDBusConnection &bus);
 
     TOrvelLiquidIndicator *display() const { return indicator; }
-    QMenu *popupMenu() const { return contextMenu; }
     const ClockState &state() const { return clockState; }
     // Where the counting modes go on from at the next tick.
     void setDisplayText(const QByteArray &text) { clockState.displayText = text; }
@@ -118,7 +117,6 @@ public slots:
     // start of the program.
     void showFromTray();
     void showAbout();
-    void openMakerPage();
 
     // Stored settings.
     void toggleAutorun();

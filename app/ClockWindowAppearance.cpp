@@ -7,19 +7,16 @@
 #include "AboutWindow.h"
 #include "ColorBox.h"
 #include "ColorConversion.h"
-#include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
 #include "WindowStates.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QGraphicsOpacityEffect>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QToolButton>
-#include <QUrl>
 
 void ClockWindow::popUpMenuBesideCursor()
 {
@@ -189,7 +186,7 @@ void ClockWindow::toggleHiddenToTray()
 {
     if (clockState.hiddenToTray) {
         show();
-        hideToTrayAction->setText(QStringLiteral("&Hide to tray"));
+        hideToTrayAction->setText(tr("&Hide to tray"));
         clockState.hiddenToTray = false;
     } else {
         hideToTray();
@@ -204,7 +201,7 @@ void ClockWindow::hideToTray()
     if (!canHideToTray())
         return;
     hide();
-    hideToTrayAction->setText(QStringLiteral("Show &Program"));
+    hideToTrayAction->setText(tr("Show &Program"));
     clockState.hiddenToTray = true;
     // Nothing is painted while hidden, but Qt's cache of the buttons' and
     // icons' pictures would wake the clock every 10 to 30 s to age them out.
@@ -218,7 +215,7 @@ void ClockWindow::showFromTray()
     show();
     raise();
     activateWindow();
-    hideToTrayAction->setText(QStringLiteral("&Hide To Tray"));
+    hideToTrayAction->setText(tr("&Hide To Tray"));
     clockState.hiddenToTray = false;
     // An open About window or countdown box blocks the clock: it comes to
     // the front in its place, even from minimised.
@@ -236,9 +233,4 @@ void ClockWindow::showAbout()
     if (!aboutWindow)
         aboutWindow = std::make_unique<AboutWindow>(this);
     aboutWindow->showModally();
-}
-
-void ClockWindow::openMakerPage()
-{
-    QDesktopServices::openUrl(makerPageUrl());
 }

@@ -22,8 +22,11 @@ namespace {
 // The title box across the top of the window: what the user finds and drags.
 const QRect kTitleArea(0, 0, ClockWindow::kClientWidth, 22);
 
-const QString kNoTrayHint = QStringLiteral("No notification area to hide to on this desktop");
-const QString kCompositorHint = QStringLiteral("This desktop keeps stacking for itself");
+// Tooltips, translated where shown.
+const char kNoTrayHint[] =
+        QT_TRANSLATE_NOOP("ClockWindow", "No notification area to hide to on this desktop");
+const char kCompositorHint[] =
+        QT_TRANSLATE_NOOP("ClockWindow", "This desktop keeps stacking for itself");
 
 } // namespace
 
@@ -41,7 +44,7 @@ void ClockWindow::adaptToDesktop()
 
     if (!abilities.canStackWindows) {
         onTopButton->setEnabled(false);
-        onTopButton->setToolTip(onTopButton->toolTip() + QStringLiteral(": ") + kCompositorHint);
+        onTopButton->setToolTip(tr("%1: %2").arg(onTopButton->toolTip(), tr(kCompositorHint)));
     }
     // A monitor unplugged or a resolution changed under the window.
     const auto recheck = [this] { QTimer::singleShot(0, this, &ClockWindow::keepReachable); };
@@ -95,9 +98,9 @@ void ClockWindow::updateTrayPresence()
     const bool available =
         trayHost != TrayHost::None && (!trayIcon || trayHost == trayIconHost);
     hideButton->setEnabled(available);
-    hideButton->setToolTip(available ? QString() : kNoTrayHint);
+    hideButton->setToolTip(available ? QString() : tr(kNoTrayHint));
     hideToTrayAction->setEnabled(available || clockState.hiddenToTray);
-    hideToTrayAction->setToolTip(available ? QString() : kNoTrayHint);
+    hideToTrayAction->setToolTip(available ? QString() : tr(kNoTrayHint));
     // The tray went away with the window in it: nothing else could bring it back.
     if (!available && clockState.hiddenToTray)
         showFromTray();

@@ -114,7 +114,7 @@ void ClockWindow::onTick()
 void ClockWindow::announceCountdownEnd()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"),
-                    QStringLiteral("BOOOOOOOOM"), QMessageBox::Ok, this);
+                    tr("BOOOOOOOOM"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("countdownEndBox"));
     makeModalToClock(&box, Qt::Dialog);
     // For a user who does not see the clock: told by the desktop too.
@@ -133,7 +133,6 @@ void ClockWindow::announceCountdownEnd()
 void ClockWindow::showClock()
 {
     clockState.mode = ClockState::Mode::Clock;
-    indicator->setIndicatorKind(ik9segment);
     checkModeItems({clockAction});
     setClientHeight(kClockHeight);
 }
@@ -143,7 +142,6 @@ void ClockWindow::startCountdown(QAction *item, const QByteArray &startText)
     const auto choice = std::find(countdownActions.begin(), countdownActions.end(), item);
     if (choice != countdownActions.end())
         countdownChoice = int(choice - countdownActions.begin());
-    indicator->setIndicatorKind(ik9segment);
     clockState.mode = ClockState::Mode::Countdown;
     clockState.displayText = startText;
     checkModeItems({item, countdownMenu->menuAction()});
@@ -152,7 +150,6 @@ void ClockWindow::startCountdown(QAction *item, const QByteArray &startText)
 
 void ClockWindow::startStopWatch()
 {
-    indicator->setIndicatorKind(ik9segment);
     clockState.mode = ClockState::Mode::StopWatch;
     clockState.displayText = "00:00:00";
     checkModeItems({stopWatchAction});
@@ -164,7 +161,6 @@ void ClockWindow::startStopWatch()
 
 void ClockWindow::startNewYearCount()
 {
-    indicator->setIndicatorKind(ik9segment);
     const QDateTime local = now();
     const QDate date = local.date();
     const QTime time = local.time();

@@ -3,6 +3,9 @@
 #include "CommandLine.h"
 
 #include "CountdownChoices.h"
+#include "HorvaneVersion.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <iterator>
@@ -50,7 +53,9 @@ QString countdownNames()
     QString names;
     for (int i = 0; i < kCountdownChoiceCount; ++i) {
         if (i > 0)
-            names += QLatin1String(i + 1 == kCountdownChoiceCount ? " or " : ", ");
+            names += i + 1 == kCountdownChoiceCount
+                ? QCoreApplication::translate("CommandLine", " or ", "the last of the lengths")
+                : QStringLiteral(", ");
         names += QLatin1String(kCountdownChoices[i].commandName);
     }
     return names;
@@ -58,7 +63,7 @@ QString countdownNames()
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine",
         "Usage: horvane [OPTION]\n"
         "A desktop clock with a liquid-crystal segment display.\n"
         "\n"
@@ -80,7 +85,8 @@ QString helpText()
 CommandLineRequest refuse(const QString &message)
 {
     return { CommandLineRequest::Action::Refuse,
-             QStringLiteral("horvane: %1\nTry 'horvane --help' for more information.\n")
+             QCoreApplication::translate(
+                     "CommandLine", "horvane: %1\nTry 'horvane --help' for more information.\n")
                  .arg(message),
              {} };
 }
@@ -112,10 +118,12 @@ std::optional<ClockCommand> clockCommand(const QStringList &arguments, qsizetype
     }
     const int countdown = horvane::countdownNamed(length.toLatin1());
     if (countdown < 0) {
-        const QString accepted = QStringLiteral("--countdown takes %1").arg(countdownNames());
+        const QString accepted = QCoreApplication::translate("CommandLine", "--countdown takes %1")
+                                     .arg(countdownNames());
         refusal = refuseInOneLine(length.isEmpty()
                                       ? accepted
-                                      : QStringLiteral("%1, not \"%2\"").arg(accepted, length));
+                                      : QCoreApplication::translate("CommandLine", "%1, not \"%2\"")
+                                            .arg(accepted, length));
         return std::nullopt;
     }
     return ClockCommand{ClockCommand::Kind::Countdown, countdown};
@@ -131,7 +139,8 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
         std::optional<CommandLineRequest> refusal;
         if (const auto command = clockCommand(arguments, i, refusal)) {
             if (request.command)
-                return refuseInOneLine(QStringLiteral("give the clock one command at a time"));
+                return refuseInOneLine(QCoreApplication::translate(
+                    "CommandLine", "give the clock one command at a time"));
             request.command = command;
             continue;
         }
@@ -143,7 +152,8 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
             return { CommandLineRequest::Action::PrintVersion,
                      QStringLiteral("horvane " HORVANE_VERSION "\n"), {} };
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
-            return refuse(QStringLiteral("unexpected argument \"%1\"").arg(argument));
+            return refuse(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
+                              .arg(argument));
 
         QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const qsizetype equals = name.indexOf(QLatin1Char('='));
@@ -152,12 +162,15 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
             name.truncate(equals);
         if (matchesAny(name, std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue))) {
             if (!valueAttached && ++i == arguments.size())
-                return refuse(QStringLiteral("the option \"%1\" needs a value").arg(argument));
+                return refuse(QCoreApplication::translate("CommandLine",
+                                                          "the option \"%1\" needs a value")
+                                  .arg(argument));
             continue;
         }
         if (!valueAttached && matchesAny(name, std::begin(kQtFlags), std::end(kQtFlags)))
             continue;
-        return refuse(QStringLiteral("unknown option \"%1\"").arg(argument));
+        return refuse(
+            QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(argument));
     }
     return request;
 }

@@ -5,13 +5,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <iterator>
 
 struct CountdownChoice {
     const char *actionName;
-    // With '&' before the letter that picks it from the keyboard.
+    // With '&' before the letter that picks it from the keyboard;
+    // untranslated (countdownCaption() translates it).
     const char *caption;
     // How the command line names it: --countdown 5m.
     const char *commandName;
@@ -19,12 +21,12 @@ struct CountdownChoice {
 };
 
 inline constexpr CountdownChoice kCountdownChoices[] = {
-    {"countdown5minAction", "&5 min", "5m", 5 * 60},
-    {"countdown10minAction", "1&0 min", "10m", 10 * 60},
-    {"countdown15minAction", "15 &min", "15m", 15 * 60},
-    {"countdown30minAction", "&30 min", "30m", 30 * 60},
-    {"countdown1hourAction", "&1 hour", "1h", 60 * 60},
-    {"countdown2hourAction", "&2 hour", "2h", 2 * 60 * 60},
+    {"countdown5minAction", QT_TRANSLATE_NOOP("CountdownChoices", "&5 min"), "5m", 5 * 60},
+    {"countdown10minAction", QT_TRANSLATE_NOOP("CountdownChoices", "1&0 min"), "10m", 10 * 60},
+    {"countdown15minAction", QT_TRANSLATE_NOOP("CountdownChoices", "15 &min"), "15m", 15 * 60},
+    {"countdown30minAction", QT_TRANSLATE_NOOP("CountdownChoices", "&30 min"), "30m", 30 * 60},
+    {"countdown1hourAction", QT_TRANSLATE_NOOP("CountdownChoices", "&1 hour"), "1h", 60 * 60},
+    {"countdown2hourAction", QT_TRANSLATE_NOOP("CountdownChoices", "&2 hour"), "2h", 2 * 60 * 60},
 };
 
 inline constexpr int kCountdownChoiceCount = int(std::size(kCountdownChoices));
@@ -38,8 +40,14 @@ inline QByteArray countdownStartText(const CountdownChoice &choice)
         .toLatin1();
 }
 
-// The caption as the menu shows it, without the keyboard marker: "5 min".
+// The caption as the menu shows it: "&5 min".
+inline QString countdownCaption(const CountdownChoice &choice)
+{
+    return QCoreApplication::translate("CountdownChoices", choice.caption);
+}
+
+// The caption without the keyboard marker: "5 min".
 inline QString countdownName(const CountdownChoice &choice)
 {
-    return QString::fromLatin1(choice.caption).remove(QLatin1Char('&'));
+    return countdownCaption(choice).remove(QLatin1Char('&'));
 }

@@ -33,7 +33,7 @@ void CountdownNotice::setBus(const QDBusConnection &bus)
 
 void CountdownNotice::announce(const QString &countdownName)
 {
-    m_pendingBody = QStringLiteral("%1 countdown finished").arg(countdownName);
+    m_pendingBody = tr("%1 countdown finished").arg(countdownName);
     m_withdrawnEarly = false;
     if (m_bus)
         send();
@@ -88,7 +88,7 @@ void CountdownNotice::send()
     };
     notify << QStringLiteral("Horvane") << m_shownId << QStringLiteral(HORVANE_DESKTOP_ID)
            << QStringLiteral("Horvane") << body
-           << QStringList{kShowAction, QStringLiteral("Show the clock")} << hints
+           << QStringList{kShowAction, tr("Show the clock")} << hints
            << kServerDefaultTimeout;
     m_notifyInFlight = true;
     auto *call = new QDBusPendingCallWatcher(m_bus->asyncCall(notify), this);

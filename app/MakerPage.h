@@ -3,6 +3,7 @@
 // The maker's web page, shown by the web-address labels.
 #pragma once
 
+#include <QDesktopServices>
 #include <QString>
 #include <QUrl>
 
@@ -14,4 +15,9 @@ inline QString makerHost()
 inline QUrl makerPageUrl()
 {
     return QUrl(QStringLiteral("https://%1/sandrix/sandrix.asp").arg(makerHost()));
+}
+
+inline void openMakerPage()
+{
+    QDesktopServices::openUrl(makerPageUrl());
 }

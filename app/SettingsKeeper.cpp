@@ -3,6 +3,7 @@
 #include "SettingsKeeper.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,8 +69,10 @@ bool SettingsKeeper::saveOnce()
     QString error;
     m_result = m_save(*m_latest, &error);
     if (!*m_result)
-        std::fprintf(stderr, "horvane: the settings were not saved: %s\n",
-                     error.toLocal8Bit().constData());
+        std::fputs(QCoreApplication::translate("SettingsKeeper",
+                                               "horvane: the settings were not saved: %1\n")
+                       .arg(error).toLocal8Bit().constData(),
+                   stderr);
     return *m_result;
 }
 

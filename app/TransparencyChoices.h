@@ -3,11 +3,15 @@
 // The Transparency submenu's choices, in menu order.
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <iterator>
 
 struct TransparencyChoice {
     const char *actionName;
-    // With '&' before the letter that picks it from the keyboard.
+    // With '&' before the letter that picks it from the keyboard;
+    // untranslated (transparencyCaption() translates it).
     const char *caption;
     // How the choice is kept in the settings store.
     const char *storedName;
@@ -16,13 +20,19 @@ struct TransparencyChoice {
 };
 
 inline constexpr TransparencyChoice kTransparencyChoices[] = {
-    {"opaqueAction", "&Visible", "N100", 255},
-    {"transparent10Action", "&10%", "N90", 229},
-    {"transparent20Action", "&20%", "N80", 204},
-    {"transparent25Action", "2&5%", "N75", 191},
-    {"transparent50Action", "5&0%", "N50", 127},
-    {"transparent75Action", "&75%", "N25", 63},
-    {"transparent85Action", "&85%", "N15", 38},
+    {"opaqueAction", QT_TRANSLATE_NOOP("TransparencyChoices", "&Visible"), "N100", 255},
+    {"transparent10Action", QT_TRANSLATE_NOOP("TransparencyChoices", "&10%"), "N90", 229},
+    {"transparent20Action", QT_TRANSLATE_NOOP("TransparencyChoices", "&20%"), "N80", 204},
+    {"transparent25Action", QT_TRANSLATE_NOOP("TransparencyChoices", "2&5%"), "N75", 191},
+    {"transparent50Action", QT_TRANSLATE_NOOP("TransparencyChoices", "5&0%"), "N50", 127},
+    {"transparent75Action", QT_TRANSLATE_NOOP("TransparencyChoices", "&75%"), "N25", 63},
+    {"transparent85Action", QT_TRANSLATE_NOOP("TransparencyChoices", "&85%"), "N15", 38},
 };
 
 inline constexpr int kTransparencyChoiceCount = int(std::size(kTransparencyChoices));
+
+// The caption as the menu shows it.
+inline QString transparencyCaption(const TransparencyChoice &choice)
+{
+    return QCoreApplication::translate("TransparencyChoices", choice.caption);
+}

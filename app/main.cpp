@@ -48,7 +48,9 @@ int main(int argc, char *argv[])
             // A Wayland launcher's token lets the running copy come to the front.
             : InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         if (!delivered && request.command) {
-            std::fprintf(stderr, "horvane: the running clock did not take the command\n");
+            std::fputs(qPrintable(QCoreApplication::translate(
+                           "main", "horvane: the running clock did not take the command\n")),
+                   stderr);
             return 1;
         }
         return 0;
@@ -56,8 +58,10 @@ int main(int argc, char *argv[])
     if (lock.result() == SingleInstanceLock::Result::Acquired)
         RegistryStore::removeStaleTemporaries();
     else
-        std::fprintf(stderr, "horvane: running unguarded: %s\n",
-                     qPrintable(lock.unguardedReason()));
+        std::fputs(qPrintable(
+                       QCoreApplication::translate("main", "horvane: running unguarded: %1\n")
+                           .arg(lock.unguardedReason())),
+                   stderr);
 
     FontWarmUp fontWarmUp;
     QStringList arguments;

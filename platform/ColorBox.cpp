@@ -54,7 +54,7 @@ std::optional<QColor> platformDialog(const QColor &initial, QWidget *parent)
 
 TColorBox::TColorBox(QWidget *parent) : QComboBox(parent), FColorDialog(&platformDialog)
 {
-    addItem(swatch(0), QStringLiteral("Custom..."), QVariant::fromValue(TColor(0)));
+    addItem(swatch(0), tr("Custom..."), QVariant::fromValue(TColor(0)));
     for (const StandardColor &standard : kStandardColors)
         addItem(swatch(standard.color), QString::fromLatin1(standard.name),
                 QVariant::fromValue(standard.color));

@@ -4,6 +4,7 @@
 
 #include "PlatformChoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -69,23 +70,26 @@ QString missingDisplayReason(int argc, char **argv)
     QStringList reasons;
     if (x) {
         if (display.isEmpty())
-            reasons << QStringLiteral("DISPLAY is not set");
+            reasons << QCoreApplication::translate("DisplayCheck", "DISPLAY is not set");
         else if (xServerReachable())
             return {};
         else
-            reasons << QStringLiteral("the X display \"%1\" does not answer").arg(display);
+            reasons << QCoreApplication::translate("DisplayCheck",
+                                                   "the X display \"%1\" does not answer")
+                               .arg(display);
     }
     if (wayland) {
         if (waylandDisplay.isEmpty())
-            reasons << QStringLiteral("WAYLAND_DISPLAY is not set");
+            reasons << QCoreApplication::translate("DisplayCheck", "WAYLAND_DISPLAY is not set");
         else if (waylandAnswers(waylandDisplay))
             return {};
         else
-            reasons << QStringLiteral("the Wayland display \"%1\" does not answer")
+            reasons << QCoreApplication::translate("DisplayCheck",
+                                                   "the Wayland display \"%1\" does not answer")
                                .arg(waylandDisplay);
     }
-    return QStringLiteral("no display to show the clock on: ")
-           + reasons.join(QLatin1String(", "));
+    return QCoreApplication::translate("DisplayCheck", "no display to show the clock on: %1")
+        .arg(reasons.join(QLatin1String(", ")));
 }
 
 } // namespace horvane

@@ -135,11 +135,6 @@ InstanceChannel::~InstanceChannel()
     ::unlink(m_path.constData());
 }
 
-bool InstanceChannel::isListening() const
-{
-    return m_listener >= 0;
-}
-
 void InstanceChannel::acceptPending()
 {
     while (m_connections < kMaxConnections) {

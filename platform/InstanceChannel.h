@@ -26,8 +26,6 @@ public:
     explicit InstanceChannel(const QString &path, QObject *parent = nullptr);
     ~InstanceChannel() override;
 
-    bool isListening() const;
-
     // From a later copy: asks the copy listening at `path` to show itself,
     // passing on the Wayland activation token the later copy was started
     // with, if any (one that is not a plain word is left out).

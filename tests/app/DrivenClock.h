@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QColor>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
@@ -46,6 +47,8 @@ struct DrivenClock {
     {
         return window.findChild<QToolButton *>(QLatin1String(name));
     }
+    // The popup menu, which the tray icon shows too.
+    QMenu *menu() const { return window.findChild<QMenu *>(QStringLiteral("contextMenu")); }
     TColorBox *colorList() const
     {
         return window.findChild<TColorBox *>(QStringLiteral("colorList"));

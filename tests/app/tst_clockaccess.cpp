@@ -176,7 +176,7 @@ void tst_ClockAccess::keysOpenTheMenuAtItsButton()
     }
 
     QTest::keyClick(target, Qt::Key(key), modifiers);
-    QMenu *menu = clock.window.popupMenu();
+    QMenu *menu = clock.menu();
     QTRY_VERIFY(menu->isVisible());
     // Out to the right of the button, level with its top.
     const QPoint buttonTopRight = menuButton->mapToGlobal(QPoint(menuButton->width(), 0));
@@ -203,7 +203,7 @@ void tst_ClockAccess::everyMenuItemHasItsOwnLetter()
         clock.button("hideButton")->click();
     QCOMPARE(clock.window.isHidden(), hidden);
 
-    for (QMenu *menu : menusOf(clock.window.popupMenu())) {
+    for (QMenu *menu : menusOf(clock.menu())) {
         QHash<QKeySequence, QString> taken;
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())

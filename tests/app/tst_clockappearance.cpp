@@ -150,7 +150,7 @@ void tst_ClockAppearance::menuRows()
     QFETCH(QStringList, submenu);
 
     DrivenClock clock;
-    const QList<QAction *> rows = clock.window.popupMenu()->actions();
+    const QList<QAction *> rows = clock.menu()->actions();
     QCOMPARE(rows.size(), 20);
     QAction *action = rows[position];
     QCOMPARE(action->objectName(), name);
@@ -178,7 +178,7 @@ void tst_ClockAppearance::menuOpensBesideTheCursor()
     clock.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
     QTRY_VERIFY(trayIcon(clock));
-    QCOMPARE(trayIcon(clock)->contextMenu(), clock.window.popupMenu());
+    QCOMPARE(trayIcon(clock)->contextMenu(), clock.menu());
 
     clock.window.move(100, 150);
     QToolButton *menuButton = clock.button("menuButton");
@@ -188,7 +188,7 @@ void tst_ClockAppearance::menuOpensBesideTheCursor()
     if (QCursor::pos() != clickedAt)
         QSKIP("This platform does not move the cursor");
     QTest::mouseClick(menuButton, Qt::LeftButton, {}, menuButton->mapFromGlobal(clickedAt));
-    QMenu *menu = clock.window.popupMenu();
+    QMenu *menu = clock.menu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(menu->pos(), clickedAt + QPoint(5, 5));
     menu->hide();

@@ -73,7 +73,6 @@ void tst_ClockCommands::init()
     QCOMPARE(m_lock->result(), horvane::SingleInstanceLock::Result::Acquired);
     m_channel = std::make_unique<horvane::InstanceChannel>(
         horvane::InstanceChannel::pathBesideLock(m_lock->lockFile()));
-    QVERIFY(m_channel->isListening());
     m_clock = std::make_unique<DrivenClock>();
     m_clock->window.setTimeSource([] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0)); });
     m_clock->window.takeRequestsFrom(m_channel.get());

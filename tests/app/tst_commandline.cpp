@@ -3,6 +3,7 @@
 // The clock's command line: what each kind of argument asks for, and the
 // program answering --help and --version with no display and no clock.
 #include "CommandLine.h"
+#include "HorvaneVersion.h"
 #include "InstanceChannel.h"
 #include "ProgramRun.h"
 #include "SingleInstanceLock.h"

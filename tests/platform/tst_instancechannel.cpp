@@ -61,7 +61,6 @@ void tst_InstanceChannel::init()
 void tst_InstanceChannel::secondCopyAsksToShow()
 {
     InstanceChannel channel(m_path);
-    QVERIFY(channel.isListening());
     QSignalSpy spy(&channel, &InstanceChannel::showRequested);
     QVERIFY(InstanceChannel::askToShow(m_path));
     QVERIFY(spy.wait(5000));
@@ -122,7 +121,6 @@ void tst_InstanceChannel::leftoverFromAnEndedCopyIsReplaced()
     QVERIFY(!InstanceChannel::askToShow(m_path, 500));
 
     InstanceChannel channel(m_path);
-    QVERIFY(channel.isListening());
     QSignalSpy spy(&channel, &InstanceChannel::showRequested);
     QVERIFY(InstanceChannel::askToShow(m_path));
     QVERIFY(spy.wait(5000));
@@ -131,7 +129,6 @@ void tst_InstanceChannel::leftoverFromAnEndedCopyIsReplaced()
 void tst_InstanceChannel::socketIsPrivateToTheUser()
 {
     InstanceChannel channel(m_path);
-    QVERIFY(channel.isListening());
     struct stat status{};
     QCOMPARE(::lstat(QFile::encodeName(m_path).constData(), &status), 0);
     QVERIFY(S_ISSOCK(status.st_mode));
@@ -309,7 +306,6 @@ void tst_InstanceChannel::anyPathLength()
     QCOMPARE(path.size(), length);
 
     InstanceChannel channel(path);
-    QVERIFY(channel.isListening());
     struct stat status{};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
     QVERIFY(S_ISSOCK(status.st_mode));

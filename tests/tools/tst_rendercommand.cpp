@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "EnumNames.h"
 #include "FullDevice.h"
+#include "HorvaneVersion.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 

@@ -9,6 +9,8 @@
 // are drawn without antialiasing wherever ink meets magenta, so no pink
 // fringe survives the keying. Text is antialiased only on white boxes.
 
+#include "HorvaneVersion.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -23,10 +25,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-
-#ifndef HORVANE_VERSION_TEXT
-#define HORVANE_VERSION_TEXT "1.0"
-#endif
 
 namespace {
 
@@ -505,7 +503,7 @@ QImage aboutPicture(int scale)
     p.drawText(line(10, 36), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Horvane"));
     p.setFont(boxFont(11 * scale, QFont::Normal));
     p.drawText(line(38, 51), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Version " HORVANE_VERSION_TEXT));
+               QStringLiteral("Version " HORVANE_VERSION_SHORT));
     p.setPen(QColor(90, 96, 120));
     p.setFont(boxFont(10 * scale, QFont::Normal));
     p.drawText(line(54, 66), Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // horvane-render: draws one segment display, headless, into a PNG file.
+#include "HorvaneVersion.h"
 #include "OrvelLiquidIndicator.h"
 #include "OutputFiles.h"
 #include "PropertyAssignment.h"
