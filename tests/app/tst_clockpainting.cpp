@@ -198,7 +198,7 @@ void tst_ClockPainting::aTickRepaintsOnlyTheCellsItChanged()
 // nothing, so it lets them go at once.
 void tst_ClockPainting::hiddenToTheTrayKeepsNoCachedPictures()
 {
-    ClockWindow window;
+    ClockWindow window{DesktopAbilities()};
     window.setTrayHost(TrayHost::XEmbed);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
