@@ -12,7 +12,7 @@
 #include <QWindow>
 
 AboutWindow::AboutWindow(QWidget *mainWindow)
-    : QDialog(mainWindow), clockWindow(mainWindow)
+    : QDialog(mainWindow), m_clockWindow(mainWindow)
 {
     makeModalToClock(this, Qt::Tool);
     registerClockPictures();
@@ -25,15 +25,15 @@ AboutWindow::AboutWindow(QWidget *mainWindow)
     setPalette(framePalette);
     setAutoFillBackground(true);
 
-    picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("picture"));
-    picture->setGeometry(0, 0, 185, 97);
-    picture->setPixmap(transparentPixmap(QStringLiteral(":/horvane/about.png")));
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("picture"));
+    m_picture->setGeometry(0, 0, 185, 97);
+    m_picture->setPixmap(transparentPixmap(QStringLiteral(":/horvane/about.png")));
 
-    webAddressLabel = new WebAddressLabel(Qt::blue, this);
-    webAddressLabel->setObjectName(QStringLiteral("webAddressLabel"));
-    webAddressLabel->setGeometry(44, 78, 104, 13);
-    connect(webAddressLabel, &WebAddressLabel::clicked, this, &openMakerPage);
+    m_webAddressLabel = new WebAddressLabel(Qt::blue, this);
+    m_webAddressLabel->setObjectName(QStringLiteral("webAddressLabel"));
+    m_webAddressLabel->setGeometry(44, 78, 104, 13);
+    connect(m_webAddressLabel, &WebAddressLabel::clicked, this, &openMakerPage);
 
     // However the window closes (its close button, Escape), the main
     // window comes back.
@@ -52,9 +52,9 @@ void AboutWindow::showModally()
 // the window manager has told its size.
 void AboutWindow::centreFrame()
 {
-    centredWithFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSizeF frame = size().grownBy(centredWithFrame);
-    const QPointF centre = QRectF(clockWindow->frameGeometry()).center();
+    m_centredWithFrame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSizeF frame = size().grownBy(m_centredWithFrame);
+    const QPointF centre = QRectF(m_clockWindow->frameGeometry()).center();
     move((centre - QPointF(frame.width(), frame.height()) / 2).toPoint());
 }
 
@@ -62,12 +62,12 @@ void AboutWindow::moveEvent(QMoveEvent *e)
 {
     QDialog::moveEvent(e);
     // The frame is known only once the window manager has framed the window.
-    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != centredWithFrame)
+    if (isVisible() && windowHandle() && windowHandle()->frameMargins() != m_centredWithFrame)
         centreFrame();
 }
 
 void AboutWindow::showMainWindowAgain()
 {
-    clockWindow->show();
+    m_clockWindow->show();
 }
 

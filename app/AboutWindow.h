@@ -29,9 +29,9 @@ private:
     void showMainWindowAgain();
     void centreFrame();
 
-    QWidget *clockWindow;
-    QLabel *picture = nullptr;
-    WebAddressLabel *webAddressLabel = nullptr;
+    QWidget *m_clockWindow;
+    QLabel *m_picture = nullptr;
+    WebAddressLabel *m_webAddressLabel = nullptr;
     // The window manager's frame as it was when the window was last centred.
-    QMargins centredWithFrame;
+    QMargins m_centredWithFrame;
 };

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 BackgroundPicture::BackgroundPicture(const QPixmap &picture, QWidget *parent)
-    : QWidget(parent), picture(picture)
+    : QWidget(parent), m_picture(picture)
 {
     setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
 }
@@ -20,6 +20,6 @@ void BackgroundPicture::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     for (const QRect &rect : event->region()) {
         painter.setClipRect(rect);
-        painter.drawPixmap(0, 0, picture);
+        painter.drawPixmap(0, 0, m_picture);
     }
 }

@@ -15,5 +15,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture;
+    QPixmap m_picture;
 };

@@ -75,20 +75,20 @@ ClockWindow::ClockWindow(const DesktopAbilities &abilities, QWidget *parent)
     // An ordinary window marked as a tool window when shown: Qt's own tool
     // window names a parent no window manager knows.
     : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
-      abilities(abilities),
-      timeSource(&QDateTime::currentDateTime),
-      closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
+      m_abilities(abilities),
+      m_timeSource(&QDateTime::currentDateTime),
+      m_closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
     registerClockPictures();
     setObjectName(QStringLiteral("clockWindow"));
     setWindowTitle(QStringLiteral("Horvane"));
     setWindowIcon(pictureIcon(QStringLiteral(":/horvane/icon-32.png")));
     setAutoFillBackground(true);
-    inForce = ClockSettings::defaults();
+    m_inForce = ClockSettings::defaults();
     // A first start wears the desktop's highlight colour, where "Restore
     // default settings" gives navy: users know the first look as it is.
-    inForce.windowColor = ColorToRGB(clHighlight);
-    setWindowColor(inForce.windowColor);
+    m_inForce.windowColor = colorToRgb(clHighlight);
+    setWindowColor(m_inForce.windowColor);
     setFixedWidth(kClientWidth);
     buildLayout();
     if (!abilities.canSetOpacity)
@@ -106,84 +106,84 @@ void ClockWindow::buildLayout()
         new BackgroundPicture(transparentPixmap(QStringLiteral(":/horvane/background.png")), this);
     background->setObjectName(QStringLiteral("background"));
 
-    indicator = new TOrvelLiquidIndicator(this);
-    indicator->setObjectName(QStringLiteral("display"));
-    indicator->setGeometry(5, 39, 153, 29);
-    indicator->setColorScheme(csInvPlasma);
-    indicator->setSignNumber(8);
-    indicator->setIndicatorWidth(153);
-    indicator->setIndicatorHeight(29);
-    indicator->setIndicatorKind(ik9segment);
-    indicator->setInnerBevelWidth(1);
-    indicator->setOuterBevelWidth(1);
+    m_indicator = new TOrvelLiquidIndicator(this);
+    m_indicator->setObjectName(QStringLiteral("display"));
+    m_indicator->setGeometry(5, 39, 153, 29);
+    m_indicator->setColorScheme(csInvPlasma);
+    m_indicator->setSignNumber(8);
+    m_indicator->setIndicatorWidth(153);
+    m_indicator->setIndicatorHeight(29);
+    m_indicator->setIndicatorKind(ik9segment);
+    m_indicator->setInnerBevelWidth(1);
+    m_indicator->setOuterBevelWidth(1);
     // The frame stays navy until a window colour is chosen or loaded.
-    indicator->setBevelColor(ClockSettings::defaults().windowColor);
-    indicator->setBackColor(inForce.displayBackColor);
-    indicator->setNumberForeColor(inForce.litSegmentColor);
-    indicator->setNumberForeColor1(0x2747FC);
-    indicator->setNumberBackColor(inForce.unlitSegmentColor);
-    indicator->setIndicatorStyle(inForce.style);
-    indicator->setMaterialShadowMode(msmLight);
-    indicator->Loaded();
+    m_indicator->setBevelColor(ClockSettings::defaults().windowColor);
+    m_indicator->setBackColor(m_inForce.displayBackColor);
+    m_indicator->setNumberForeColor(m_inForce.litSegmentColor);
+    m_indicator->setNumberForeColor1(0x2747FC);
+    m_indicator->setNumberBackColor(m_inForce.unlitSegmentColor);
+    m_indicator->setIndicatorStyle(m_inForce.style);
+    m_indicator->setMaterialShadowMode(msmLight);
+    m_indicator->Loaded();
 
-    webAddressPanel = makePanel(this, QRect(5, 25, 153, 16), nullptr);
-    webAddressPanel->setObjectName(QStringLiteral("webAddressPanel"));
-    webAddressLabel = new WebAddressLabel(Qt::white, webAddressPanel);
-    webAddressLabel->setObjectName(QStringLiteral("webAddressLabel"));
-    webAddressLabel->setGeometry(0, 0, 153, 13);
+    m_webAddressPanel = makePanel(this, QRect(5, 25, 153, 16), nullptr);
+    m_webAddressPanel->setObjectName(QStringLiteral("webAddressPanel"));
+    m_webAddressLabel = new WebAddressLabel(Qt::white, m_webAddressPanel);
+    m_webAddressLabel->setObjectName(QStringLiteral("webAddressLabel"));
+    m_webAddressLabel->setGeometry(0, 0, 153, 13);
 
     const auto glyph = [](const char *name) {
         return glyphStripIcon(QStringLiteral(":/horvane/glyph-%1.png").arg(QLatin1String(name)));
     };
-    titleButtonsPanel = makePanel(this, QRect(123, 4, 44, 16), &kWhite);
-    titleButtonsPanel->setObjectName(QStringLiteral("titleButtonsPanel"));
+    m_titleButtonsPanel = makePanel(this, QRect(123, 4, 44, 16), &kWhite);
+    m_titleButtonsPanel->setObjectName(QStringLiteral("titleButtonsPanel"));
     const QString onTopCaption = tr("Always on top");
-    onTopButton = makeFlatButton(titleButtonsPanel, QStringLiteral("onTopButton"),
+    m_onTopButton = makeFlatButton(m_titleButtonsPanel, QStringLiteral("onTopButton"),
                                  QRect(0, 0, 16, 16), glyph("arrow"), onTopCaption);
-    onTopButton->setCheckable(true);
-    onTopButton->setToolTip(onTopCaption);
-    hideButton = makeFlatButton(titleButtonsPanel, QStringLiteral("hideButton"),
+    m_onTopButton->setCheckable(true);
+    m_onTopButton->setToolTip(onTopCaption);
+    m_hideButton = makeFlatButton(m_titleButtonsPanel, QStringLiteral("hideButton"),
                                 QRect(14, 0, 16, 16), glyph("lowbar"),
                                 tr("Hide to tray"));
-    closeButton = makeFlatButton(titleButtonsPanel, QStringLiteral("closeButton"),
+    m_closeButton = makeFlatButton(m_titleButtonsPanel, QStringLiteral("closeButton"),
                                  QRect(28, 0, 16, 16), glyph("cross"), tr("Close"));
 
-    menuButtonPanel = makePanel(this, QRect(158, 39, 10, 29), nullptr);
-    menuButtonPanel->setObjectName(QStringLiteral("menuButtonPanel"));
-    menuButton = makeFlatButton(
-            menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
+    m_menuButtonPanel = makePanel(this, QRect(158, 39, 10, 29), nullptr);
+    m_menuButtonPanel->setObjectName(QStringLiteral("menuButtonPanel"));
+    m_menuButton = makeFlatButton(
+            m_menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
             QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))),
             tr("Menu"));
-    menuButton->setIconSize(QSize(8, 8));
+    m_menuButton->setIconSize(QSize(8, 8));
 
-    stopWatchPanel = makePanel(this, QRect(4, 75, 44, 16), &kWhite);
-    stopWatchPanel->setObjectName(QStringLiteral("stopWatchPanel"));
-    playButton = makeFlatButton(stopWatchPanel, QStringLiteral("playButton"), QRect(0, 0, 16, 16),
+    m_stopWatchPanel = makePanel(this, QRect(4, 75, 44, 16), &kWhite);
+    m_stopWatchPanel->setObjectName(QStringLiteral("stopWatchPanel"));
+    m_playButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("playButton"), QRect(0, 0, 16, 16),
                                 glyph("play"), tr("Play"));
-    stopButton = makeFlatButton(stopWatchPanel, QStringLiteral("stopButton"), QRect(14, 0, 16, 16),
+    m_stopButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("stopButton"), QRect(14, 0, 16, 16),
                                 glyph("stop"), tr("Stop"));
-    pauseButton = makeFlatButton(stopWatchPanel, QStringLiteral("pauseButton"),
+    m_pauseButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("pauseButton"),
                                  QRect(28, 0, 16, 16), glyph("pause"), tr("Pause"));
 
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("tickTimer"));
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setSingleShot(true);
+    m_tickTimer = new QTimer(this);
+    m_tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    m_tickTimer->setTimerType(Qt::PreciseTimer);
+    m_tickTimer->setSingleShot(true);
     armTick();
 
-    connect(tickTimer, &QTimer::timeout, this, [this] {
+    connect(m_tickTimer, &QTimer::timeout, this, [this] {
         armTick();
         onTick();
     });
     connect(new horvane::WallClockSteps(this), &horvane::WallClockSteps::stepped, this,
             &ClockWindow::followWallClockStep);
-    connect(webAddressLabel, &WebAddressLabel::clicked, this, &openMakerPage);
-    connect(closeButton, &QToolButton::clicked, this, &ClockWindow::close);
-    connect(hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
-    connect(onTopButton, &QToolButton::clicked, this, &ClockWindow::toggleAlwaysOnTop);
-    connect(menuButton, &QToolButton::clicked, this, [this] {
+    connect(m_webAddressLabel, &WebAddressLabel::clicked, this, &openMakerPage);
+    connect(m_closeButton, &QToolButton::clicked, this, &ClockWindow::close);
+    connect(m_hideButton, &QToolButton::clicked, this, &ClockWindow::hideToTray);
+    connect(m_onTopButton, &QToolButton::clicked, this, &ClockWindow::toggleAlwaysOnTop);
+    connect(m_menuButton, &QToolButton::clicked, this, [this] {
         // Space on the focused button leaves the pointer wherever it was.
-        if (menuButton->rect().contains(menuButton->mapFromGlobal(QCursor::pos())))
+        if (m_menuButton->rect().contains(m_menuButton->mapFromGlobal(QCursor::pos())))
             popUpMenuBesideCursor();
         else
             popUpMenuAtMenuButton();
@@ -193,16 +193,16 @@ void ClockWindow::buildLayout()
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 &ClockWindow::popUpMenuAtMenuButton);
     }
-    connect(playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
-    connect(stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
-    connect(pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
+    connect(m_playButton, &QToolButton::clicked, this, &ClockWindow::playStopWatch);
+    connect(m_stopButton, &QToolButton::clicked, this, &ClockWindow::stopStopWatch);
+    connect(m_pauseButton, &QToolButton::clicked, this, &ClockWindow::pauseStopWatch);
 }
 
 void ClockWindow::buildMenu()
 {
-    contextMenu = new QMenu(this);
-    contextMenu->setObjectName(QStringLiteral("contextMenu"));
-    QMenu *menu = contextMenu;
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->setObjectName(QStringLiteral("contextMenu"));
+    QMenu *menu = m_contextMenu;
     const auto submenu = [menu](const QString &caption, const QString &name) {
         QMenu *sub = menu->addMenu(caption);
         sub->setObjectName(name);
@@ -210,55 +210,55 @@ void ClockWindow::buildMenu()
         return sub;
     };
 
-    aboutAction = makeAction(menu, QStringLiteral("aboutAction"), tr("&About"), false);
+    m_aboutAction = makeAction(menu, QStringLiteral("aboutAction"), tr("&About"), false);
     menu->addSeparator();
-    autorunAction = makeAction(menu, QStringLiteral("autorunAction"), tr("A&utorun"),
+    m_autorunAction = makeAction(menu, QStringLiteral("autorunAction"), tr("A&utorun"),
                                true);
     menu->addSeparator();
-    clockAction = makeAction(menu, QStringLiteral("clockAction"), tr("&Clock"), true);
-    countdownMenu = submenu(tr("Count&Down"), QStringLiteral("countdownMenu"));
-    countdownMenu->menuAction()->setCheckable(true);
+    m_clockAction = makeAction(menu, QStringLiteral("clockAction"), tr("&Clock"), true);
+    m_countdownMenu = submenu(tr("Count&Down"), QStringLiteral("countdownMenu"));
+    m_countdownMenu->menuAction()->setCheckable(true);
     for (int i = 0; i < kCountdownChoiceCount; ++i) {
-        countdownActions[i] = makeAction(countdownMenu,
+        m_countdownActions[i] = makeAction(m_countdownMenu,
                                          QLatin1String(kCountdownChoices[i].actionName),
                                          countdownCaption(kCountdownChoices[i]), true);
     }
-    stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
+    m_stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
                                  tr("&Stop-watch"), true);
-    newYearAction = makeAction(menu, QStringLiteral("newYearAction"),
+    m_newYearAction = makeAction(menu, QStringLiteral("newYearAction"),
                                tr("Seconds before &New Year"), true);
     menu->addSeparator();
-    styleMenu = submenu(tr("&Indicator Style"), QStringLiteral("styleMenu"));
-    thinStyleAction = makeAction(styleMenu, QStringLiteral("thinStyleAction"),
+    m_styleMenu = submenu(tr("&Indicator Style"), QStringLiteral("styleMenu"));
+    m_thinStyleAction = makeAction(m_styleMenu, QStringLiteral("thinStyleAction"),
                                  tr("&Thin"), true);
-    normalStyleAction = makeAction(styleMenu, QStringLiteral("normalStyleAction"),
+    m_normalStyleAction = makeAction(m_styleMenu, QStringLiteral("normalStyleAction"),
                                    tr("&Normal"), true);
-    thickStyleAction = makeAction(styleMenu, QStringLiteral("thickStyleAction"),
+    m_thickStyleAction = makeAction(m_styleMenu, QStringLiteral("thickStyleAction"),
                                   tr("T&hick"), true);
-    displayBackColorAction = makeAction(menu, QStringLiteral("displayBackColorAction"),
+    m_displayBackColorAction = makeAction(menu, QStringLiteral("displayBackColorAction"),
                                         tr("Indicator &BackColor"), false);
-    unlitSegmentColorAction = makeAction(menu, QStringLiteral("unlitSegmentColorAction"),
+    m_unlitSegmentColorAction = makeAction(menu, QStringLiteral("unlitSegmentColorAction"),
                                          tr("Nu&mber BackColor"), false);
-    litSegmentColorAction = makeAction(menu, QStringLiteral("litSegmentColorAction"),
+    m_litSegmentColorAction = makeAction(menu, QStringLiteral("litSegmentColorAction"),
                                        tr("Number &ForeColor"), false);
-    restoreDefaultsAction = makeAction(menu, QStringLiteral("restoreDefaultsAction"),
+    m_restoreDefaultsAction = makeAction(menu, QStringLiteral("restoreDefaultsAction"),
                                        tr("&Restore default settings"), false);
     menu->addSeparator();
-    windowColorAction = makeAction(menu, QStringLiteral("windowColorAction"),
+    m_windowColorAction = makeAction(menu, QStringLiteral("windowColorAction"),
                                    tr("F&orm BackColor"), false);
-    transparencyMenu = submenu(tr("&Transparency"), QStringLiteral("transparencyMenu"));
+    m_transparencyMenu = submenu(tr("&Transparency"), QStringLiteral("transparencyMenu"));
     for (int i = 0; i < kTransparencyChoiceCount; ++i) {
-        opacityActions[i] = makeAction(transparencyMenu,
+        m_opacityActions[i] = makeAction(m_transparencyMenu,
                                        QLatin1String(kTransparencyChoices[i].actionName),
                                        transparencyCaption(kTransparencyChoices[i]), true);
         // "Visible" stands apart from the degrees of transparency.
         if (i == 0)
-            transparencyMenu->addSeparator();
+            m_transparencyMenu->addSeparator();
     }
     menu->addSeparator();
-    hideToTrayAction = makeAction(menu, QStringLiteral("hideToTrayAction"),
+    m_hideToTrayAction = makeAction(menu, QStringLiteral("hideToTrayAction"),
                                   tr("&Hide to tray"), false);
-    exitAction = makeAction(menu, QStringLiteral("exitAction"), tr("E&xit"), false);
+    m_exitAction = makeAction(menu, QStringLiteral("exitAction"), tr("E&xit"), false);
 
     // Check marks are set by the commands alone, never by the click itself.
     for (QAction *item : menu->findChildren<QAction *>()) {
@@ -267,57 +267,57 @@ void ClockWindow::buildMenu()
                     [item] { item->setChecked(!item->isChecked()); });
     }
     const std::pair<QAction *, void (ClockWindow::*)()> commands[] = {
-        {aboutAction, &ClockWindow::showAbout},
-        {autorunAction, &ClockWindow::toggleAutorun},
-        {clockAction, &ClockWindow::showClock},
-        {stopWatchAction, &ClockWindow::startStopWatch},
-        {newYearAction, &ClockWindow::startNewYearCount},
-        {displayBackColorAction, &ClockWindow::pickDisplayBackColor},
-        {unlitSegmentColorAction, &ClockWindow::pickUnlitSegmentColor},
-        {litSegmentColorAction, &ClockWindow::pickLitSegmentColor},
-        {restoreDefaultsAction, &ClockWindow::restoreDefaults},
-        {windowColorAction, &ClockWindow::pickWindowColor},
-        {hideToTrayAction, &ClockWindow::toggleHiddenToTray},
+        {m_aboutAction, &ClockWindow::showAbout},
+        {m_autorunAction, &ClockWindow::toggleAutorun},
+        {m_clockAction, &ClockWindow::showClock},
+        {m_stopWatchAction, &ClockWindow::startStopWatch},
+        {m_newYearAction, &ClockWindow::startNewYearCount},
+        {m_displayBackColorAction, &ClockWindow::pickDisplayBackColor},
+        {m_unlitSegmentColorAction, &ClockWindow::pickUnlitSegmentColor},
+        {m_litSegmentColorAction, &ClockWindow::pickLitSegmentColor},
+        {m_restoreDefaultsAction, &ClockWindow::restoreDefaults},
+        {m_windowColorAction, &ClockWindow::pickWindowColor},
+        {m_hideToTrayAction, &ClockWindow::toggleHiddenToTray},
     };
     for (const auto &[item, handler] : commands)
         connect(item, &QAction::triggered, this, handler);
-    connect(exitAction, &QAction::triggered, this, &ClockWindow::close);
+    connect(m_exitAction, &QAction::triggered, this, &ClockWindow::close);
     for (int i = 0; i < kCountdownChoiceCount; ++i) {
-        QAction *item = countdownActions[i];
+        QAction *item = m_countdownActions[i];
         const QByteArray startText = countdownStartText(kCountdownChoices[i]);
         connect(item, &QAction::triggered, this,
                 [this, item, startText] { startCountdown(item, startText); });
     }
     const std::pair<QAction *, TOVIndicatorStyle> styles[] = {
-        {thinStyleAction, isThin}, {normalStyleAction, isNormal}, {thickStyleAction, isThick}};
+        {m_thinStyleAction, isThin}, {m_normalStyleAction, isNormal}, {m_thickStyleAction, isThick}};
     for (const auto &[item, style] : styles) {
         connect(item, &QAction::triggered, this,
                 [this, item = item, style = style] { setStyle(style, item); });
     }
     for (int i = 0; i < kTransparencyChoiceCount; ++i)
-        connect(opacityActions[i], &QAction::triggered, this, [this, i] { setTransparency(i); });
+        connect(m_opacityActions[i], &QAction::triggered, this, [this, i] { setTransparency(i); });
 }
 
 void ClockWindow::applyStartState()
 {
-    indicator->setIndicatorstring(".s-DRIX.");
+    m_indicator->setIndicatorstring(".s-DRIX.");
     // A disabled display takes no mouse input: presses on it drag the window.
-    indicator->setEnabled(false);
-    for (QAction *item : opacityActions)
-        item->setChecked(item == opacityActions[inForce.transparency]);
-    clockAction->trigger();
+    m_indicator->setEnabled(false);
+    for (QAction *item : m_opacityActions)
+        item->setChecked(item == m_opacityActions[m_inForce.transparency]);
+    m_clockAction->trigger();
 }
 
 void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    clockState.placeAdopted = false;
+    m_clockState.placeAdopted = false;
     markAsToolWindow(this);
     hideFromTaskbar(this);
-    setStaysOnTop(this, onTopButton->isChecked());
-    if (clockState.firstShow) {
+    setStaysOnTop(this, m_onTopButton->isChecked());
+    if (m_clockState.firstShow) {
         loadSettings();
-        clockState.firstShow = false;
+        m_clockState.firstShow = false;
         keepReachable();
         // Where no frame is drawn (a window kept covered), the rest of the
         // start does not wait for one.
@@ -329,11 +329,11 @@ void ClockWindow::paintEvent(QPaintEvent *e)
 {
     QWidget::paintEvent(e);
     // A frame is drawn once the window manager has framed and placed the window.
-    if (!clockState.placeAdopted) {
-        clockState.placeAdopted = true;
+    if (!m_clockState.placeAdopted) {
+        m_clockState.placeAdopted = true;
         adoptServerPlace(this);
     }
-    if (!clockState.startFinished)
+    if (!m_clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
 }
 
@@ -341,30 +341,30 @@ void ClockWindow::paintEvent(QPaintEvent *e)
 // than the whole window does, and nothing in the first frame needs it.
 void ClockWindow::finishStart()
 {
-    if (clockState.startFinished)
+    if (m_clockState.startFinished)
         return;
-    clockState.startFinished = true;
+    m_clockState.startFinished = true;
     updateTrayPresence();
 }
 
 // Made when first opened: most runs never open it, and its sixteen swatches
 // and item model hold about a third of a megabyte.
-TColorBox *ClockWindow::colorPicker()
+ColorBox *ClockWindow::colorPicker()
 {
-    if (!colorList) {
-        colorList = new TColorBox(translucentContent ? translucentContent : this);
-        colorList->setObjectName(QStringLiteral("colorList"));
-        colorList->setGeometry(2, 73, 167, 21);
-        colorList->setAttribute(Qt::WA_NoMousePropagation);
-        connect(colorList, &TColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
-        connect(colorList, &TColorBox::pickCancelled, this, &ClockWindow::closeColorPicker);
+    if (!m_colorList) {
+        m_colorList = new ColorBox(m_translucentContent ? m_translucentContent : this);
+        m_colorList->setObjectName(QStringLiteral("colorList"));
+        m_colorList->setGeometry(2, 73, 167, 21);
+        m_colorList->setAttribute(Qt::WA_NoMousePropagation);
+        connect(m_colorList, &ColorBox::colorPicked, this, &ClockWindow::applyPickedColor);
+        connect(m_colorList, &ColorBox::pickCancelled, this, &ClockWindow::closeColorPicker);
     }
-    return colorList;
+    return m_colorList;
 }
 
 void ClockWindow::closeEvent(QCloseEvent *e)
 {
-    closeSave(settings());
+    m_closeSave(settings());
     QWidget::closeEvent(e);
     // The main window's close is the program's end, also when it was hidden.
     QCoreApplication::quit();
@@ -380,22 +380,22 @@ void ClockWindow::mousePressEvent(QMouseEvent *e)
     }
     if (startSystemMove(this))
         return;
-    dragStart = e->globalPosition().toPoint();
-    dragWindowStart = pos();
+    m_dragStart = e->globalPosition().toPoint();
+    m_dragWindowStart = pos();
 }
 
 void ClockWindow::mouseMoveEvent(QMouseEvent *e)
 {
-    if (!dragStart || !(e->buttons() & Qt::LeftButton)) {
+    if (!m_dragStart || !(e->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(e);
         return;
     }
-    move(dragWindowStart + e->globalPosition().toPoint() - *dragStart);
+    move(m_dragWindowStart + e->globalPosition().toPoint() - *m_dragStart);
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent *e)
 {
-    dragStart.reset();
+    m_dragStart.reset();
     QWidget::mouseReleaseEvent(e);
 }
 
@@ -405,11 +405,11 @@ void ClockWindow::setClientHeight(int height)
     // The strip below the display is hidden with the window's edge: Tab
     // and screen readers pass over it then, as the eye does.
     const bool stripInView = height > kClockHeight;
-    stopWatchPanel->setVisible(stripInView);
-    for (QToolButton *button : {playButton, stopButton, pauseButton})
+    m_stopWatchPanel->setVisible(stripInView);
+    for (QToolButton *button : {m_playButton, m_stopButton, m_pauseButton})
         button->setFocusPolicy(stripInView ? Qt::TabFocus : Qt::NoFocus);
-    if (colorList)
-        colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
+    if (m_colorList)
+        m_colorList->setFocusPolicy(stripInView ? Qt::StrongFocus : Qt::NoFocus);
     QWidget *focused = focusWidget();
     if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus)
         focusNextChild();
@@ -417,5 +417,5 @@ void ClockWindow::setClientHeight(int height)
 
 QDateTime ClockWindow::now() const
 {
-    return timeSource();
+    return m_timeSource();
 }

@@ -33,7 +33,7 @@ class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
-class TColorBox;
+class ColorBox;
 class TOrvelLiquidIndicator;
 class TrayHostWatch;
 class WebAddressLabel;
@@ -55,7 +55,7 @@ public:
     ~ClockWindow() override;
 
     // Where Clock and New Year modes read the local date and time.
-    void setTimeSource(std::function<QDateTime()> source) { timeSource = std::move(source); }
+    void setTimeSource(std::function<QDateTime()> source) { m_timeSource = std::move(source); }
     // Which tray host is there to hide to. The window follows the desktop's
     // hosts by itself until this is called; from then on, only this.
     void setTrayHost(TrayHost host);
@@ -63,10 +63,10 @@ public:
     // unless set.
     void setNotificationBus(const QDBusConnection &bus);
 
-    TOrvelLiquidIndicator *display() const { return indicator; }
-    const ClockState &state() const { return clockState; }
+    TOrvelLiquidIndicator *display() const { return m_indicator; }
+    const ClockState &state() const { return m_clockState; }
     // Where the counting modes go on from at the next tick.
-    void setDisplayText(const QByteArray &text) { clockState.displayText = text; }
+    void setDisplayText(const QByteArray &text) { m_clockState.displayText = text; }
 
     // The stored settings as the window shows them now.
     ClockSettings settings() const;
@@ -77,7 +77,7 @@ public:
     // Writes settings() to the store at once.
     bool saveSettings();
     // How a close saves settings(); by default as saveSettings() does.
-    void setCloseSave(std::function<bool(const ClockSettings &)> save) { closeSave = std::move(save); }
+    void setCloseSave(std::function<bool(const ClockSettings &)> save) { m_closeSave = std::move(save); }
 
     // What a later start of the program asks for: what the matching menu
     // item does, or the tray's double-click for Show.
@@ -148,7 +148,7 @@ private:
     void buildMenu();
     void applyStartState();
     void finishStart();
-    TColorBox *colorPicker();
+    ColorBox *colorPicker();
     void announceCountdownEnd();
     CountdownNotice *countdownEndNotice();
     void checkModeItems(std::initializer_list<QAction *> checked);
@@ -164,73 +164,73 @@ private:
     TColor windowColor() const;
     QDateTime now() const;
 
-    const DesktopAbilities abilities;
-    ClockState clockState;
+    const DesktopAbilities m_abilities;
+    ClockState m_clockState;
     // The settings in force: what settings() gives, but for a place the
     // window itself knows.
-    ClockSettings inForce;
+    ClockSettings m_inForce;
 
     // The layout. The window paints its picture itself, under its children.
-    TOrvelLiquidIndicator *indicator = nullptr;
-    QWidget *titleButtonsPanel = nullptr;
-    QWidget *stopWatchPanel = nullptr;
-    QWidget *menuButtonPanel = nullptr;
-    QWidget *webAddressPanel = nullptr;
-    WebAddressLabel *webAddressLabel = nullptr;
-    QToolButton *closeButton = nullptr;
-    QToolButton *hideButton = nullptr;
-    QToolButton *onTopButton = nullptr;
-    QToolButton *menuButton = nullptr;
-    QToolButton *playButton = nullptr;
-    QToolButton *stopButton = nullptr;
-    QToolButton *pauseButton = nullptr;
-    TColorBox *colorList = nullptr;
+    TOrvelLiquidIndicator *m_indicator = nullptr;
+    QWidget *m_titleButtonsPanel = nullptr;
+    QWidget *m_stopWatchPanel = nullptr;
+    QWidget *m_menuButtonPanel = nullptr;
+    QWidget *m_webAddressPanel = nullptr;
+    WebAddressLabel *m_webAddressLabel = nullptr;
+    QToolButton *m_closeButton = nullptr;
+    QToolButton *m_hideButton = nullptr;
+    QToolButton *m_onTopButton = nullptr;
+    QToolButton *m_menuButton = nullptr;
+    QToolButton *m_playButton = nullptr;
+    QToolButton *m_stopButton = nullptr;
+    QToolButton *m_pauseButton = nullptr;
+    ColorBox *m_colorList = nullptr;
     // Only where the desktop cannot set the window's opacity: everything the
     // window shows, under the opacity of the transparency chosen.
-    QWidget *translucentContent = nullptr;
-    QGraphicsOpacityEffect *contentOpacity = nullptr;
-    QTimer *tickTimer = nullptr;
+    QWidget *m_translucentContent = nullptr;
+    QGraphicsOpacityEffect *m_contentOpacity = nullptr;
+    QTimer *m_tickTimer = nullptr;
     // Made once a tray host is there, for that kind of host: Qt settles on
     // one kind when the icon is made, and asks the host as it does.
-    QSystemTrayIcon *trayIcon = nullptr;
-    TrayHost trayIconHost = TrayHost::None;
+    QSystemTrayIcon *m_trayIcon = nullptr;
+    TrayHost m_trayIconHost = TrayHost::None;
     // Notices a tray host that comes or goes while the clock runs.
-    TrayHostWatch *trayWatch = nullptr;
-    TrayHost trayHost = TrayHost::None;
+    TrayHostWatch *m_trayWatch = nullptr;
+    TrayHost m_trayHost = TrayHost::None;
 
     // The popup menu and its items.
-    QMenu *contextMenu = nullptr;
-    QAction *aboutAction = nullptr;
-    QAction *autorunAction = nullptr;
-    QAction *clockAction = nullptr;
-    QMenu *countdownMenu = nullptr;
-    std::array<QAction *, kCountdownChoiceCount> countdownActions{};
-    QAction *stopWatchAction = nullptr;
-    QAction *newYearAction = nullptr;
-    QMenu *styleMenu = nullptr;
-    QAction *thinStyleAction = nullptr;
-    QAction *normalStyleAction = nullptr;
-    QAction *thickStyleAction = nullptr;
-    QAction *displayBackColorAction = nullptr;
-    QAction *unlitSegmentColorAction = nullptr;
-    QAction *litSegmentColorAction = nullptr;
-    QAction *restoreDefaultsAction = nullptr;
-    QAction *windowColorAction = nullptr;
-    QMenu *transparencyMenu = nullptr;
-    std::array<QAction *, kTransparencyChoiceCount> opacityActions{};
-    QAction *hideToTrayAction = nullptr;
-    QAction *exitAction = nullptr;
+    QMenu *m_contextMenu = nullptr;
+    QAction *m_aboutAction = nullptr;
+    QAction *m_autorunAction = nullptr;
+    QAction *m_clockAction = nullptr;
+    QMenu *m_countdownMenu = nullptr;
+    std::array<QAction *, kCountdownChoiceCount> m_countdownActions{};
+    QAction *m_stopWatchAction = nullptr;
+    QAction *m_newYearAction = nullptr;
+    QMenu *m_styleMenu = nullptr;
+    QAction *m_thinStyleAction = nullptr;
+    QAction *m_normalStyleAction = nullptr;
+    QAction *m_thickStyleAction = nullptr;
+    QAction *m_displayBackColorAction = nullptr;
+    QAction *m_unlitSegmentColorAction = nullptr;
+    QAction *m_litSegmentColorAction = nullptr;
+    QAction *m_restoreDefaultsAction = nullptr;
+    QAction *m_windowColorAction = nullptr;
+    QMenu *m_transparencyMenu = nullptr;
+    std::array<QAction *, kTransparencyChoiceCount> m_opacityActions{};
+    QAction *m_hideToTrayAction = nullptr;
+    QAction *m_exitAction = nullptr;
 
     // Made when first asked for: most runs never show it.
-    std::unique_ptr<AboutWindow> aboutWindow;
-    CountdownNotice *countdownNotice = nullptr;
+    std::unique_ptr<AboutWindow> m_aboutWindow;
+    CountdownNotice *m_countdownNotice = nullptr;
     // Which of kCountdownChoices the running or last countdown is.
-    int countdownChoice = 0;
-    std::function<QDateTime()> timeSource;
-    std::function<bool(const ClockSettings &)> closeSave;
+    int m_countdownChoice = 0;
+    std::function<QDateTime()> m_timeSource;
+    std::function<bool(const ClockSettings &)> m_closeSave;
     // Dragging by hand where the window manager cannot move the window.
-    std::optional<QPoint> dragStart;
-    QPoint dragWindowStart;
+    std::optional<QPoint> m_dragStart;
+    QPoint m_dragWindowStart;
     // Where the keyboard focus was when the colour list took it.
-    QPointer<QWidget> focusBeforeColorPicker;
+    QPointer<QWidget> m_focusBeforeColorPicker;
 };

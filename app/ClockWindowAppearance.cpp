@@ -20,33 +20,33 @@
 
 void ClockWindow::popUpMenuBesideCursor()
 {
-    contextMenu->popup(QCursor::pos() + QPoint(5, 5));
+    m_contextMenu->popup(QCursor::pos() + QPoint(5, 5));
 }
 
 void ClockWindow::popUpMenuAtMenuButton()
 {
     // Out to the right of the button, the way a submenu opens beside its item.
-    contextMenu->popup(menuButton->mapToGlobal(QPoint(menuButton->width(), 0)));
+    m_contextMenu->popup(m_menuButton->mapToGlobal(QPoint(m_menuButton->width(), 0)));
 }
 
 TColor ClockWindow::windowColor() const
 {
-    return QColorToTColor(palette().color(QPalette::Window));
+    return toTColor(palette().color(QPalette::Window));
 }
 
 void ClockWindow::setWindowColor(TColor color)
 {
     QPalette framePalette = palette();
-    framePalette.setColor(QPalette::Window, TColorToQColor(color));
+    framePalette.setColor(QPalette::Window, toQColor(color));
     setPalette(framePalette);
 }
 
 void ClockWindow::openColorPicker(ClockState::ColorTarget target, TColor current)
 {
-    clockState.colorTarget = target;
-    TColorBox *list = colorPicker();
+    m_clockState.colorTarget = target;
+    ColorBox *list = colorPicker();
     if (focusWidget() != list)
-        focusBeforeColorPicker = focusWidget();
+        m_focusBeforeColorPicker = focusWidget();
     list->setSelectedColor(current);
     setClientHeight(kStripHeight);
     list->show();
@@ -62,25 +62,25 @@ void ClockWindow::pickWindowColor()
 
 void ClockWindow::pickDisplayBackColor()
 {
-    openColorPicker(ClockState::ColorTarget::DisplayBack, indicator->backColor());
+    openColorPicker(ClockState::ColorTarget::DisplayBack, m_indicator->backColor());
 }
 
 void ClockWindow::pickUnlitSegmentColor()
 {
-    openColorPicker(ClockState::ColorTarget::UnlitSegments, indicator->numberBackColor());
+    openColorPicker(ClockState::ColorTarget::UnlitSegments, m_indicator->numberBackColor());
 }
 
 void ClockWindow::pickLitSegmentColor()
 {
-    openColorPicker(ClockState::ColorTarget::LitSegments, indicator->numberForeColor());
+    openColorPicker(ClockState::ColorTarget::LitSegments, m_indicator->numberForeColor());
 }
 
 void ClockWindow::applyPickedColor()
 {
-    ClockSettings picked = inForce;
+    ClockSettings picked = m_inForce;
     const TColor color = colorPicker()->selectedColor();
     ClockSettings::Fields field;
-    switch (clockState.colorTarget) {
+    switch (m_clockState.colorTarget) {
     case ClockState::ColorTarget::Window:
         picked.windowColor = color;
         field = ClockSettings::WindowColor;
@@ -107,15 +107,15 @@ void ClockWindow::closeColorPicker()
 {
     // The focus goes back where it was, not on to the next button, where
     // Return (on some desktops) would press it.
-    if (focusWidget() == colorList) {
-        if (focusBeforeColorPicker && focusBeforeColorPicker->isVisible())
-            focusBeforeColorPicker->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() == m_colorList) {
+        if (m_focusBeforeColorPicker && m_focusBeforeColorPicker->isVisible())
+            m_focusBeforeColorPicker->setFocus(Qt::OtherFocusReason);
         else
-            colorList->clearFocus();
+            m_colorList->clearFocus();
     }
-    if (stopWatchAction->isChecked()) {
+    if (m_stopWatchAction->isChecked()) {
         setClientHeight(kStripHeight);
-        colorList->hide();
+        m_colorList->hide();
         showStopWatchButtons(true);
     } else {
         setClientHeight(kClockHeight);
@@ -124,23 +124,23 @@ void ClockWindow::closeColorPicker()
 
 void ClockWindow::showStopWatchButtons(bool shown)
 {
-    for (QToolButton *button : {playButton, stopButton, pauseButton})
+    for (QToolButton *button : {m_playButton, m_stopButton, m_pauseButton})
         button->setVisible(shown);
 }
 
 void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 {
-    ClockSettings chosen = inForce;
+    ClockSettings chosen = m_inForce;
     chosen.style = style;
     applySettings(chosen, ClockSettings::Style);
-    for (QAction *styleItem : {thinStyleAction, normalStyleAction, thickStyleAction})
+    for (QAction *styleItem : {m_thinStyleAction, m_normalStyleAction, m_thickStyleAction})
         styleItem->setChecked(styleItem == item);
 }
 
 QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
 {
-    return style == isThick ? thickStyleAction : style == isNormal ? normalStyleAction
-                                                                  : thinStyleAction;
+    return style == isThick ? m_thickStyleAction : style == isNormal ? m_normalStyleAction
+                                                                  : m_thinStyleAction;
 }
 
 // A desktop without window opacity (Wayland) still composites a window's
@@ -150,27 +150,27 @@ QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
 void ClockWindow::carryTransparencyInPixels()
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    translucentContent = new QWidget(this);
-    translucentContent->setObjectName(QStringLiteral("translucentContent"));
-    translucentContent->setGeometry(0, 0, kClientWidth, kStripHeight);
+    m_translucentContent = new QWidget(this);
+    m_translucentContent->setObjectName(QStringLiteral("translucentContent"));
+    m_translucentContent->setGeometry(0, 0, kClientWidth, kStripHeight);
     // The window colour is the content's to paint, under the effect.
-    translucentContent->setAutoFillBackground(true);
+    m_translucentContent->setAutoFillBackground(true);
     setAutoFillBackground(false);
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child == translucentContent)
+        if (child == m_translucentContent)
             continue;
         const bool shown = !child->isHidden();
-        child->setParent(translucentContent);
+        child->setParent(m_translucentContent);
         child->setVisible(shown);
     }
-    contentOpacity = new QGraphicsOpacityEffect(translucentContent);
-    contentOpacity->setEnabled(false);
-    translucentContent->setGraphicsEffect(contentOpacity);
+    m_contentOpacity = new QGraphicsOpacityEffect(m_translucentContent);
+    m_contentOpacity->setEnabled(false);
+    m_translucentContent->setGraphicsEffect(m_contentOpacity);
 }
 
 void ClockWindow::setTransparency(int choice)
 {
-    ClockSettings chosen = inForce;
+    ClockSettings chosen = m_inForce;
     chosen.transparency = choice;
     applySettings(chosen, ClockSettings::Transparency);
 }
@@ -179,15 +179,15 @@ void ClockWindow::toggleAlwaysOnTop()
 {
     // Not through Qt's window flag: that re-creates the window and drops its
     // other states (taskbar, place).
-    setStaysOnTop(this, onTopButton->isChecked());
+    setStaysOnTop(this, m_onTopButton->isChecked());
 }
 
 void ClockWindow::toggleHiddenToTray()
 {
-    if (clockState.hiddenToTray) {
+    if (m_clockState.hiddenToTray) {
         show();
-        hideToTrayAction->setText(tr("&Hide to tray"));
-        clockState.hiddenToTray = false;
+        m_hideToTrayAction->setText(tr("&Hide to tray"));
+        m_clockState.hiddenToTray = false;
     } else {
         hideToTray();
     }
@@ -201,8 +201,8 @@ void ClockWindow::hideToTray()
     if (!canHideToTray())
         return;
     hide();
-    hideToTrayAction->setText(tr("Show &Program"));
-    clockState.hiddenToTray = true;
+    m_hideToTrayAction->setText(tr("Show &Program"));
+    m_clockState.hiddenToTray = true;
     // Nothing is painted while hidden, but Qt's cache of the buttons' and
     // icons' pictures would wake the clock every 10 to 30 s to age them out.
     QPixmapCache::clear();
@@ -215,8 +215,8 @@ void ClockWindow::showFromTray()
     show();
     raise();
     activateWindow();
-    hideToTrayAction->setText(tr("&Hide To Tray"));
-    clockState.hiddenToTray = false;
+    m_hideToTrayAction->setText(tr("&Hide To Tray"));
+    m_clockState.hiddenToTray = false;
     // An open About window or countdown box blocks the clock: it comes to
     // the front in its place, even from minimised.
     if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -230,7 +230,7 @@ void ClockWindow::showFromTray()
 void ClockWindow::showAbout()
 {
     hide();
-    if (!aboutWindow)
-        aboutWindow = std::make_unique<AboutWindow>(this);
-    aboutWindow->showModally();
+    if (!m_aboutWindow)
+        m_aboutWindow = std::make_unique<AboutWindow>(this);
+    m_aboutWindow->showModally();
 }

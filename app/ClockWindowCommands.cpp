@@ -17,17 +17,17 @@ void ClockWindow::carryOut(const ClockCommand &command)
         showFromTray();
         break;
     case ClockCommand::Kind::Clock:
-        clockAction->trigger();
+        m_clockAction->trigger();
         break;
     case ClockCommand::Kind::Countdown:
         if (command.countdown >= 0 && command.countdown < kCountdownChoiceCount)
-            countdownActions[command.countdown]->trigger();
+            m_countdownActions[command.countdown]->trigger();
         break;
     case ClockCommand::Kind::StopWatch:
-        stopWatchAction->trigger();
+        m_stopWatchAction->trigger();
         break;
     case ClockCommand::Kind::NewYear:
-        newYearAction->trigger();
+        m_newYearAction->trigger();
         break;
     }
 }
@@ -58,11 +58,11 @@ void ClockWindow::setNotificationBus(const QDBusConnection &bus)
 // Made at the first countdown's end: most runs never need the bus.
 CountdownNotice *ClockWindow::countdownEndNotice()
 {
-    if (!countdownNotice) {
-        countdownNotice = new CountdownNotice(this);
-        countdownNotice->setObjectName(QStringLiteral("countdownNotice"));
+    if (!m_countdownNotice) {
+        m_countdownNotice = new CountdownNotice(this);
+        m_countdownNotice->setObjectName(QStringLiteral("countdownNotice"));
         // As a second start of the program does: the clock, and its box, in front.
-        connect(countdownNotice, &CountdownNotice::activated, this, &ClockWindow::showFromTray);
+        connect(m_countdownNotice, &CountdownNotice::activated, this, &ClockWindow::showFromTray);
     }
-    return countdownNotice;
+    return m_countdownNotice;
 }

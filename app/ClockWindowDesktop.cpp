@@ -32,19 +32,19 @@ const char kCompositorHint[] =
 
 void ClockWindow::adaptToDesktop()
 {
-    trayWatch = new TrayHostWatch(this);
-    trayHost = trayWatch->host();
-    connect(trayWatch, &TrayHostWatch::hostChanged, this, [this](TrayHost host) {
-        trayHost = host;
+    m_trayWatch = new TrayHostWatch(this);
+    m_trayHost = m_trayWatch->host();
+    connect(m_trayWatch, &TrayHostWatch::hostChanged, this, [this](TrayHost host) {
+        m_trayHost = host;
         updateTrayPresence();
     });
-    contextMenu->setToolTipsVisible(true);
-    transparencyMenu->setToolTipsVisible(true);
+    m_contextMenu->setToolTipsVisible(true);
+    m_transparencyMenu->setToolTipsVisible(true);
     updateTrayPresence();
 
-    if (!abilities.canStackWindows) {
-        onTopButton->setEnabled(false);
-        onTopButton->setToolTip(tr("%1: %2").arg(onTopButton->toolTip(), tr(kCompositorHint)));
+    if (!m_abilities.canStackWindows) {
+        m_onTopButton->setEnabled(false);
+        m_onTopButton->setToolTip(tr("%1: %2").arg(m_onTopButton->toolTip(), tr(kCompositorHint)));
     }
     // A monitor unplugged or a resolution changed under the window.
     const auto recheck = [this] { QTimer::singleShot(0, this, &ClockWindow::keepReachable); };
@@ -60,26 +60,26 @@ void ClockWindow::adaptToDesktop()
 
 void ClockWindow::setTrayHost(TrayHost host)
 {
-    delete trayWatch;
-    trayWatch = nullptr;
-    trayHost = host;
+    delete m_trayWatch;
+    m_trayWatch = nullptr;
+    m_trayHost = host;
     updateTrayPresence();
 }
 
 bool ClockWindow::canHideToTray() const
 {
-    return trayIcon && trayIcon->isVisible() && trayHost == trayIconHost;
+    return m_trayIcon && m_trayIcon->isVisible() && m_trayHost == m_trayIconHost;
 }
 
 void ClockWindow::makeTrayIcon()
 {
-    trayIcon = new QSystemTrayIcon(trayPicture(), this);
-    trayIcon->setObjectName(QStringLiteral("trayIcon"));
-    trayIcon->setContextMenu(contextMenu);
-    trayIconHost = trayHost;
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
+    m_trayIcon = new QSystemTrayIcon(trayPicture(), this);
+    m_trayIcon->setObjectName(QStringLiteral("trayIcon"));
+    m_trayIcon->setContextMenu(m_contextMenu);
+    m_trayIconHost = m_trayHost;
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick || reportsNoDoubleClick(trayIconHost))
+                if (reason == QSystemTrayIcon::DoubleClick || reportsNoDoubleClick(m_trayIconHost))
                     showFromTray();
             });
 }
@@ -90,25 +90,25 @@ void ClockWindow::updateTrayPresence()
     // with a hung host on the bus Qt's tray code would wait for it. Not
     // before the first frame. Once shown, Qt's icon follows its kind of
     // host by itself: on X11 it embeds itself again when a tray comes back.
-    if (trayHost != TrayHost::None && clockState.startFinished && !trayIcon) {
+    if (m_trayHost != TrayHost::None && m_clockState.startFinished && !m_trayIcon) {
         makeTrayIcon();
-        trayIcon->show();
+        m_trayIcon->show();
     }
     // The icon stays with the kind of host it was made for.
     const bool available =
-        trayHost != TrayHost::None && (!trayIcon || trayHost == trayIconHost);
-    hideButton->setEnabled(available);
-    hideButton->setToolTip(available ? QString() : tr(kNoTrayHint));
-    hideToTrayAction->setEnabled(available || clockState.hiddenToTray);
-    hideToTrayAction->setToolTip(available ? QString() : tr(kNoTrayHint));
+        m_trayHost != TrayHost::None && (!m_trayIcon || m_trayHost == m_trayIconHost);
+    m_hideButton->setEnabled(available);
+    m_hideButton->setToolTip(available ? QString() : tr(kNoTrayHint));
+    m_hideToTrayAction->setEnabled(available || m_clockState.hiddenToTray);
+    m_hideToTrayAction->setToolTip(available ? QString() : tr(kNoTrayHint));
     // The tray went away with the window in it: nothing else could bring it back.
-    if (!available && clockState.hiddenToTray)
+    if (!available && m_clockState.hiddenToTray)
         showFromTray();
 }
 
 void ClockWindow::keepReachable()
 {
-    if (!abilities.canPlaceWindows || !isVisible())
+    if (!m_abilities.canPlaceWindows || !isVisible())
         return;
     QList<QRect> available;
     for (const QScreen *screen : QGuiApplication::screens())

@@ -35,7 +35,7 @@ QByteArray fromStd(const std::string &text)
 
 void ClockWindow::showDisplayText()
 {
-    indicator->setIndicatorstring(clockState.displayText);
+    m_indicator->setIndicatorstring(m_clockState.displayText);
 }
 
 void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
@@ -43,9 +43,9 @@ void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
     const auto mark = [&checked](QAction *item) {
         item->setChecked(std::find(checked.begin(), checked.end(), item) != checked.end());
     };
-    for (QAction *item : {clockAction, countdownMenu->menuAction(), stopWatchAction, newYearAction})
+    for (QAction *item : {m_clockAction, m_countdownMenu->menuAction(), m_stopWatchAction, m_newYearAction})
         mark(item);
-    for (QAction *item : countdownActions)
+    for (QAction *item : m_countdownActions)
         mark(item);
 }
 
@@ -53,7 +53,7 @@ void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
 // the tick stays on the second whatever the system clock does meanwhile.
 void ClockWindow::armTick()
 {
-    tickTimer->start(horvane::MsToNextTick(now().toMSecsSinceEpoch()));
+    m_tickTimer->start(horvane::msToNextTick(now().toMSecsSinceEpoch()));
 }
 
 // The pending tick is moved, never added or dropped: the counting modes
@@ -61,40 +61,40 @@ void ClockWindow::armTick()
 // than counting, shows the new time straight away.
 void ClockWindow::followWallClockStep()
 {
-    if (tickTimer->isActive())
+    if (m_tickTimer->isActive())
         armTick();
-    if (clockState.mode == ClockState::Mode::Clock)
+    if (m_clockState.mode == ClockState::Mode::Clock)
         showTimeOfDay();
 }
 
 void ClockWindow::showTimeOfDay()
 {
-    clockState.displayText = fromStd(horvane::TimeToStr(
+    m_clockState.displayText = fromStd(horvane::timeToStr(
         double(now().time().msecsSinceStartOfDay() / 1000) / 86400.0));
     showDisplayText();
 }
 
 void ClockWindow::onTick()
 {
-    switch (clockState.mode) {
+    switch (m_clockState.mode) {
     case ClockState::Mode::Clock:
         showTimeOfDay();
         break;
     case ClockState::Mode::StopWatch:
-        if (clockState.stopWatchPaused)
+        if (m_clockState.stopWatchPaused)
             break;
-        clockState.displayText = fromStd(horvane::StopWatchStep(toStd(clockState.displayText)));
+        m_clockState.displayText = fromStd(horvane::stopWatchStep(toStd(m_clockState.displayText)));
         showDisplayText();
         break;
     case ClockState::Mode::Countdown: {
         const horvane::CountDownStepResult step =
-                horvane::CountDownStep(toStd(clockState.displayText));
-        clockState.displayText = fromStd(step.DisplayText);
-        if (!step.Finished) {
+                horvane::countDownStep(toStd(m_clockState.displayText));
+        m_clockState.displayText = fromStd(step.displayText);
+        if (!step.finished) {
             showDisplayText();
             break;
         }
-        clockState.mode = ClockState::Mode::Clock;
+        m_clockState.mode = ClockState::Mode::Clock;
         // Opened from the event loop rather than from here: Qt fires no timer
         // again while its own slot runs, and the clock must go on ticking, in
         // Clock mode now, while the box is open.
@@ -104,7 +104,7 @@ void ClockWindow::onTick()
     }
     case ClockState::Mode::NewYear:
         showDisplayText();
-        clockState.displayText = fromStd(horvane::NewYearStep(toStd(clockState.displayText)));
+        m_clockState.displayText = fromStd(horvane::newYearStep(toStd(m_clockState.displayText)));
         break;
     default:
         break;
@@ -118,43 +118,43 @@ void ClockWindow::announceCountdownEnd()
     box.setObjectName(QStringLiteral("countdownEndBox"));
     makeModalToClock(&box, Qt::Dialog);
     // For a user who does not see the clock: told by the desktop too.
-    countdownEndNotice()->announce(countdownName(kCountdownChoices[countdownChoice]));
+    countdownEndNotice()->announce(countdownName(kCountdownChoices[m_countdownChoice]));
     box.exec();
     countdownEndNotice()->withdraw();
     // A mode chosen while the box was open (from the tray's menu, or by a
     // later start of the program) keeps its check marks and its text.
-    if (clockState.mode != ClockState::Mode::Clock)
+    if (m_clockState.mode != ClockState::Mode::Clock)
         return;
-    checkModeItems({clockAction});
+    checkModeItems({m_clockAction});
     // The time of day if a tick came while the box was open, else 0:00:00.
     showDisplayText();
 }
 
 void ClockWindow::showClock()
 {
-    clockState.mode = ClockState::Mode::Clock;
-    checkModeItems({clockAction});
+    m_clockState.mode = ClockState::Mode::Clock;
+    checkModeItems({m_clockAction});
     setClientHeight(kClockHeight);
 }
 
 void ClockWindow::startCountdown(QAction *item, const QByteArray &startText)
 {
-    const auto choice = std::find(countdownActions.begin(), countdownActions.end(), item);
-    if (choice != countdownActions.end())
-        countdownChoice = int(choice - countdownActions.begin());
-    clockState.mode = ClockState::Mode::Countdown;
-    clockState.displayText = startText;
-    checkModeItems({item, countdownMenu->menuAction()});
+    const auto choice = std::find(m_countdownActions.begin(), m_countdownActions.end(), item);
+    if (choice != m_countdownActions.end())
+        m_countdownChoice = int(choice - m_countdownActions.begin());
+    m_clockState.mode = ClockState::Mode::Countdown;
+    m_clockState.displayText = startText;
+    checkModeItems({item, m_countdownMenu->menuAction()});
     setClientHeight(kClockHeight);
 }
 
 void ClockWindow::startStopWatch()
 {
-    clockState.mode = ClockState::Mode::StopWatch;
-    clockState.displayText = "00:00:00";
-    checkModeItems({stopWatchAction});
-    if (colorList)
-        colorList->hide();
+    m_clockState.mode = ClockState::Mode::StopWatch;
+    m_clockState.displayText = "00:00:00";
+    checkModeItems({m_stopWatchAction});
+    if (m_colorList)
+        m_colorList->hide();
     showStopWatchButtons(true);
     setClientHeight(kStripHeight);
 }
@@ -164,28 +164,28 @@ void ClockWindow::startNewYearCount()
     const QDateTime local = now();
     const QDate date = local.date();
     const QTime time = local.time();
-    clockState.displayText = QByteArray::number(horvane::SecondsBeforeNewYear(
+    m_clockState.displayText = QByteArray::number(horvane::secondsBeforeNewYear(
         date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
-    clockState.mode = ClockState::Mode::NewYear;
-    checkModeItems({newYearAction});
+    m_clockState.mode = ClockState::Mode::NewYear;
+    checkModeItems({m_newYearAction});
     setClientHeight(kClockHeight);
 }
 
 void ClockWindow::playStopWatch()
 {
-    if (clockState.displayText == kStopWatchZero)
-        clockState.stopWatchPaused = false;
+    if (m_clockState.displayText == kStopWatchZero)
+        m_clockState.stopWatchPaused = false;
 }
 
 void ClockWindow::stopStopWatch()
 {
-    clockState.displayText = kStopWatchZero;
-    clockState.stopWatchPaused = true;
+    m_clockState.displayText = kStopWatchZero;
+    m_clockState.stopWatchPaused = true;
     showDisplayText();
 }
 
 void ClockWindow::pauseStopWatch()
 {
-    if (clockState.displayText != kStopWatchZero)
-        clockState.stopWatchPaused = !clockState.stopWatchPaused;
+    if (m_clockState.displayText != kStopWatchZero)
+        m_clockState.stopWatchPaused = !m_clockState.stopWatchPaused;
 }

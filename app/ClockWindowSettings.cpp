@@ -14,10 +14,10 @@
 
 ClockSettings ClockWindow::settings() const
 {
-    ClockSettings shown = inForce;
+    ClockSettings shown = m_inForce;
     // A desktop that places windows itself never says where it put this
     // one: the place stays what was loaded, so that a save leaves it as it was.
-    if (abilities.canPlaceWindows) {
+    if (m_abilities.canPlaceWindows) {
         shown.left = x();
         shown.top = y();
     }
@@ -27,54 +27,54 @@ ClockSettings ClockWindow::settings() const
 void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fields fields)
 {
     if (fields & ClockSettings::WindowColor) {
-        inForce.windowColor = ColorToRGB(settings.windowColor);
-        setWindowColor(inForce.windowColor);
+        m_inForce.windowColor = colorToRgb(settings.windowColor);
+        setWindowColor(m_inForce.windowColor);
         // The display's frame takes the window's colour once one is chosen.
-        indicator->setBevelColor(inForce.windowColor);
+        m_indicator->setBevelColor(m_inForce.windowColor);
     }
     if (fields & ClockSettings::DisplayBackColor) {
-        inForce.displayBackColor = ColorToRGB(settings.displayBackColor);
-        indicator->setBackColor(inForce.displayBackColor);
+        m_inForce.displayBackColor = colorToRgb(settings.displayBackColor);
+        m_indicator->setBackColor(m_inForce.displayBackColor);
     }
     if (fields & ClockSettings::UnlitSegmentColor) {
-        inForce.unlitSegmentColor = ColorToRGB(settings.unlitSegmentColor);
-        indicator->setNumberBackColor(inForce.unlitSegmentColor);
+        m_inForce.unlitSegmentColor = colorToRgb(settings.unlitSegmentColor);
+        m_indicator->setNumberBackColor(m_inForce.unlitSegmentColor);
     }
     if (fields & ClockSettings::LitSegmentColor) {
-        inForce.litSegmentColor = ColorToRGB(settings.litSegmentColor);
-        indicator->setNumberForeColor(inForce.litSegmentColor);
+        m_inForce.litSegmentColor = colorToRgb(settings.litSegmentColor);
+        m_indicator->setNumberForeColor(m_inForce.litSegmentColor);
     }
     // The style's check marks are the style command's alone (setStyle()).
     if (fields & ClockSettings::Style) {
-        inForce.style = settings.style;
-        indicator->setIndicatorStyle(inForce.style);
+        m_inForce.style = settings.style;
+        m_indicator->setIndicatorStyle(m_inForce.style);
     }
     if (fields & ClockSettings::Transparency) {
-        inForce.transparency = settings.transparency;
-        const qreal opacity = kTransparencyChoices[inForce.transparency].opacity / 255.0;
+        m_inForce.transparency = settings.transparency;
+        const qreal opacity = kTransparencyChoices[m_inForce.transparency].opacity / 255.0;
         // Where the desktop has no window opacity, the window's pixels carry it.
-        if (abilities.canSetOpacity) {
+        if (m_abilities.canSetOpacity) {
             setWindowOpacity(opacity);
         } else {
-            contentOpacity->setOpacity(opacity);
+            m_contentOpacity->setOpacity(opacity);
             // Fully opaque needs no off-screen pass.
-            contentOpacity->setEnabled(opacity < 1.0);
+            m_contentOpacity->setEnabled(opacity < 1.0);
         }
-        for (QAction *item : opacityActions)
-            item->setChecked(item == opacityActions[inForce.transparency]);
+        for (QAction *item : m_opacityActions)
+            item->setChecked(item == m_opacityActions[m_inForce.transparency]);
     }
     if (fields & ClockSettings::Autorun) {
-        inForce.autorun = settings.autorun;
-        autorunAction->setChecked(inForce.autorun);
+        m_inForce.autorun = settings.autorun;
+        m_autorunAction->setChecked(m_inForce.autorun);
     }
     if (fields & (ClockSettings::Left | ClockSettings::Top)) {
         if (fields & ClockSettings::Left)
-            inForce.left = settings.left;
+            m_inForce.left = settings.left;
         if (fields & ClockSettings::Top)
-            inForce.top = settings.top;
+            m_inForce.top = settings.top;
         // Elsewhere the desktop chooses the place, and the stored one is only
         // kept for the next save.
-        if (abilities.canPlaceWindows) {
+        if (m_abilities.canPlaceWindows) {
             const int left =
                     (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
             const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
@@ -106,14 +106,14 @@ void ClockWindow::moveEvent(QMoveEvent *e)
 {
     QWidget::moveEvent(e);
     // Not before the load: the settings kept until then are not the user's.
-    if (!clockState.firstShow && abilities.canPlaceWindows)
+    if (!m_clockState.firstShow && m_abilities.canPlaceWindows)
         emit settingsChanged(settings());
 }
 
 void ClockWindow::toggleAutorun()
 {
-    ClockSettings changed = inForce;
-    changed.autorun = !inForce.autorun;
+    ClockSettings changed = m_inForce;
+    changed.autorun = !m_inForce.autorun;
     applySettings(changed, ClockSettings::Autorun);
 }
 
@@ -121,5 +121,5 @@ void ClockWindow::toggleAutorun()
 // choice and the place stay as they are.
 void ClockWindow::restoreDefaults()
 {
-    applySettings(inForce.withDefaultsRestored(), ClockSettings::restoredFields());
+    applySettings(m_inForce.withDefaultsRestored(), ClockSettings::restoredFields());
 }

@@ -4,7 +4,7 @@
 
 namespace horvane {
 
-int MsToNextTick(std::int64_t NowMs)
+int msToNextTick(std::int64_t NowMs)
 {
     // The remainder toward minus infinity: 1969 has whole seconds too.
     const int intoSecond = int(((NowMs % 1000) + 1000) % 1000);

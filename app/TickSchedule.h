@@ -18,6 +18,6 @@ constexpr int kTickLandingMs = 1;
 // plus the margin. Computed afresh at every tick, so a clock stepped
 // forward or back, or a resume from suspend, puts the tick back on the
 // second at the next tick.
-int MsToNextTick(std::int64_t NowMs);
+int msToNextTick(std::int64_t NowMs);
 
 } // namespace horvane

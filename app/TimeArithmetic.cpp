@@ -20,13 +20,13 @@ constexpr double OneSecond = 1.0 / 86400;
 const char ZeroTimeText[] = "0:00:00";
 
 // Truncation toward zero.
-Extended Int(Extended Value)
+Extended truncated(Extended Value)
 {
     return std::trunc(Value);
 }
 
 // Two's complement wrap-around, spelled out so it is defined on every compiler.
-std::int32_t WrapToInt32(std::int64_t Value)
+std::int32_t wrapToInt32(std::int64_t Value)
 {
     const std::uint32_t Bits = static_cast<std::uint32_t>(Value);
     if (Bits <= static_cast<std::uint32_t>(Int32Max))
@@ -35,25 +35,25 @@ std::int32_t WrapToInt32(std::int64_t Value)
 }
 
 // Our own time texts always parse.
-double TimeValue(const std::string &Text)
+double timeValue(const std::string &Text)
 {
-    return StrToTime(Text).value_or(0.0);
+    return strToTime(Text).value_or(0.0);
 }
 
 } // namespace
 
-std::int32_t DayNumber(std::int32_t Day, std::int32_t Month, std::int32_t Year)
+std::int32_t dayNumber(std::int32_t Day, std::int32_t Month, std::int32_t Year)
 {
     // % keeps the sign of Year. Real dates have positive years, whose
     // remainders are never negative; below year 1 all three terms give 1,
     // so every such year counts as a leap year.
-    const Extended Leap = std::rint(Int((4 - Year % 4) / Extended(4))
-                                    - Int((100 - Year % 100) / Extended(100))
-                                    + Int((400 - Year % 400) / Extended(400)));
-    const Extended Early = Int((Month + Extended(2)) / (2 * Extended(Month)));
-    const Extended Leaps = std::rint(Int(Year / Extended(4)) - Int(Year / Extended(100))
-                                     + Int(Year / Extended(400)));
-    const Extended Result = std::rint(Int(30.57L * Month) + Leaps + 365 * Extended(Year)
+    const Extended Leap = std::rint(truncated((4 - Year % 4) / Extended(4))
+                                    - truncated((100 - Year % 100) / Extended(100))
+                                    + truncated((400 - Year % 400) / Extended(400)));
+    const Extended Early = truncated((Month + Extended(2)) / (2 * Extended(Month)));
+    const Extended Leaps = std::rint(truncated(Year / Extended(4)) - truncated(Year / Extended(100))
+                                     + truncated(Year / Extended(400)));
+    const Extended Result = std::rint(truncated(30.57L * Month) + Leaps + 365 * Extended(Year)
                                       + Early * (2 - Leap) + Extended(Day) - 398);
     // Written so that every value that does not fit, infinity included,
     // saturates instead of reaching an undefined conversion.
@@ -64,40 +64,40 @@ std::int32_t DayNumber(std::int32_t Day, std::int32_t Month, std::int32_t Year)
     return static_cast<std::int32_t>(Result);
 }
 
-std::int32_t SecondsBeforeNewYear(std::int32_t Year, std::int32_t Month, std::int32_t Day,
+std::int32_t secondsBeforeNewYear(std::int32_t Year, std::int32_t Month, std::int32_t Day,
                                   std::int32_t Hour, std::int32_t Minute, std::int32_t Second)
 {
     // Through the time texts, so that the last second of a day, whatever its
     // milliseconds, leaves nothing of the day.
-    const std::string Now = TimeToStr((Hour * 3600.0 + Minute * 60.0 + Second) / 86400);
-    const std::string Rest = TimeToStr(TimeValue("23:59:59") - TimeValue(Now));
-    const std::int64_t RestSeconds = std::llround(TimeValue(Rest) * 86400);
+    const std::string Now = timeToStr((Hour * 3600.0 + Minute * 60.0 + Second) / 86400);
+    const std::string Rest = timeToStr(timeValue("23:59:59") - timeValue(Now));
+    const std::int64_t RestSeconds = std::llround(timeValue(Rest) * 86400);
 
-    const std::int32_t NextYear = WrapToInt32(std::int64_t(Year) + 1);
+    const std::int32_t NextYear = wrapToInt32(std::int64_t(Year) + 1);
     const std::int32_t Days =
-            WrapToInt32(std::int64_t(DayNumber(1, 1, NextYear)) - DayNumber(Day, Month, Year));
-    return WrapToInt32((std::int64_t(Days) - 1) * 86400 + RestSeconds);
+            wrapToInt32(std::int64_t(dayNumber(1, 1, NextYear)) - dayNumber(Day, Month, Year));
+    return wrapToInt32((std::int64_t(Days) - 1) * 86400 + RestSeconds);
 }
 
-std::string StopWatchStep(const std::string &DisplayText)
+std::string stopWatchStep(const std::string &DisplayText)
 {
     std::string Text = DisplayText;
     if (Text.size() < 2 || Text[1] != ':')
         Text = ZeroTimeText;
-    return TimeToStr(StrToTime(Text).value_or(0.0) + OneSecond);
+    return timeToStr(strToTime(Text).value_or(0.0) + OneSecond);
 }
 
-CountDownStepResult CountDownStep(const std::string &DisplayText)
+CountDownStepResult countDownStep(const std::string &DisplayText)
 {
-    const std::optional<double> Time = StrToTime(DisplayText);
+    const std::optional<double> Time = strToTime(DisplayText);
     if (!Time || *Time <= 0)
         return { ZeroTimeText, true };
-    std::string Text = TimeToStr(*Time - OneSecond);
+    std::string Text = timeToStr(*Time - OneSecond);
     const bool Finished = Text == ZeroTimeText;
     return { std::move(Text), Finished };
 }
 
-std::string NewYearStep(const std::string &DisplayText)
+std::string newYearStep(const std::string &DisplayText)
 {
     const bool Negative = !DisplayText.empty() && DisplayText[0] == '-';
     const std::size_t FirstDigit = Negative ? 1 : 0;
@@ -117,7 +117,7 @@ std::string NewYearStep(const std::string &DisplayText)
     const std::int64_t Value = Negative ? -Magnitude : Magnitude;
     if (Value > Int32Max)
         return DisplayText;
-    return std::to_string(WrapToInt32(Value - 1));
+    return std::to_string(wrapToInt32(Value - 1));
 }
 
 } // namespace horvane

@@ -18,7 +18,7 @@ constexpr int kWidth = 153;
 constexpr int kHeight = 29;
 
 struct Hexagons {
-    std::vector<orvel::TPoint> points;
+    std::vector<orvel::Point> points;
     std::vector<std::int32_t> counts;
 };
 
@@ -52,7 +52,7 @@ void BM_EvenOddSpans(benchmark::State &state)
     const Hexagons hexagons = Cells();
     std::vector<orvel::Span> spans;
     for (auto _ : state) {
-        orvel::EvenOddSpans(hexagons.points.data(), int(hexagons.points.size()),
+        orvel::evenOddSpans(hexagons.points.data(), int(hexagons.points.size()),
                             hexagons.counts.data(), int(hexagons.counts.size()), kWidth, kHeight,
                             spans);
         benchmark::DoNotOptimize(spans.data());

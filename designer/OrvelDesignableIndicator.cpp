@@ -11,8 +11,8 @@ bool OrvelDesignableIndicator::event(QEvent *e)
 {
     // A form assigns every property right after creating the control and
     // before anything polishes it: the moment a stored form is loaded.
-    if (e->type() == QEvent::Polish && !FPolished) {
-        FPolished = true;
+    if (e->type() == QEvent::Polish && !m_polished) {
+        m_polished = true;
         Loaded();
     }
     return TOrvelLiquidIndicator::event(e);

@@ -110,19 +110,19 @@ private:
     void setFormInnerBevel(TOVBevelKind value) { setInnerBevel(::TOVBevelKind(value)); }
     TOVBevelKind formOuterBevel() const { return TOVBevelKind(outerBevel()); }
     void setFormOuterBevel(TOVBevelKind value) { setOuterBevel(::TOVBevelKind(value)); }
-    QColor formBevelColor() const { return TColorToQColor(bevelColor()); }
-    void setFormBevelColor(const QColor &value) { setBevelColor(QColorToTColor(value)); }
-    QColor formBackColor() const { return TColorToQColor(backColor()); }
-    void setFormBackColor(const QColor &value) { setBackColor(QColorToTColor(value)); }
-    QColor formNumberForeColor() const { return TColorToQColor(numberForeColor()); }
-    void setFormNumberForeColor(const QColor &value) { setNumberForeColor(QColorToTColor(value)); }
-    QColor formNumberForeColor1() const { return TColorToQColor(numberForeColor1()); }
+    QColor formBevelColor() const { return toQColor(bevelColor()); }
+    void setFormBevelColor(const QColor &value) { setBevelColor(toTColor(value)); }
+    QColor formBackColor() const { return toQColor(backColor()); }
+    void setFormBackColor(const QColor &value) { setBackColor(toTColor(value)); }
+    QColor formNumberForeColor() const { return toQColor(numberForeColor()); }
+    void setFormNumberForeColor(const QColor &value) { setNumberForeColor(toTColor(value)); }
+    QColor formNumberForeColor1() const { return toQColor(numberForeColor1()); }
     void setFormNumberForeColor1(const QColor &value)
     {
-        setNumberForeColor1(QColorToTColor(value));
+        setNumberForeColor1(toTColor(value));
     }
-    QColor formNumberBackColor() const { return TColorToQColor(numberBackColor()); }
-    void setFormNumberBackColor(const QColor &value) { setNumberBackColor(QColorToTColor(value)); }
+    QColor formNumberBackColor() const { return toQColor(numberBackColor()); }
+    void setFormNumberBackColor(const QColor &value) { setNumberBackColor(toTColor(value)); }
     TOVIndicatorStyle formIndicatorStyle() const { return TOVIndicatorStyle(indicatorStyle()); }
     void setFormIndicatorStyle(TOVIndicatorStyle value)
     {
@@ -158,5 +158,5 @@ private:
         setForeMaterialMode(::TOVMaterialMode(value));
     }
 
-    bool FPolished = false;
+    bool m_polished = false;
 };

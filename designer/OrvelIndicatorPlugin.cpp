@@ -98,10 +98,10 @@ QWidget *OrvelIndicatorPlugin::createWidget(QWidget *parent)
 
 bool OrvelIndicatorPlugin::isInitialized() const
 {
-    return FCore != nullptr;
+    return m_core != nullptr;
 }
 
 void OrvelIndicatorPlugin::initialize(QDesignerFormEditorInterface *core)
 {
-    FCore = core;
+    m_core = core;
 }

@@ -29,5 +29,5 @@ public:
     void initialize(QDesignerFormEditorInterface *core) override;
 
 private:
-    QDesignerFormEditorInterface *FCore = nullptr;
+    QDesignerFormEditorInterface *m_core = nullptr;
 };

@@ -11,7 +11,7 @@ namespace orvel {
 
 namespace {
 
-bool IsPoint(unsigned char c)
+bool isPoint(unsigned char c)
 {
     return c == '.' || c == ',';
 }
@@ -39,20 +39,20 @@ private:
 
 // The number of the cell after the last one the text needs in a segment kind
 // (a point folds into the cell before it), at most SignNumber + 1.
-std::int64_t CountSegmentCells(const std::string &text, std::int64_t signNumber)
+std::int64_t countSegmentCells(const std::string &text, std::int64_t signNumber)
 {
     const std::int64_t length = std::int64_t(text.size());
     unsigned char pending = '.';
     std::int64_t k = 1;
     for (std::int64_t i = 1; i <= length && k <= signNumber; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[std::size_t(i - 1)]);
-        if (i == 1 && IsPoint(c)) {
+        if (i == 1 && isPoint(c)) {
             ++k;
-        } else if (IsPoint(pending)) {
+        } else if (isPoint(pending)) {
             pending = c;
-            if (i == length || IsPoint(pending))
+            if (i == length || isPoint(pending))
                 ++k;
-        } else if (IsPoint(c)) {
+        } else if (isPoint(c)) {
             ++k;
             pending = ',';
         } else {
@@ -68,11 +68,11 @@ std::int64_t CountSegmentCells(const std::string &text, std::int64_t signNumber)
 }
 
 // Lays out cells skip + 1..skip + cellLimit of the full layout.
-std::vector<SignCell> LayoutSegmentText(const std::string &text, std::int64_t signNumber,
+std::vector<SignCell> layoutSegmentText(const std::string &text, std::int64_t signNumber,
                                         std::int64_t skip, std::int64_t cellLimit)
 {
-    const std::int64_t next = CountSegmentCells(text, signNumber);
-    const std::int64_t leadingPointBlank = !text.empty() && IsPoint(text.front()) ? 1 : 0;
+    const std::int64_t next = countSegmentCells(text, signNumber);
+    const std::int64_t leadingPointBlank = !text.empty() && isPoint(text.front()) ? 1 : 0;
     const std::int64_t blanks
             = leadingPointBlank + std::max<std::int64_t>(signNumber - next + 1, 0);
     const PaddedText padded(blanks, text);
@@ -100,11 +100,11 @@ std::vector<SignCell> LayoutSegmentText(const std::string &text, std::int64_t si
     }
     for (; i <= length && !full(); ++i) {
         const unsigned char c = padded.at(i);
-        if (IsPoint(pending)) {
+        if (isPoint(pending)) {
             pending = c;
-            if (i == length || IsPoint(pending))
+            if (i == length || isPoint(pending))
                 emit(pending, false);
-        } else if (IsPoint(c)) {
+        } else if (isPoint(c)) {
             emit(pending, true);
             pending = ',';
         } else {
@@ -120,7 +120,7 @@ std::vector<SignCell> LayoutSegmentText(const std::string &text, std::int64_t si
 }
 
 // Points are characters of the font here: one character per cell.
-std::vector<SignCell> LayoutMatrixText(const std::string &text, std::int64_t signNumber,
+std::vector<SignCell> layoutMatrixText(const std::string &text, std::int64_t signNumber,
                                        std::int64_t skip, std::int64_t cellLimit)
 {
     const std::int64_t length = std::int64_t(text.size());
@@ -135,7 +135,7 @@ std::vector<SignCell> LayoutMatrixText(const std::string &text, std::int64_t sig
     return cells;
 }
 
-template<typename T> void AppendVector(std::vector<T> &dst, const std::vector<T> &src)
+template<typename T> void appendVector(std::vector<T> &dst, const std::vector<T> &src)
 {
     // Resize first and copy by position, so that appending a list to itself
     // reads only the elements that were there before.
@@ -146,55 +146,55 @@ template<typename T> void AppendVector(std::vector<T> &dst, const std::vector<T>
 
 } // namespace
 
-FrameMetrics ComputeFrame(const FrameParams &params)
+FrameMetrics computeFrame(const FrameParams &params)
 {
-    std::int64_t inset = params.IndicatorGap;
-    if (params.OuterBevel != bkNone)
-        inset += params.OuterBevelWidth;
-    if (params.InnerBevel != bkNone)
-        inset += params.InnerBevelWidth;
+    std::int64_t inset = params.indicatorGap;
+    if (params.outerBevel != bkNone)
+        inset += params.outerBevelWidth;
+    if (params.innerBevel != bkNone)
+        inset += params.innerBevelWidth;
 
     FrameMetrics metrics;
-    metrics.inset = SaturateToInt32(inset);
+    metrics.inset = saturateToInt32(inset);
 
-    std::int64_t cellHeight = params.IndicatorHeight - 2 * inset;
-    if (cellHeight <= 0 || cellHeight > params.IndicatorHeight)
-        cellHeight = params.IndicatorHeight;
+    std::int64_t cellHeight = params.indicatorHeight - 2 * inset;
+    if (cellHeight <= 0 || cellHeight > params.indicatorHeight)
+        cellHeight = params.indicatorHeight;
     metrics.cellHeight = int(cellHeight);
 
     // Without a cell to divide by there is no cell width.
-    if (params.SignNumber < 1)
+    if (params.signNumber < 1)
         return metrics;
-    const std::int64_t evenShare = params.IndicatorWidth / params.SignNumber;
-    std::int64_t cellWidth = (params.IndicatorWidth - 2 * inset) / params.SignNumber;
+    const std::int64_t evenShare = params.indicatorWidth / params.signNumber;
+    std::int64_t cellWidth = (params.indicatorWidth - 2 * inset) / params.signNumber;
     if (cellWidth <= 0 || cellWidth > evenShare)
         cellWidth = evenShare;
     metrics.cellWidth = int(cellWidth);
     return metrics;
 }
 
-int FirstLaidOutSign(int SignNumber)
+int firstLaidOutSign(int SignNumber)
 {
     return std::max(SignNumber - kMaxLaidOutSigns, 0);
 }
 
-std::vector<SignCell> LayoutText(const std::string &text, int SignNumber, TOVIndicatorKind kind)
+std::vector<SignCell> layoutText(const std::string &text, int SignNumber, TOVIndicatorKind kind)
 {
     if (SignNumber < 1)
         return {};
     const std::int64_t cellLimit = std::min(SignNumber, kMaxLaidOutSigns);
-    const std::int64_t skip = FirstLaidOutSign(SignNumber);
+    const std::int64_t skip = firstLaidOutSign(SignNumber);
     if (kind == ik5x7matrix)
-        return LayoutMatrixText(text, SignNumber, skip, cellLimit);
-    return LayoutSegmentText(text, SignNumber, skip, cellLimit);
+        return layoutMatrixText(text, SignNumber, skip, cellLimit);
+    return layoutSegmentText(text, SignNumber, skip, cellLimit);
 }
 
-void AppendPolygonList(Tpoints &DstPoints, const Tpoints &SrcPoints, Tintegers &DstCounts,
-                       const Tintegers &SrcCounts, std::int32_t &DstNumber, std::int32_t SrcNumber)
+void appendPolygonList(PointList &DstPoints, const PointList &SrcPoints, IntegerList &DstCounts,
+                       const IntegerList &SrcCounts, std::int32_t &DstNumber, std::int32_t SrcNumber)
 {
-    AppendVector(DstPoints, SrcPoints);
-    AppendVector(DstCounts, SrcCounts);
-    DstNumber = SaturatingAdd(DstNumber, SrcNumber);
+    appendVector(DstPoints, SrcPoints);
+    appendVector(DstCounts, SrcCounts);
+    DstNumber = saturatingAdd(DstNumber, SrcNumber);
 }
 
 } // namespace orvel

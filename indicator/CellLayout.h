@@ -12,14 +12,14 @@
 namespace orvel {
 
 struct FrameParams {
-    int IndicatorWidth = 172;
-    int IndicatorHeight = 36;
-    int IndicatorGap = 2;
-    int SignNumber = 10;
-    TOVBevelKind OuterBevel = bkUP;
-    TOVBevelKind InnerBevel = bkDown;
-    int OuterBevelWidth = 2;
-    int InnerBevelWidth = 2;
+    int indicatorWidth = 172;
+    int indicatorHeight = 36;
+    int indicatorGap = 2;
+    int signNumber = 10;
+    TOVBevelKind outerBevel = bkUP;
+    TOVBevelKind innerBevel = bkDown;
+    int outerBevelWidth = 2;
+    int innerBevelWidth = 2;
 };
 
 struct FrameMetrics {
@@ -28,7 +28,7 @@ struct FrameMetrics {
     int cellHeight = 0;
 };
 
-FrameMetrics ComputeFrame(const FrameParams &params);
+FrameMetrics computeFrame(const FrameParams &params);
 
 // At most this many cells are laid out, whatever SignNumber says: far more
 // than any display can show, and it keeps a huge count from costing memory.
@@ -36,24 +36,24 @@ FrameMetrics ComputeFrame(const FrameParams &params);
 constexpr int kMaxLaidOutSigns = 4096;
 
 struct SignCell {
-    unsigned char SignChar = ' ';
-    bool DecimalPoint = false;
+    unsigned char signChar = ' ';
+    bool decimalPoint = false;
     friend bool operator==(const SignCell &a, const SignCell &b)
     {
-        return a.SignChar == b.SignChar && a.DecimalPoint == b.DecimalPoint;
+        return a.signChar == b.signChar && a.decimalPoint == b.decimalPoint;
     }
 };
 
 // The index (from 0) of the first cell that LayoutText lays out.
-int FirstLaidOutSign(int SignNumber);
+int firstLaidOutSign(int SignNumber);
 
 // The characters of cells FirstLaidOutSign + 1..SignNumber, left to right
 // (fewer only when the text ends early in a segment kind, which the padding
 // prevents), at most kMaxLaidOutSigns of them; none for a SignNumber below 1.
-std::vector<SignCell> LayoutText(const std::string &text, int SignNumber, TOVIndicatorKind kind);
+std::vector<SignCell> layoutText(const std::string &text, int SignNumber, TOVIndicatorKind kind);
 
 // Appends the source list to the destination list.
-void AppendPolygonList(Tpoints &DstPoints, const Tpoints &SrcPoints, Tintegers &DstCounts,
-                       const Tintegers &SrcCounts, std::int32_t &DstNumber, std::int32_t SrcNumber);
+void appendPolygonList(PointList &DstPoints, const PointList &SrcPoints, IntegerList &DstCounts,
+                       const IntegerList &SrcCounts, std::int32_t &DstNumber, std::int32_t SrcNumber);
 
 } // namespace orvel

@@ -28,20 +28,20 @@ QPalette::ColorRole roleOfSystemColor(unsigned index)
 
 } // namespace
 
-TColor ColorToRGB(TColor color)
+TColor colorToRgb(TColor color)
 {
     if ((color & kSystemColorFlag) == 0)
         return color & 0x00FFFFFF;
-    return QColorToTColor(QGuiApplication::palette().color(roleOfSystemColor(color & 0xFF)));
+    return toTColor(QGuiApplication::palette().color(roleOfSystemColor(color & 0xFF)));
 }
 
-QColor TColorToQColor(TColor color)
+QColor toQColor(TColor color)
 {
-    const TColor rgb = ColorToRGB(color);
+    const TColor rgb = colorToRgb(color);
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
-TColor QColorToTColor(const QColor &color)
+TColor toTColor(const QColor &color)
 {
     const QRgb rgb = color.rgb();
     return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;

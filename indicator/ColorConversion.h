@@ -17,7 +17,7 @@ constexpr TColor clBtnFace = 0x8000000F;
 
 // Plain 0x00BBGGRR; system colours take their current value from the
 // application palette.
-TColor ColorToRGB(TColor color);
+TColor colorToRgb(TColor color);
 
-QColor TColorToQColor(TColor color);
-TColor QColorToTColor(const QColor &color);
+QColor toQColor(TColor color);
+TColor toTColor(const QColor &color);

@@ -48,14 +48,14 @@ public:
 
     // Each polygon's pixels are kept and no two polygons share one: then
     // the even-odd fill of any list of them is the union of their pixels.
-    bool composable() const { return FComposable; }
+    bool composable() const { return m_composable; }
     const Span *spansBegin(std::size_t polygon) const
     {
-        return FSpans.data() + FSpanStarts[polygon];
+        return m_spans.data() + m_spanStarts[polygon];
     }
     const Span *spansEnd(std::size_t polygon) const
     {
-        return FSpans.data() + FSpanStarts[polygon + 1];
+        return m_spans.data() + m_spanStarts[polygon + 1];
     }
 
     // Bytes held, for the record of what the cache costs.
@@ -64,18 +64,18 @@ public:
 private:
     void keepSpans();
 
-    GeometryKey FKey;
-    bool FValid = false;
-    SignShapeSet FShapes;
-    std::vector<std::int32_t> FCellLeft; // by cell: where its rectangle starts
-    std::int32_t FCellWidth = 0;
-    std::size_t FPositions = 0;
-    Tpoints FPoints; // every position of every cell, placed in the control
-    Tintegers FCounts;
-    std::vector<std::size_t> FStarts; // by polygon: its first point
-    bool FComposable = false;
-    std::vector<Span> FSpans;
-    std::vector<std::size_t> FSpanStarts; // by polygon, and one past the last
+    GeometryKey m_key;
+    bool m_valid = false;
+    SignShapeSet m_shapes;
+    std::vector<std::int32_t> m_cellLeft; // by cell: where its rectangle starts
+    std::int32_t m_cellWidth = 0;
+    std::size_t m_positions = 0;
+    PointList m_points; // every position of every cell, placed in the control
+    IntegerList m_counts;
+    std::vector<std::size_t> m_starts; // by polygon: its first point
+    bool m_composable = false;
+    std::vector<Span> m_spans;
+    std::vector<std::size_t> m_spanStarts; // by polygon, and one past the last
 };
 
 } // namespace orvel

@@ -47,13 +47,13 @@ struct Scratch {
 };
 
 // Reused between calls so the typical repaint allocates nothing.
-Scratch &ScratchForThisThread()
+Scratch &scratchForThisThread()
 {
     thread_local Scratch scratch;
     return scratch;
 }
 
-void AddEdge(TPoint a, TPoint b, std::int32_t clipHeight, std::vector<Edge> &edges)
+void addEdge(Point a, Point b, std::int32_t clipHeight, std::vector<Edge> &edges)
 {
     if (a.y == b.y)
         return;
@@ -88,7 +88,7 @@ void AddEdge(TPoint a, TPoint b, std::int32_t clipHeight, std::vector<Edge> &edg
 }
 
 struct PolygonRun {
-    const TPoint *vertex = nullptr;
+    const Point *vertex = nullptr;
     int size = 0;
     std::uint64_t hash = 0;
 };
@@ -96,7 +96,7 @@ struct PolygonRun {
 // A polygon changes the parity only of pixels minX <= x < maxX in rows
 // minY <= y < maxY (its crossings pair up left and right of them), so one
 // with no such pixel inside the clip covers nothing and moves no other.
-bool CanReachAPixel(const TPoint *vertex, int size, std::int32_t clipWidth,
+bool canReachAPixel(const Point *vertex, int size, std::int32_t clipWidth,
                     std::int32_t clipHeight)
 {
     std::int32_t minX = vertex[0].x, maxX = vertex[0].x;
@@ -111,7 +111,7 @@ bool CanReachAPixel(const TPoint *vertex, int size, std::int32_t clipWidth,
         && minY < clipHeight;
 }
 
-std::uint64_t HashOf(const TPoint *vertex, int size)
+std::uint64_t hashOf(const Point *vertex, int size)
 {
     std::uint64_t hash = 1469598103934665603ull;
     for (int i = 0; i < size; ++i) {
@@ -121,7 +121,7 @@ std::uint64_t HashOf(const TPoint *vertex, int size)
     return hash;
 }
 
-bool SamePolygon(const PolygonRun &a, const PolygonRun &b)
+bool samePolygon(const PolygonRun &a, const PolygonRun &b)
 {
     return a.size == b.size && std::equal(a.vertex, a.vertex + a.size, b.vertex);
 }
@@ -130,10 +130,10 @@ bool SamePolygon(const PolygonRun &a, const PolygonRun &b)
 // even-odd rule they cancel. Cells piled up on one spot (a display with
 // more cells than pixels) are mostly such pairs, so only one of each odd
 // set of equal polygons is kept.
-void CancelEqualPairs(std::vector<PolygonRun> &runs)
+void cancelEqualPairs(std::vector<PolygonRun> &runs)
 {
     for (PolygonRun &run : runs)
-        run.hash = HashOf(run.vertex, run.size);
+        run.hash = hashOf(run.vertex, run.size);
     std::stable_sort(runs.begin(), runs.end(),
                      [](const PolygonRun &a, const PolygonRun &b) { return a.hash < b.hash; });
     std::vector<PolygonRun> kept;
@@ -143,7 +143,7 @@ void CancelEqualPairs(std::vector<PolygonRun> &runs)
         group.clear();
         for (; end < runs.size() && runs[end].hash == runs[i].hash; ++end) {
             auto same = std::find_if(group.begin(), group.end(), [&](const auto &entry) {
-                return SamePolygon(entry.first, runs[end]);
+                return samePolygon(entry.first, runs[end]);
             });
             if (same == group.end())
                 group.emplace_back(runs[end], true);
@@ -162,7 +162,7 @@ void CancelEqualPairs(std::vector<PolygonRun> &runs)
 // Below this many polygons looking for equal ones costs more than it saves.
 constexpr std::size_t kPairSearchThreshold = 256;
 
-void CollectEdges(const TPoint *points, int pointCount, const std::int32_t *counts,
+void collectEdges(const Point *points, int pointCount, const std::int32_t *counts,
                   int polygonCount, std::int32_t clipWidth, std::int32_t clipHeight,
                   std::vector<Edge> &edges)
 {
@@ -173,23 +173,23 @@ void CollectEdges(const TPoint *points, int pointCount, const std::int32_t *coun
     int used = 0;
     for (int polygon = 0; polygon < polygonCount && used < pointCount; ++polygon) {
         const int size = std::clamp<std::int32_t>(counts[polygon], 0, pointCount - used);
-        const TPoint *vertex = points + used;
+        const Point *vertex = points + used;
         used += size;
         // Fewer than three vertices enclose nothing.
-        if (size >= 3 && CanReachAPixel(vertex, size, clipWidth, clipHeight))
+        if (size >= 3 && canReachAPixel(vertex, size, clipWidth, clipHeight))
             runs.push_back(PolygonRun{vertex, size, 0});
     }
     if (runs.size() > kPairSearchThreshold)
-        CancelEqualPairs(runs);
+        cancelEqualPairs(runs);
     for (const PolygonRun &run : runs) {
         for (int i = 0; i < run.size; ++i)
-            AddEdge(run.vertex[i == 0 ? run.size - 1 : i - 1], run.vertex[i], clipHeight, edges);
+            addEdge(run.vertex[i == 0 ? run.size - 1 : i - 1], run.vertex[i], clipHeight, edges);
     }
 }
 
 // Orders edge indices by first row: a counting sort over the rows when they
 // are few (the usual small picture), a comparison sort otherwise.
-void OrderByFirstRow(const std::vector<Edge> &edges, Scratch &scratch)
+void orderByFirstRow(const std::vector<Edge> &edges, Scratch &scratch)
 {
     std::vector<std::uint32_t> &order = scratch.order;
     order.resize(edges.size());
@@ -221,7 +221,7 @@ void OrderByFirstRow(const std::vector<Edge> &edges, Scratch &scratch)
 // Insertion sort by x: from one row to the next the order barely changes.
 // Where it changes a lot (thousands of cells piled up) the quadratic worst
 // case would hang the render: past a budget of moves it sorts afresh.
-void SortByX(const std::vector<Edge> &edges, std::uint32_t *first, std::uint32_t *last)
+void sortByX(const std::vector<Edge> &edges, std::uint32_t *first, std::uint32_t *last)
 {
     std::int64_t budget = 4 * (last - first) + 64;
     for (std::uint32_t *i = first; i != last; ++i) {
@@ -244,7 +244,7 @@ void SortByX(const std::vector<Edge> &edges, std::uint32_t *first, std::uint32_t
 
 // Writes the fields in place: a Span built on the stack from three 32-bit
 // stores and copied as a whole stalls the store forwarding of the copy.
-void AppendSpan(std::vector<Span> &out, std::int32_t y, std::int32_t x0, std::int32_t x1)
+void appendSpan(std::vector<Span> &out, std::int32_t y, std::int32_t x0, std::int32_t x1)
 {
     Span &span = out.emplace_back();
     span.y = y;
@@ -252,7 +252,7 @@ void AppendSpan(std::vector<Span> &out, std::int32_t y, std::int32_t x0, std::in
     span.x1 = x1;
 }
 
-void EmitRow(std::int32_t y, const std::vector<Edge> &edges,
+void emitRow(std::int32_t y, const std::vector<Edge> &edges,
              const std::vector<std::uint32_t> &active, std::int32_t clipWidth,
              std::vector<Span> &out)
 {
@@ -266,20 +266,20 @@ void EmitRow(std::int32_t y, const std::vector<Edge> &edges,
         if (!out.empty() && out.back().y == y && out.back().x1 == x0)
             out.back().x1 = x1;
         else
-            AppendSpan(out, y, x0, x1);
+            appendSpan(out, y, x0, x1);
     }
 }
 
 } // namespace
 
-void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *counts,
+void evenOddSpans(const Point *points, int pointCount, const std::int32_t *counts,
                   int polygonCount, int clipWidth, int clipHeight, std::vector<Span> &out)
 {
     out.clear();
     if (clipWidth <= 0 || clipHeight <= 0)
         return;
 
-    Scratch &scratch = ScratchForThisThread();
+    Scratch &scratch = scratchForThisThread();
     std::vector<Edge> &edges = scratch.edges;
     std::vector<std::uint32_t> &active = scratch.active;
     std::vector<std::uint32_t> &starting = scratch.starting;
@@ -289,10 +289,10 @@ void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *coun
 
     // The XOR of even-odd polygons is the even-odd fill of all their edges
     // together: a pixel's crossing counts simply add up.
-    CollectEdges(points, pointCount, counts, polygonCount, clipWidth, clipHeight, edges);
+    collectEdges(points, pointCount, counts, polygonCount, clipWidth, clipHeight, edges);
     if (edges.empty())
         return;
-    OrderByFirstRow(edges, scratch);
+    orderByFirstRow(edges, scratch);
     const std::vector<std::uint32_t> &order = scratch.order;
 
     std::size_t next = 0;
@@ -307,7 +307,7 @@ void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *coun
             // Sort the edges entering here and merge them into the active ones.
             starting.assign(order.begin() + std::ptrdiff_t(batch),
                             order.begin() + std::ptrdiff_t(next));
-            SortByX(edges, starting.data(), starting.data() + starting.size());
+            sortByX(edges, starting.data(), starting.data() + starting.size());
             merged.resize(active.size() + starting.size());
             std::merge(
                 active.begin(), active.end(), starting.begin(), starting.end(), merged.begin(),
@@ -315,7 +315,7 @@ void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *coun
             active.swap(merged);
         }
 
-        EmitRow(y, edges, active, clipWidth, out);
+        emitRow(y, edges, active, clipWidth, out);
 
         ++y;
         std::size_t kept = 0;
@@ -326,7 +326,7 @@ void EvenOddSpans(const TPoint *points, int pointCount, const std::int32_t *coun
             }
         }
         active.resize(kept);
-        SortByX(edges, active.data(), active.data() + active.size());
+        sortByX(edges, active.data(), active.data() + active.size());
     }
 }
 

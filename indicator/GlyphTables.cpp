@@ -185,7 +185,7 @@ constexpr std::array<MatrixGlyph, kCodeCount> kFontByCode = fontByCode();
 
 } // namespace
 
-std::string SegmentPattern(TOVIndicatorKind kind, unsigned char signChar, bool decimalPoint)
+std::string segmentPattern(TOVIndicatorKind kind, unsigned char signChar, bool decimalPoint)
 {
     const SegmentEntry &entry = kSegmentByCode[signChar];
     std::string pattern;
@@ -207,7 +207,7 @@ std::string SegmentPattern(TOVIndicatorKind kind, unsigned char signChar, bool d
     return pattern;
 }
 
-const MatrixGlyph &MatrixRows(unsigned char signChar)
+const MatrixGlyph &matrixRows(unsigned char signChar)
 {
     return kFontByCode[signChar];
 }

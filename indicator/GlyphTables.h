@@ -13,10 +13,10 @@ namespace orvel {
 // Lit ('1') and unlit ('0') positions of one segment cell, position 1 first:
 // 8 characters for ik7segment (last: decimal point), 10 for ik9segment
 // (then the two colon dots and the decimal point). Empty for ik5x7matrix.
-std::string SegmentPattern(TOVIndicatorKind kind, unsigned char signChar, bool decimalPoint);
+std::string segmentPattern(TOVIndicatorKind kind, unsigned char signChar, bool decimalPoint);
 
 // The seven rows of five '0'/'1' columns of a 5x7 cell, top row first.
 using MatrixGlyph = std::array<const char *, 7>;
-const MatrixGlyph &MatrixRows(unsigned char signChar);
+const MatrixGlyph &matrixRows(unsigned char signChar);
 
 } // namespace orvel

@@ -33,17 +33,17 @@ constexpr qint64 kMaxPicturePixels = qint64(1) << 21;
 // picture covers the window's device pixels exactly.
 int scaledLength(int length, qreal ratio)
 {
-    return ClampToInt32(std::floor(double(length) * ratio + 0.5));
+    return clampToInt32(std::floor(double(length) * ratio + 0.5));
 }
 
 // The display's lengths at a pixel ratio; a length the control requires to
 // be positive stays at least one pixel.
 FrameParams scaledFrame(FrameParams frame, qreal ratio)
 {
-    for (int *length : {&frame.IndicatorWidth, &frame.IndicatorHeight, &frame.OuterBevelWidth,
-                        &frame.InnerBevelWidth})
+    for (int *length : {&frame.indicatorWidth, &frame.indicatorHeight, &frame.outerBevelWidth,
+                        &frame.innerBevelWidth})
         *length = std::max(1, scaledLength(*length, ratio));
-    frame.IndicatorGap = scaledLength(frame.IndicatorGap, ratio);
+    frame.indicatorGap = scaledLength(frame.indicatorGap, ratio);
     return frame;
 }
 
@@ -67,7 +67,7 @@ int shadowShade(TOVMaterialShadowMode mode)
 
 QRgb toPixel(TColor color)
 {
-    const TColor rgb = ColorToRGB(color);
+    const TColor rgb = colorToRgb(color);
     return qRgb(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
@@ -147,15 +147,15 @@ struct IndicatorRenderer::RenderCache {
 
 bool IndicatorRenderer::hoverColourApplies() const
 {
-    return FMouseIn && (FLook.MouseAction == maColor || FLook.MouseAction == maBoth);
+    return m_mouseIn && (m_look.mouseAction == maColor || m_look.mouseAction == maBoth);
 }
 
 bool IndicatorRenderer::hoveredWidthsApply() const
 {
-    return FMouseIn && (FLook.MouseAction == maWidth || FLook.MouseAction == maBoth);
+    return m_mouseIn && (m_look.mouseAction == maWidth || m_look.mouseAction == maBoth);
 }
 
-IndicatorRenderer::IndicatorRenderer() : FCache(std::make_unique<RenderCache>()) {}
+IndicatorRenderer::IndicatorRenderer() : m_cache(std::make_unique<RenderCache>()) {}
 
 IndicatorRenderer::~IndicatorRenderer() = default;
 
@@ -178,22 +178,22 @@ QRegion IndicatorRenderer::outlineRegion(const IndicatorLook &look, const QSize 
 {
     if (!pictureFits(size))
         return {};
-    const auto outline = WindowOutline(look.IndicatorWidth, look.IndicatorHeight,
-                                       look.IndicatorAngle, size.width(), size.height());
+    const auto outline = turnedDisplayCorners(look.indicatorWidth, look.indicatorHeight,
+                                       look.indicatorAngle, size.width(), size.height());
     const std::int32_t four = 4;
     std::vector<Span> spans;
-    EvenOddSpans(outline.data(), 4, &four, 1, size.width(), size.height(), spans);
-    return RegionFromSpans(std::move(spans));
+    evenOddSpans(outline.data(), 4, &four, 1, size.width(), size.height(), spans);
+    return regionFromSpans(std::move(spans));
 }
 
 qreal IndicatorRenderer::ratio() const
 {
-    return FCache->ratio;
+    return m_cache->ratio;
 }
 
 std::optional<QRect> IndicatorRenderer::changedArea() const
 {
-    return FCache->changedArea;
+    return m_cache->changedArea;
 }
 
 // --- The render ---
@@ -248,19 +248,19 @@ void IndicatorRenderer::drawBevelFrame(QImage &picture, int inset, int frameWidt
 {
     if (kind == bkNone)
         return;
-    RenderCache &cache = *FCache;
+    RenderCache &cache = *m_cache;
     const FrameParams &display = cache.frame;
-    Tpoints frame = BevelFramePoints(display.IndicatorWidth, display.IndicatorHeight, inset,
+    PointList frame = bevelFramePoints(display.indicatorWidth, display.indicatorHeight, inset,
                                      frameWidth);
-    PlaceInControl(frame, display.IndicatorWidth, display.IndicatorHeight, FLook.IndicatorAngle,
+    placeInControl(frame, display.indicatorWidth, display.indicatorHeight, m_look.indicatorAngle,
                    picture.width(), picture.height());
-    const TColor bevel = ColorToRGB(FLook.BevelColor);
-    const bool material = FLook.BackMaterial.width() != 0;
-    const auto order = BevelSideOrder(LightBandForAngle(FLook.IndicatorAngle));
+    const TColor bevel = colorToRgb(m_look.bevelColor);
+    const bool material = m_look.backMaterial.width() != 0;
+    const auto order = bevelSideOrder(lightBandForAngle(m_look.indicatorAngle));
     const std::int32_t four = 4;
     for (int i = 0; i < 4; ++i) {
         const bool lightSide = (i < 2) == (kind == bkUP);
-        EvenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, picture.width(), picture.height(),
+        evenOddSpans(frame.data() + 4 * order[i], 4, &four, 1, picture.width(), picture.height(),
                      cache.spans);
         cache.bevelSpans.insert(cache.bevelSpans.end(), cache.spans.begin(), cache.spans.end());
         if (material)
@@ -268,45 +268,45 @@ void IndicatorRenderer::drawBevelFrame(QImage &picture, int inset, int frameWidt
                        lightSide ? kLightShade : kDarkShade);
         else
             fillSpans(picture, rangeOf(cache.spans),
-                      toPixel(lightSide ? LighterColor(bevel) : DarkerColor(bevel)));
+                      toPixel(lightSide ? lighterColor(bevel) : darkerColor(bevel)));
     }
 }
 
 // The background and the bevels, which no text changes.
 void IndicatorRenderer::drawBase()
 {
-    RenderCache &cache = *FCache;
+    RenderCache &cache = *m_cache;
     QImage &base = cache.base;
-    if (base.size() != FBuffer.size())
-        base = QImage(FBuffer.size(), QImage::Format_RGB32);
-    if (FLook.BackMaterial.width() != 0) {
+    if (base.size() != m_buffer.size())
+        base = QImage(m_buffer.size(), QImage::Format_RGB32);
+    if (m_look.backMaterial.width() != 0) {
         for (int y = 0; y < base.height(); ++y)
             cache.back.copyRow(y, 0, base.width(), lineOf(base, y));
     } else {
-        base.fill(toPixel(FLook.BackColor));
+        base.fill(toPixel(m_look.backColor));
     }
     cache.bevelSpans.clear();
     const FrameParams &frame = cache.frame;
-    drawBevelFrame(base, 0, frame.OuterBevelWidth, FLook.OuterBevel);
-    drawBevelFrame(base, FLook.OuterBevel != bkNone ? frame.OuterBevelWidth : 0,
-                   frame.InnerBevelWidth, FLook.InnerBevel);
+    drawBevelFrame(base, 0, frame.outerBevelWidth, m_look.outerBevel);
+    drawBevelFrame(base, m_look.outerBevel != bkNone ? frame.outerBevelWidth : 0,
+                   frame.innerBevelWidth, m_look.innerBevel);
 }
 
 void IndicatorRenderer::paintLit(SpanRange spans)
 {
-    if (FLook.ForeMaterial.width() != 0 && !hoverColourApplies())
-        copySpans(FBuffer, spans, FCache->fore);
+    if (m_look.foreMaterial.width() != 0 && !hoverColourApplies())
+        copySpans(m_buffer, spans, m_cache->fore);
     else
-        fillSpans(FBuffer, spans,
-                  toPixel(hoverColourApplies() ? FLook.NumberForeColor1 : FLook.NumberForeColor));
+        fillSpans(m_buffer, spans,
+                  toPixel(hoverColourApplies() ? m_look.numberForeColor1 : m_look.numberForeColor));
 }
 
 void IndicatorRenderer::paintUnlit(SpanRange spans)
 {
-    if (FLook.BackMaterial.width() != 0)
-        shadeSpans(FBuffer, spans, FCache->shadeBase, shadowShade(FLook.MaterialShadowMode));
+    if (m_look.backMaterial.width() != 0)
+        shadeSpans(m_buffer, spans, m_cache->shadeBase, shadowShade(m_look.materialShadowMode));
     else
-        fillSpans(FBuffer, spans, toPixel(FLook.NumberBackColor));
+        fillSpans(m_buffer, spans, toPixel(m_look.numberBackColor));
 }
 
 // Where no two polygons share a pixel, the even-odd fill of a list is the
@@ -314,12 +314,12 @@ void IndicatorRenderer::paintUnlit(SpanRange spans)
 // only the text changed only the polygons whose state changed are painted.
 void IndicatorRenderer::composeSegments(const SegmentLook &look)
 {
-    RenderCache &cache = *FCache;
+    RenderCache &cache = *m_cache;
     const DisplayGeometry &geometry = cache.geometry;
     const bool onlyChanges = cache.segmentsComposed && cache.segmentLook == look
         && cache.shown.size() == cache.nextShown.size();
     if (!onlyChanges)
-        std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
+        std::memcpy(m_buffer.bits(), cache.base.constBits(), size_t(m_buffer.sizeInBytes()));
     else
         cache.changedArea = QRect();
     for (size_t i = 0; i < cache.nextShown.size(); ++i) {
@@ -336,17 +336,17 @@ void IndicatorRenderer::composeSegments(const SegmentLook &look)
         else if (state == SignShapeSet::kUnlit)
             paintUnlit(spans);
         else if (onlyChanges)
-            restoreSpans(FBuffer, spans, cache.base);
+            restoreSpans(m_buffer, spans, cache.base);
     }
     cache.shown.swap(cache.nextShown);
     cache.segmentLook = look;
     cache.segmentsComposed = true;
-    if (FLook.TransparentMode == tmNone)
+    if (m_look.transparentMode == tmNone)
         return;
     for (size_t i = 0; i < cache.shown.size(); ++i) {
         const char state = cache.shown[i];
         if (state == SignShapeSet::kLit
-            || (state == SignShapeSet::kUnlit && FLook.TransparentMode == tmBackOnly))
+            || (state == SignShapeSet::kUnlit && m_look.transparentMode == tmBackOnly))
             cache.clipSpans.insert(cache.clipSpans.end(), geometry.spansBegin(i),
                                    geometry.spansEnd(i));
     }
@@ -356,22 +356,22 @@ void IndicatorRenderer::composeSegments(const SegmentLook &look)
 // scan-converted whole.
 void IndicatorRenderer::scanSegments()
 {
-    RenderCache &cache = *FCache;
+    RenderCache &cache = *m_cache;
     cache.segmentsComposed = false;
-    std::memcpy(FBuffer.bits(), cache.base.constBits(), size_t(FBuffer.sizeInBytes()));
-    const PolygonList &lit = cache.ratio != 1 ? cache.drawnLit : FLit;
-    const PolygonList &unlit = cache.ratio != 1 ? cache.drawnUnlit : FUnlit;
+    std::memcpy(m_buffer.bits(), cache.base.constBits(), size_t(m_buffer.sizeInBytes()));
+    const PolygonList &lit = cache.ratio != 1 ? cache.drawnLit : m_lit;
+    const PolygonList &unlit = cache.ratio != 1 ? cache.drawnUnlit : m_unlit;
     if (!lit.points.empty()) {
-        EvenOddSpans(lit.points.data(), int(lit.points.size()), lit.counts.data(), lit.number,
-                     FBuffer.width(), FBuffer.height(), cache.spans);
-        if (FLook.TransparentMode != tmNone)
+        evenOddSpans(lit.points.data(), int(lit.points.size()), lit.counts.data(), lit.number,
+                     m_buffer.width(), m_buffer.height(), cache.spans);
+        if (m_look.transparentMode != tmNone)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         paintLit(rangeOf(cache.spans));
     }
     if (!unlit.points.empty()) {
-        EvenOddSpans(unlit.points.data(), int(unlit.points.size()), unlit.counts.data(),
-                     unlit.number, FBuffer.width(), FBuffer.height(), cache.spans);
-        if (FLook.TransparentMode == tmBackOnly)
+        evenOddSpans(unlit.points.data(), int(unlit.points.size()), unlit.counts.data(),
+                     unlit.number, m_buffer.width(), m_buffer.height(), cache.spans);
+        if (m_look.transparentMode == tmBackOnly)
             cache.clipSpans.insert(cache.clipSpans.end(), cache.spans.begin(), cache.spans.end());
         paintUnlit(rangeOf(cache.spans));
     }
@@ -380,18 +380,18 @@ void IndicatorRenderer::scanSegments()
 void IndicatorRenderer::render(const IndicatorLook &look, const QSize &size, qreal ratio,
                                bool mouseIn)
 {
-    FLook = look;
-    FSize = size;
-    FMouseIn = mouseIn;
-    RenderCache &cache = *FCache;
+    m_look = look;
+    m_size = size;
+    m_mouseIn = mouseIn;
+    RenderCache &cache = *m_cache;
     cache.changedArea.reset();
-    FClipRegion.reset();
+    m_clipRegion.reset();
     cache.clipSpans.clear();
 
-    const FrameParams frame{FLook.IndicatorWidth,  FLook.IndicatorHeight, FLook.IndicatorGap,
-                            FLook.SignNumber,      FLook.OuterBevel,      FLook.InnerBevel,
-                            FLook.OuterBevelWidth, FLook.InnerBevelWidth};
-    const SignShapeStyle shape{FLook.IndicatorKind, FLook.IndicatorStyle, hoveredWidthsApply()};
+    const FrameParams frame{m_look.indicatorWidth,  m_look.indicatorHeight, m_look.indicatorGap,
+                            m_look.signNumber,      m_look.outerBevel,      m_look.innerBevel,
+                            m_look.outerBevelWidth, m_look.innerBevelWidth};
+    const SignShapeStyle shape{m_look.indicatorKind, m_look.indicatorStyle, hoveredWidthsApply()};
     const bool scaled = ratio != 1;
     if (!scaled && cache.ratio != 1) {
         // Back at ratio 1: the logical polygons are the drawn ones again.
@@ -401,53 +401,53 @@ void IndicatorRenderer::render(const IndicatorLook &look, const QSize &size, qre
     }
     cache.ratio = ratio;
     cache.frame = scaled ? scaledFrame(frame, ratio) : frame;
-    const QSize pictureSize = scaled ? scaledSize(FSize, ratio) : FSize;
+    const QSize pictureSize = scaled ? scaledSize(m_size, ratio) : m_size;
     const GeometryKey geometry{cache.frame,         shape,
-                               FLook.IndicatorAngle,     pictureSize.width(),
+                               m_look.indicatorAngle,     pictureSize.width(),
                                pictureSize.height(), pictureFits(pictureSize)};
     if (cache.geometry.update(geometry))
         cache.segmentsComposed = false;
-    const std::vector<SignCell> cells = LayoutText(
-        std::string(FLook.Indicatorstring.constData(), size_t(FLook.Indicatorstring.size())), FLook.SignNumber,
-        FLook.IndicatorKind);
+    const std::vector<SignCell> cells = layoutText(
+        std::string(m_look.indicatorstring.constData(), size_t(m_look.indicatorstring.size())), m_look.signNumber,
+        m_look.indicatorKind);
     if (scaled) {
         cache.geometry.collect(cells, cache.drawnLit, cache.drawnUnlit, cache.nextShown);
-        cache.logical.update({frame, shape, FLook.IndicatorAngle, FSize.width(), FSize.height(), false});
+        cache.logical.update({frame, shape, m_look.indicatorAngle, m_size.width(), m_size.height(), false});
         std::string logicalShown;
-        cache.logical.collect(cells, FLit, FUnlit, logicalShown);
+        cache.logical.collect(cells, m_lit, m_unlit, logicalShown);
     } else {
-        cache.geometry.collect(cells, FLit, FUnlit, cache.nextShown);
+        cache.geometry.collect(cells, m_lit, m_unlit, cache.nextShown);
     }
 
     if (!pictureFits(pictureSize)) {
-        FBuffer = QImage();
+        m_buffer = QImage();
         cache.base = QImage();
-    } else if (FBuffer.size() != pictureSize || FBuffer.format() != QImage::Format_RGB32) {
-        FBuffer = QImage(pictureSize, QImage::Format_RGB32);
+    } else if (m_buffer.size() != pictureSize || m_buffer.format() != QImage::Format_RGB32) {
+        m_buffer = QImage(pictureSize, QImage::Format_RGB32);
         cache.segmentsComposed = false;
     }
-    FBuffer.setDevicePixelRatio(ratio);
-    if (FBuffer.isNull()) {
+    m_buffer.setDevicePixelRatio(ratio);
+    if (m_buffer.isNull()) {
         cache.segmentsComposed = false;
-        if (FLook.TransparentMode != tmNone)
-            FClipRegion = QRegion();
+        if (m_look.transparentMode != tmNone)
+            m_clipRegion = QRegion();
         return;
     }
 
-    const bool backMaterial = FLook.BackMaterial.width() != 0;
-    const bool foreMaterial = FLook.ForeMaterial.width() != 0 && !hoverColourApplies();
+    const bool backMaterial = m_look.backMaterial.width() != 0;
+    const bool foreMaterial = m_look.foreMaterial.width() != 0 && !hoverColourApplies();
     if (backMaterial) {
-        cache.back.update(FLook.BackMaterial, FLook.MaterialMode, pictureSize,
+        cache.back.update(m_look.backMaterial, m_look.materialMode, pictureSize,
                           MaterialLayer::Depth::AsGiven);
-        cache.shadeBase.update(FLook.BackMaterial, FLook.MaterialMode, pictureSize,
+        cache.shadeBase.update(m_look.backMaterial, m_look.materialMode, pictureSize,
                                MaterialLayer::Depth::Through24Bits);
     }
     if (foreMaterial)
-        cache.fore.update(FLook.ForeMaterial, FLook.ForeMaterialMode, pictureSize,
+        cache.fore.update(m_look.foreMaterial, m_look.foreMaterialMode, pictureSize,
                           MaterialLayer::Depth::AsGiven);
 
-    const BaseLook baseLook{geometry, toPixel(FLook.BackColor), ColorToRGB(FLook.BevelColor),
-                            backMaterial ? FLook.BackMaterial.cacheKey() : 0, FLook.MaterialMode};
+    const BaseLook baseLook{geometry, toPixel(m_look.backColor), colorToRgb(m_look.bevelColor),
+                            backMaterial ? m_look.backMaterial.cacheKey() : 0, m_look.materialMode};
     if (cache.base.size() != pictureSize || !cache.baseLook || !(*cache.baseLook == baseLook)) {
         drawBase();
         cache.baseLook = baseLook;
@@ -456,21 +456,21 @@ void IndicatorRenderer::render(const IndicatorLook &look, const QSize &size, qre
 
     if (cache.geometry.composable()) {
         const SegmentLook look{
-            toPixel(hoverColourApplies() ? FLook.NumberForeColor1 : FLook.NumberForeColor),
-            foreMaterial ? FLook.ForeMaterial.cacheKey() : 0,
-            FLook.ForeMaterialMode,
-            toPixel(FLook.NumberBackColor),
-            backMaterial ? FLook.BackMaterial.cacheKey() : 0,
-            FLook.MaterialMode,
-            shadowShade(FLook.MaterialShadowMode)};
+            toPixel(hoverColourApplies() ? m_look.numberForeColor1 : m_look.numberForeColor),
+            foreMaterial ? m_look.foreMaterial.cacheKey() : 0,
+            m_look.foreMaterialMode,
+            toPixel(m_look.numberBackColor),
+            backMaterial ? m_look.backMaterial.cacheKey() : 0,
+            m_look.materialMode,
+            shadowShade(m_look.materialShadowMode)};
         composeSegments(look);
     } else {
         scanSegments();
     }
 
-    if (FLook.TransparentMode != tmNone) {
+    if (m_look.transparentMode != tmNone) {
         cache.clipSpans.insert(cache.clipSpans.end(), cache.bevelSpans.begin(),
                                cache.bevelSpans.end());
-        FClipRegion = RegionFromSpans(cache.clipSpans, ratio);
+        m_clipRegion = regionFromSpans(cache.clipSpans, ratio);
     }
 }

@@ -45,11 +45,11 @@ public:
     void render(const IndicatorLook &look, const QSize &size, qreal ratio, bool mouseIn);
 
     // The last render; null when the control is too large to draw.
-    const QImage &picture() const { return FBuffer; }
+    const QImage &picture() const { return m_buffer; }
     // Where painting copies the picture; none means everywhere.
-    const std::optional<QRegion> &clipRegion() const { return FClipRegion; }
-    const orvel::PolygonList &litPolygons() const { return FLit; }
-    const orvel::PolygonList &unlitPolygons() const { return FUnlit; }
+    const std::optional<QRegion> &clipRegion() const { return m_clipRegion; }
+    const orvel::PolygonList &litPolygons() const { return m_lit; }
+    const orvel::PolygonList &unlitPolygons() const { return m_unlit; }
     // The ratio the last render drew at.
     qreal ratio() const;
     // What the last render changed in the picture, in its pixels: a box
@@ -71,16 +71,16 @@ private:
     void composeSegments(const SegmentLook &look);
     void scanSegments();
 
-    IndicatorLook FLook;
-    QSize FSize;
-    bool FMouseIn = false;
-    QImage FBuffer;
-    std::optional<QRegion> FClipRegion;
-    orvel::PolygonList FLit;
-    orvel::PolygonList FUnlit;
+    IndicatorLook m_look;
+    QSize m_size;
+    bool m_mouseIn = false;
+    QImage m_buffer;
+    std::optional<QRegion> m_clipRegion;
+    orvel::PolygonList m_lit;
+    orvel::PolygonList m_unlit;
 
     // Scratch lists and the materials as laid over the picture, kept
     // between renders so that a render allocates little.
     struct RenderCache;
-    std::unique_ptr<RenderCache> FCache;
+    std::unique_ptr<RenderCache> m_cache;
 };

@@ -23,21 +23,21 @@ enum TOVMaterialMode : std::uint8_t { mmStretch, mmTile };
 
 namespace orvel {
 
-struct TPoint {
+struct Point {
     std::int32_t x = 0;
     std::int32_t y = 0;
-    friend bool operator==(const TPoint &a, const TPoint &b) { return a.x == b.x && a.y == b.y; }
-    friend bool operator!=(const TPoint &a, const TPoint &b) { return !(a == b); }
+    friend bool operator==(const Point &a, const Point &b) { return a.x == b.x && a.y == b.y; }
+    friend bool operator!=(const Point &a, const Point &b) { return !(a == b); }
 };
 
-using Tpoints = std::vector<TPoint>;
-using Tintegers = std::vector<std::int32_t>;
+using PointList = std::vector<Point>;
+using IntegerList = std::vector<std::int32_t>;
 
 // Any number of polygons: their vertices one polygon after another, the
 // vertex count of each, and how many there are (the counts' length).
 struct PolygonList {
-    Tpoints points;
-    Tintegers counts;
+    PointList points;
+    IntegerList counts;
     std::int32_t number = 0;
 
     void clear()
@@ -48,17 +48,17 @@ struct PolygonList {
     }
 };
 
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
+struct Rect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
 };
 
-struct TSize {
+struct Size {
     std::int32_t width = 0;
     std::int32_t height = 0;
-    friend bool operator==(const TSize &a, const TSize &b)
+    friend bool operator==(const Size &a, const Size &b)
     {
         return a.width == b.width && a.height == b.height;
     }

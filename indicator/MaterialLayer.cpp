@@ -18,14 +18,14 @@ QImage shadedMaterial(const QImage &rgb888, int amount)
     const size_t rowBytes = size_t(shaded.width()) * 3;
     for (int y = 0; y < shaded.height(); ++y) {
         if (amount < 0)
-            orvel::DarkenBytes(shaded.scanLine(y), rowBytes, -amount);
+            orvel::darkenBytes(shaded.scanLine(y), rowBytes, -amount);
         else
-            orvel::LightenBytes(shaded.scanLine(y), rowBytes, amount);
+            orvel::lightenBytes(shaded.scanLine(y), rowBytes, amount);
     }
     return shaded;
 }
 
-void DrawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mode,
+void drawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mode,
                   const QSize &area)
 {
     if (material.width() == 0 || material.height() == 0)
@@ -42,11 +42,11 @@ void DrawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mod
 ColourShift::ColourShift(int amount)
 {
     for (int i = 0; i < 256; ++i)
-        FTable[size_t(i)] = std::uint8_t(i);
+        m_table[size_t(i)] = std::uint8_t(i);
     if (amount < 0)
-        orvel::DarkenBytes(FTable.data(), FTable.size(), -amount);
+        orvel::darkenBytes(m_table.data(), m_table.size(), -amount);
     else
-        orvel::LightenBytes(FTable.data(), FTable.size(), amount);
+        orvel::lightenBytes(m_table.data(), m_table.size(), amount);
 }
 
 namespace {
@@ -141,42 +141,42 @@ QImage opaqueCopy(const QImage &picture)
 void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const QSize &area,
                            Depth depth)
 {
-    if (FArea == area && FMaterialKey == material.cacheKey() && FMode == mode
-        && !FSamples.isNull())
+    if (m_area == area && m_materialKey == material.cacheKey() && m_mode == mode
+        && !m_samples.isNull())
         return;
-    FMaterialKey = material.cacheKey();
-    FMode = mode;
-    FArea = area;
+    m_materialKey = material.cacheKey();
+    m_mode = mode;
+    m_area = area;
     if (material.isNull() || area.isEmpty()) {
-        FSamples = QImage();
+        m_samples = QImage();
         return;
     }
     if (mode == mmTile) {
-        FColumns = tiledIndices(material.width(), area.width());
-        FRows = tiledIndices(material.height(), area.height());
+        m_columns = tiledIndices(material.width(), area.width());
+        m_rows = tiledIndices(material.height(), area.height());
     } else {
-        FColumns = stretchedIndices(material.width(), area.width());
-        FRows = stretchedIndices(material.height(), area.height());
+        m_columns = stretchedIndices(material.width(), area.width());
+        m_rows = stretchedIndices(material.height(), area.height());
     }
-    const std::vector<std::int32_t> columns = compactIndices(FColumns);
-    const std::vector<std::int32_t> rows = compactIndices(FRows);
+    const std::vector<std::int32_t> columns = compactIndices(m_columns);
+    const std::vector<std::int32_t> rows = compactIndices(m_rows);
     QImage picked = opaqueCopy(pickPixels(material, columns, rows));
     if (depth == Depth::Through24Bits)
         picked = picked.convertToFormat(QImage::Format_RGB888);
-    FSamples = picked.convertToFormat(QImage::Format_RGB32);
+    m_samples = picked.convertToFormat(QImage::Format_RGB32);
 }
 
 void MaterialLayer::copyRow(int y, int x0, int x1, QRgb *target) const
 {
-    const auto *samples = reinterpret_cast<const QRgb *>(FSamples.constScanLine(FRows[size_t(y)]));
+    const auto *samples = reinterpret_cast<const QRgb *>(m_samples.constScanLine(m_rows[size_t(y)]));
     for (int x = x0; x < x1; ++x)
-        target[x] = samples[FColumns[size_t(x)]];
+        target[x] = samples[m_columns[size_t(x)]];
 }
 
 void MaterialLayer::copyShiftedRow(int y, int x0, int x1, const ColourShift &shift,
                                    QRgb *target) const
 {
-    const auto *samples = reinterpret_cast<const QRgb *>(FSamples.constScanLine(FRows[size_t(y)]));
+    const auto *samples = reinterpret_cast<const QRgb *>(m_samples.constScanLine(m_rows[size_t(y)]));
     for (int x = x0; x < x1; ++x)
-        target[x] = shift(samples[FColumns[size_t(x)]]);
+        target[x] = shift(samples[m_columns[size_t(x)]]);
 }

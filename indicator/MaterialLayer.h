@@ -22,7 +22,7 @@ QImage shadedMaterial(const QImage &rgb888, int amount);
 // from the top-left corner with the last column and row cut by the edge.
 // The painter's stretch steps in 32 bits and goes wrong past 65,536
 // material pixels; MaterialLayer follows it in 64 bits.
-void DrawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mode,
+void drawMaterial(QPainter &painter, const QImage &material, TOVMaterialMode mode,
                   const QSize &area);
 
 // Every colour byte moved by an amount, as shadedMaterial moves them.
@@ -32,12 +32,12 @@ public:
     explicit ColourShift(int amount);
     QRgb operator()(QRgb pixel) const
     {
-        return 0xFF000000u | std::uint32_t(FTable[qRed(pixel)]) << 16
-            | std::uint32_t(FTable[qGreen(pixel)]) << 8 | FTable[qBlue(pixel)];
+        return 0xFF000000u | std::uint32_t(m_table[qRed(pixel)]) << 16
+            | std::uint32_t(m_table[qGreen(pixel)]) << 8 | m_table[qBlue(pixel)];
     }
 
 private:
-    std::array<std::uint8_t, 256> FTable;
+    std::array<std::uint8_t, 256> m_table;
 };
 
 // A material as DrawMaterial lays it over a picture, without the picture's
@@ -58,10 +58,10 @@ public:
     void copyShiftedRow(int y, int x0, int x1, const ColourShift &shift, QRgb *target) const;
 
 private:
-    QImage FSamples; // RGB32
-    std::vector<std::int32_t> FColumns; // by picture column: the column of FSamples
-    std::vector<std::int32_t> FRows;
-    qint64 FMaterialKey = 0;
-    TOVMaterialMode FMode = mmStretch;
-    QSize FArea;
+    QImage m_samples; // RGB32
+    std::vector<std::int32_t> m_columns; // by picture column: the column of m_samples
+    std::vector<std::int32_t> m_rows;
+    qint64 m_materialKey = 0;
+    TOVMaterialMode m_mode = mmStretch;
+    QSize m_area;
 };

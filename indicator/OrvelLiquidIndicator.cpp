@@ -39,15 +39,15 @@ bool isKnown(Enum value, Enum current, const char *property)
 } // namespace
 
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
-    : QWidget(parent), FRenderer(std::make_unique<IndicatorRenderer>())
+    : QWidget(parent), m_renderer(std::make_unique<IndicatorRenderer>())
 {
     IndicatorAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    resize(FIndicatorWidth, FIndicatorHeight);
+    resize(m_indicatorWidth, m_indicatorHeight);
     // The size set here is the display's own: there is nothing to follow.
-    FHandledSize = size();
-    UpdateWindowRegion();
-    FRenderPending = true;
+    m_handledSize = size();
+    updateWindowRegion();
+    m_renderPending = true;
 }
 
 TOrvelLiquidIndicator::~TOrvelLiquidIndicator() = default;
@@ -60,46 +60,46 @@ QEvent::Type TOrvelLiquidIndicator::refreshEventType()
 
 void TOrvelLiquidIndicator::Loaded()
 {
-    FLoaded = true;
+    m_loaded = true;
     followSize();
-    UpdateWindowRegion();
+    updateWindowRegion();
     redraw();
 }
 
 void TOrvelLiquidIndicator::setDesignMode(bool designing)
 {
-    FDesigning = designing;
+    m_designing = designing;
 }
 
 const QImage &TOrvelLiquidIndicator::buffer() const
 {
     settlePicture();
-    return FRenderer->picture();
+    return m_renderer->picture();
 }
 
 const std::optional<QRegion> &TOrvelLiquidIndicator::clipRegion() const
 {
     settlePicture();
-    return FRenderer->clipRegion();
+    return m_renderer->clipRegion();
 }
 
 const PolygonList &TOrvelLiquidIndicator::litPolygons() const
 {
     settlePicture();
-    return FRenderer->litPolygons();
+    return m_renderer->litPolygons();
 }
 
 const PolygonList &TOrvelLiquidIndicator::unlitPolygons() const
 {
     settlePicture();
-    return FRenderer->unlitPolygons();
+    return m_renderer->unlitPolygons();
 }
 
 QPolygon TOrvelLiquidIndicator::windowOutline() const
 {
     QPolygon outline;
-    for (const TPoint &p :
-         WindowOutline(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle, width(), height()))
+    for (const Point &p :
+         turnedDisplayCorners(m_indicatorWidth, m_indicatorHeight, m_indicatorAngle, width(), height()))
         outline << QPoint(p.x, p.y);
     return outline;
 }
@@ -117,21 +117,21 @@ int TOrvelLiquidIndicator::indicatorHeight() const
 // What the display's size is once the control has followed its own size.
 QSize TOrvelLiquidIndicator::displaySize() const
 {
-    if (size() != FHandledSize) {
-        switch (AxisOf(FIndicatorAngle)) {
+    if (size() != m_handledSize) {
+        switch (axisOf(m_indicatorAngle)) {
         case DisplayAxis::Level: return size();
         case DisplayAxis::Upright: return size().transposed();
         case DisplayAxis::Oblique: break;
         }
     }
-    return QSize(FIndicatorWidth, FIndicatorHeight);
+    return QSize(m_indicatorWidth, m_indicatorHeight);
 }
 
 // Qt tells a hidden widget nothing of a resize (it only marks one pending
 // for when it is shown), so the control follows its size when next drawn.
 void TOrvelLiquidIndicator::followSize()
 {
-    if (size() != FHandledSize)
+    if (size() != m_handledSize)
         handleResize();
 }
 
@@ -160,36 +160,36 @@ void TOrvelLiquidIndicator::redraw()
 // property, before or just after showing it, has it rendered once.
 bool TOrvelLiquidIndicator::renderOrDefer()
 {
-    if (!isVisible() || FRenderPending) {
+    if (!isVisible() || m_renderPending) {
         // The size is followed at once all the same (see followSize).
         followSize();
-        FRenderPending = true;
+        m_renderPending = true;
         update();
         return false;
     }
-    RenderIndicator();
+    renderIndicator();
     return true;
 }
 
 void TOrvelLiquidIndicator::settlePicture() const
 {
     // Rendering changes what the accessors show, not what the control is.
-    if (FRenderPending)
-        const_cast<TOrvelLiquidIndicator *>(this)->RenderIndicator();
+    if (m_renderPending)
+        const_cast<TOrvelLiquidIndicator *>(this)->renderIndicator();
 }
 
 // Only the box of the polygons a new text changed is repainted; any other
 // change repaints the whole control.
 void TOrvelLiquidIndicator::updateChangedArea()
 {
-    const std::optional<QRect> changed = FRenderer->changedArea();
+    const std::optional<QRect> changed = m_renderer->changedArea();
     if (!changed) {
         update();
         return;
     }
     if (changed->isEmpty())
         return;
-    const qreal ratio = FRenderer->ratio();
+    const qreal ratio = m_renderer->ratio();
     update(ratio == 1 ? *changed
                       : QRectF(changed->x() / ratio, changed->y() / ratio,
                                changed->width() / ratio, changed->height() / ratio)
@@ -200,81 +200,81 @@ void TOrvelLiquidIndicator::updateChangedArea()
 
 void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
 {
-    if (!isKnown(value, FColorScheme, "ColorScheme"))
+    if (!isKnown(value, m_colorScheme, "ColorScheme"))
         return;
-    FColorScheme = value;
+    m_colorScheme = value;
     if (!isActive())
         return;
     const SchemeColours *scheme = schemeColours(value);
-    FBackColor = scheme->back;
-    FBevelColor = scheme->bevel;
-    FNumberBackColor = scheme->numberBack;
-    FNumberForeColor = scheme->numberFore;
-    FNumberForeColor1 = scheme->numberFore1;
+    m_backColor = scheme->back;
+    m_bevelColor = scheme->bevel;
+    m_numberBackColor = scheme->numberBack;
+    m_numberForeColor = scheme->numberFore;
+    m_numberForeColor1 = scheme->numberFore1;
     postRefresh();
 }
 
 void TOrvelLiquidIndicator::setSignNumber(int value)
 {
-    if (value <= 0 || value == FSignNumber)
+    if (value <= 0 || value == m_signNumber)
         return;
-    FSignNumber = value;
+    m_signNumber = value;
     if (!isActive())
         return;
     followSize();
-    UpdateWindowRegion();
+    updateWindowRegion();
     redraw();
 }
 
 void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 {
     followSize();
-    if (value <= 0 || value == FIndicatorWidth)
+    if (value <= 0 || value == m_indicatorWidth)
         return;
-    FIndicatorWidth = value;
+    m_indicatorWidth = value;
     if (isActive())
-        FitToRotatedSize(FitForm::Full);
+        fitToRotatedSize(FitForm::Full);
 }
 
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 {
     followSize();
-    if (value <= 0 || value == FIndicatorHeight)
+    if (value <= 0 || value == m_indicatorHeight)
         return;
-    FIndicatorHeight = value;
+    m_indicatorHeight = value;
     if (isActive())
-        FitToRotatedSize(FitForm::Full);
+        fitToRotatedSize(FitForm::Full);
 }
 
 void TOrvelLiquidIndicator::setIndicatorAngle(int value)
 {
     followSize();
-    if (value == FIndicatorAngle)
+    if (value == m_indicatorAngle)
         return;
-    FIndicatorAngle = value;
+    m_indicatorAngle = value;
     if (!isActive())
         return;
-    const TSize rotated = GetRotatedSize(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle);
+    const Size rotated = getRotatedSize(m_indicatorWidth, m_indicatorHeight, m_indicatorAngle);
     setGeometry(x(), y(), rotated.width, rotated.height);
-    if (size() != FHandledSize)
+    if (size() != m_handledSize)
         handleResize();
-    UpdateWindowRegion();
+    updateWindowRegion();
     redraw();
 }
 
 void TOrvelLiquidIndicator::setIndicatorGap(int value)
 {
-    if (value == FIndicatorGap)
+    if (value == m_indicatorGap)
         return;
-    FIndicatorGap = value;
+    m_indicatorGap = value;
     redraw();
 }
 
 void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
 {
-    if (value == FIndicatorstring)
+    if (value == m_indicatorstring)
         return;
-    FIndicatorstring = value;
+    m_indicatorstring = value;
     redraw();
     IndicatorAccessible::notifyTextChanged(this);
 }
@@ -292,45 +292,45 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
 #define ORVEL_ENUM_SETTER(Setter, Type, Field, property) \
     ORVEL_PLAIN_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;)
 
-ORVEL_ENUM_SETTER(setIndicatorKind, TOVIndicatorKind, FIndicatorKind, "IndicatorKind")
-ORVEL_ENUM_SETTER(setInnerBevel, TOVBevelKind, FInnerBevel, "InnerBevel")
-ORVEL_ENUM_SETTER(setOuterBevel, TOVBevelKind, FOuterBevel, "OuterBevel")
-ORVEL_PLAIN_SETTER(setBevelColor, TColor, FBevelColor)
-ORVEL_PLAIN_SETTER(setBackColor, TColor, FBackColor)
-ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, FNumberForeColor)
-ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, FNumberForeColor1)
-ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, FNumberBackColor)
-ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, FIndicatorStyle, "IndicatorStyle")
-ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, FMouseAction, "MouseAction")
-ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, FMaterialMode, "MaterialMode")
-ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, FForeMaterialMode, "ForeMaterialMode")
+ORVEL_ENUM_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, "IndicatorKind")
+ORVEL_ENUM_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, "InnerBevel")
+ORVEL_ENUM_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, "OuterBevel")
+ORVEL_PLAIN_SETTER(setBevelColor, TColor, m_bevelColor)
+ORVEL_PLAIN_SETTER(setBackColor, TColor, m_backColor)
+ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, m_numberForeColor)
+ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, m_numberForeColor1)
+ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, m_numberBackColor)
+ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, m_indicatorStyle, "IndicatorStyle")
+ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, m_mouseAction, "MouseAction")
+ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, m_materialMode, "MaterialMode")
+ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, "ForeMaterialMode")
 
 #undef ORVEL_ENUM_SETTER
 #undef ORVEL_PLAIN_SETTER
 
 void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
 {
-    if (value <= 0 || value == FInnerBevelWidth)
+    if (value <= 0 || value == m_innerBevelWidth)
         return;
-    FInnerBevelWidth = value;
+    m_innerBevelWidth = value;
     redraw();
 }
 
 void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
 {
-    if (value <= 0 || value == FOuterBevelWidth)
+    if (value <= 0 || value == m_outerBevelWidth)
         return;
-    FOuterBevelWidth = value;
+    m_outerBevelWidth = value;
     redraw();
 }
 
 void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
 {
-    if (!isKnown(value, FTransparentMode, "TransparentMode"))
+    if (!isKnown(value, m_transparentMode, "TransparentMode"))
         return;
-    if (value == FTransparentMode)
+    if (value == m_transparentMode)
         return;
-    FTransparentMode = value;
+    m_transparentMode = value;
     // An opaque control paints every pixel itself; a transparent one lets
     // the widget's own background show where the clip region leaves gaps.
     const bool opaque = value == tmNone;
@@ -341,23 +341,23 @@ void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
 
 void TOrvelLiquidIndicator::setBackMaterial(const QImage &value)
 {
-    FBackMaterial = value;
+    m_backMaterial = value;
     redraw();
 }
 
 void TOrvelLiquidIndicator::setForeMaterial(const QImage &value)
 {
-    FForeMaterial = value;
+    m_foreMaterial = value;
     redraw();
 }
 
 void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
 {
-    if (!isKnown(value, FMaterialShadowMode, "MaterialShadowMode"))
+    if (!isKnown(value, m_materialShadowMode, "MaterialShadowMode"))
         return;
-    if (value == FMaterialShadowMode)
+    if (value == m_materialShadowMode)
         return;
-    FMaterialShadowMode = value;
+    m_materialShadowMode = value;
     redraw();
 }
 
@@ -365,38 +365,38 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
 
 void TOrvelLiquidIndicator::handleResize()
 {
-    FHandledSize = size();
-    switch (AxisOf(FIndicatorAngle)) {
+    m_handledSize = size();
+    switch (axisOf(m_indicatorAngle)) {
     case DisplayAxis::Level:
-        FIndicatorHeight = height();
-        FIndicatorWidth = width();
-        UpdateWindowRegion();
+        m_indicatorHeight = height();
+        m_indicatorWidth = width();
+        updateWindowRegion();
         postRefresh();
         break;
     case DisplayAxis::Upright:
-        FIndicatorHeight = width();
-        FIndicatorWidth = height();
-        UpdateWindowRegion();
+        m_indicatorHeight = width();
+        m_indicatorWidth = height();
+        updateWindowRegion();
         redraw();
         break;
     case DisplayAxis::Oblique:
-        FitToRotatedSize(FitForm::Message);
+        fitToRotatedSize(FitForm::Message);
         break;
     }
 }
 
-void TOrvelLiquidIndicator::FitToRotatedSize(FitForm form)
+void TOrvelLiquidIndicator::fitToRotatedSize(FitForm form)
 {
     QRegion oldOutline = mask().isEmpty() ? QRegion(rect()) : mask();
     oldOutline.translate(pos());
-    const TSize rotated = GetRotatedSize(FIndicatorWidth, FIndicatorHeight, FIndicatorAngle);
+    const Size rotated = getRotatedSize(m_indicatorWidth, m_indicatorHeight, m_indicatorAngle);
     setGeometry(x(), y(), rotated.width, rotated.height);
     // A hidden widget hears of its new size only when shown; the size
     // handler must have run before this returns.
-    if (size() != FHandledSize)
+    if (size() != m_handledSize)
         handleResize();
     if (form == FitForm::Full)
-        UpdateWindowRegion();
+        updateWindowRegion();
     QWidget *parent = parentWidget();
     if (parent)
         parent->update(oldOutline);
@@ -408,7 +408,7 @@ void TOrvelLiquidIndicator::FitToRotatedSize(FitForm form)
         postRefresh();
 }
 
-void TOrvelLiquidIndicator::UpdateWindowRegion()
+void TOrvelLiquidIndicator::updateWindowRegion()
 {
     if (!parentWidget())
         return;
@@ -428,7 +428,7 @@ bool TOrvelLiquidIndicator::event(QEvent *e)
         redraw();
         return true;
     }
-    if (e->type() == QEvent::Show && FRenderPending)
+    if (e->type() == QEvent::Show && m_renderPending)
         update(); // rendered by the paint that shows it
     return QWidget::event(e);
 }
@@ -436,7 +436,7 @@ bool TOrvelLiquidIndicator::event(QEvent *e)
 void TOrvelLiquidIndicator::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    if (size() != FHandledSize)
+    if (size() != m_handledSize)
         handleResize();
 }
 
@@ -444,8 +444,8 @@ void TOrvelLiquidIndicator::paintEvent(QPaintEvent *)
 {
     // Painted while hidden (grabbed), or moved to a screen of another
     // pixel ratio.
-    if (FRenderPending || pictureRatio() != FRenderer->ratio())
-        RenderIndicator();
+    if (m_renderPending || pictureRatio() != m_renderer->ratio())
+        renderIndicator();
     QPainter painter(this);
     if (clipRegion())
         painter.setClipRegion(*clipRegion());
@@ -454,7 +454,7 @@ void TOrvelLiquidIndicator::paintEvent(QPaintEvent *)
 
 void TOrvelLiquidIndicator::enterEvent(QEnterEvent *e)
 {
-    FMouseIn = true;
+    m_mouseIn = true;
     postRefresh();
     QWidget::enterEvent(e);
     emit onMouseEnter(this);
@@ -462,7 +462,7 @@ void TOrvelLiquidIndicator::enterEvent(QEnterEvent *e)
 
 void TOrvelLiquidIndicator::leaveEvent(QEvent *e)
 {
-    FMouseIn = false;
+    m_mouseIn = false;
     postRefresh();
     QWidget::leaveEvent(e);
     emit onMouseExit(this);
@@ -478,21 +478,21 @@ void TOrvelLiquidIndicator::mousePressEvent(QMouseEvent *e)
     }
     if (isWindow() && windowHandle() && windowHandle()->startSystemMove())
         return;
-    FDragOffset = e->position().toPoint();
+    m_dragOffset = e->position().toPoint();
 }
 
 void TOrvelLiquidIndicator::mouseMoveEvent(QMouseEvent *e)
 {
-    if (!FDragOffset || !(e->buttons() & Qt::LeftButton)) {
+    if (!m_dragOffset || !(e->buttons() & Qt::LeftButton)) {
         QWidget::mouseMoveEvent(e);
         return;
     }
-    move(mapToParent(e->position().toPoint()) - *FDragOffset);
+    move(mapToParent(e->position().toPoint()) - *m_dragOffset);
 }
 
 void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
 {
-    FDragOffset.reset();
+    m_dragOffset.reset();
     QWidget::mouseReleaseEvent(e);
 }
 
@@ -500,19 +500,19 @@ void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
 
 IndicatorLook TOrvelLiquidIndicator::look() const
 {
-    return {FSignNumber,        FIndicatorWidth,    FIndicatorHeight,  FIndicatorAngle,
-            FIndicatorGap,      FIndicatorstring,   FIndicatorKind,    FInnerBevel,
-            FOuterBevel,        FInnerBevelWidth,   FOuterBevelWidth,  FBevelColor,
-            FBackColor,         FNumberForeColor,   FNumberBackColor,  FIndicatorStyle,
-            FNumberForeColor1,  FMouseAction,       FTransparentMode,  FColorScheme,
-            FBackMaterial,      FForeMaterial,      FMaterialShadowMode, FMaterialMode,
-            FForeMaterialMode};
+    return {m_signNumber,        m_indicatorWidth,    m_indicatorHeight,  m_indicatorAngle,
+            m_indicatorGap,      m_indicatorstring,   m_indicatorKind,    m_innerBevel,
+            m_outerBevel,        m_innerBevelWidth,   m_outerBevelWidth,  m_bevelColor,
+            m_backColor,         m_numberForeColor,   m_numberBackColor,  m_indicatorStyle,
+            m_numberForeColor1,  m_mouseAction,       m_transparentMode,  m_colorScheme,
+            m_backMaterial,      m_foreMaterial,      m_materialShadowMode, m_materialMode,
+            m_foreMaterialMode};
 }
 
-void TOrvelLiquidIndicator::RenderIndicator()
+void TOrvelLiquidIndicator::renderIndicator()
 {
-    FRenderPending = false;
+    m_renderPending = false;
     followSize();
-    qCDebug(lcRender) << this << "renders" << FIndicatorstring;
-    FRenderer->render(look(), size(), pictureRatio(), FMouseIn);
+    qCDebug(lcRender) << this << "renders" << m_indicatorstring;
+    m_renderer->render(look(), size(), pictureRatio(), m_mouseIn);
 }

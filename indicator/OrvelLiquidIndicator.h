@@ -66,31 +66,31 @@ public:
     // A control shown in a form designer is active before it is loaded.
     void setDesignMode(bool designing);
 
-    TOVColorScheme colorScheme() const { return FColorScheme; }
-    int signNumber() const { return FSignNumber; }
+    TOVColorScheme colorScheme() const { return m_colorScheme; }
+    int signNumber() const { return m_signNumber; }
     int indicatorWidth() const;
     int indicatorHeight() const;
-    int indicatorAngle() const { return FIndicatorAngle; }
-    int indicatorGap() const { return FIndicatorGap; }
-    QByteArray indicatorstring() const { return FIndicatorstring; }
-    TOVIndicatorKind indicatorKind() const { return FIndicatorKind; }
-    TOVBevelKind innerBevel() const { return FInnerBevel; }
-    TOVBevelKind outerBevel() const { return FOuterBevel; }
-    int innerBevelWidth() const { return FInnerBevelWidth; }
-    int outerBevelWidth() const { return FOuterBevelWidth; }
-    TColor bevelColor() const { return FBevelColor; }
-    TColor backColor() const { return FBackColor; }
-    TColor numberForeColor() const { return FNumberForeColor; }
-    TColor numberForeColor1() const { return FNumberForeColor1; }
-    TColor numberBackColor() const { return FNumberBackColor; }
-    TOVIndicatorStyle indicatorStyle() const { return FIndicatorStyle; }
-    TOVMouseAction mouseAction() const { return FMouseAction; }
-    TOVTransparentMode transparentMode() const { return FTransparentMode; }
-    QImage backMaterial() const { return FBackMaterial; }
-    QImage foreMaterial() const { return FForeMaterial; }
-    TOVMaterialShadowMode materialShadowMode() const { return FMaterialShadowMode; }
-    TOVMaterialMode materialMode() const { return FMaterialMode; }
-    TOVMaterialMode foreMaterialMode() const { return FForeMaterialMode; }
+    int indicatorAngle() const { return m_indicatorAngle; }
+    int indicatorGap() const { return m_indicatorGap; }
+    QByteArray indicatorstring() const { return m_indicatorstring; }
+    TOVIndicatorKind indicatorKind() const { return m_indicatorKind; }
+    TOVBevelKind innerBevel() const { return m_innerBevel; }
+    TOVBevelKind outerBevel() const { return m_outerBevel; }
+    int innerBevelWidth() const { return m_innerBevelWidth; }
+    int outerBevelWidth() const { return m_outerBevelWidth; }
+    TColor bevelColor() const { return m_bevelColor; }
+    TColor backColor() const { return m_backColor; }
+    TColor numberForeColor() const { return m_numberForeColor; }
+    TColor numberForeColor1() const { return m_numberForeColor1; }
+    TColor numberBackColor() const { return m_numberBackColor; }
+    TOVIndicatorStyle indicatorStyle() const { return m_indicatorStyle; }
+    TOVMouseAction mouseAction() const { return m_mouseAction; }
+    TOVTransparentMode transparentMode() const { return m_transparentMode; }
+    QImage backMaterial() const { return m_backMaterial; }
+    QImage foreMaterial() const { return m_foreMaterial; }
+    TOVMaterialShadowMode materialShadowMode() const { return m_materialShadowMode; }
+    TOVMaterialMode materialMode() const { return m_materialMode; }
+    TOVMaterialMode foreMaterialMode() const { return m_foreMaterialMode; }
 
     void setColorScheme(TOVColorScheme value);
     void setSignNumber(int value);
@@ -126,7 +126,7 @@ public:
     const orvel::PolygonList &unlitPolygons() const;
     // Corners of the turned display in control coordinates.
     QPolygon windowOutline() const;
-    bool isMouseIn() const { return FMouseIn; }
+    bool isMouseIn() const { return m_mouseIn; }
 
     // The type of the posted event that asks for a render.
     static QEvent::Type refreshEventType();
@@ -148,7 +148,7 @@ protected:
 private:
     enum class FitForm { Full, Message };
 
-    bool isActive() const { return FLoaded || FDesigning; }
+    bool isActive() const { return m_loaded || m_designing; }
     IndicatorLook look() const;
     qreal pictureRatio() const;
     QSize displaySize() const;
@@ -159,44 +159,44 @@ private:
     void settlePicture() const;
     void updateChangedArea();
     void handleResize();
-    void FitToRotatedSize(FitForm form);
-    void UpdateWindowRegion();
-    void RenderIndicator();
+    void fitToRotatedSize(FitForm form);
+    void updateWindowRegion();
+    void renderIndicator();
 
-    int FSignNumber = 10;
-    int FIndicatorWidth = 172;
-    int FIndicatorHeight = 36;
-    int FIndicatorAngle = 0;
-    int FIndicatorGap = 2;
-    QByteArray FIndicatorstring;
-    TOVIndicatorKind FIndicatorKind = ik7segment;
-    TOVBevelKind FInnerBevel = bkDown;
-    TOVBevelKind FOuterBevel = bkUP;
-    int FInnerBevelWidth = 2;
-    int FOuterBevelWidth = 2;
-    TColor FBevelColor = 0xDDDDDD;
-    TColor FBackColor = 0xDDDDDD;
-    TColor FNumberForeColor = 0x363636;
-    TColor FNumberBackColor = 0xD3D3D3;
-    TOVIndicatorStyle FIndicatorStyle = isNormal;
-    TColor FNumberForeColor1 = 0x0000FF;
-    TOVMouseAction FMouseAction = maNone;
-    TOVTransparentMode FTransparentMode = tmNone;
-    TOVColorScheme FColorScheme = csSilver;
-    QImage FBackMaterial;
-    QImage FForeMaterial;
-    TOVMaterialShadowMode FMaterialShadowMode = msmDark;
-    TOVMaterialMode FMaterialMode = mmStretch;
-    TOVMaterialMode FForeMaterialMode = mmStretch;
-    bool FMouseIn = false;
-    bool FLoaded = false;
-    bool FDesigning = false;
+    int m_signNumber = 10;
+    int m_indicatorWidth = 172;
+    int m_indicatorHeight = 36;
+    int m_indicatorAngle = 0;
+    int m_indicatorGap = 2;
+    QByteArray m_indicatorstring;
+    TOVIndicatorKind m_indicatorKind = ik7segment;
+    TOVBevelKind m_innerBevel = bkDown;
+    TOVBevelKind m_outerBevel = bkUP;
+    int m_innerBevelWidth = 2;
+    int m_outerBevelWidth = 2;
+    TColor m_bevelColor = 0xDDDDDD;
+    TColor m_backColor = 0xDDDDDD;
+    TColor m_numberForeColor = 0x363636;
+    TColor m_numberBackColor = 0xD3D3D3;
+    TOVIndicatorStyle m_indicatorStyle = isNormal;
+    TColor m_numberForeColor1 = 0x0000FF;
+    TOVMouseAction m_mouseAction = maNone;
+    TOVTransparentMode m_transparentMode = tmNone;
+    TOVColorScheme m_colorScheme = csSilver;
+    QImage m_backMaterial;
+    QImage m_foreMaterial;
+    TOVMaterialShadowMode m_materialShadowMode = msmDark;
+    TOVMaterialMode m_materialMode = mmStretch;
+    TOVMaterialMode m_foreMaterialMode = mmStretch;
+    bool m_mouseIn = false;
+    bool m_loaded = false;
+    bool m_designing = false;
     // A render was asked for while the control was hidden.
-    bool FRenderPending = false;
+    bool m_renderPending = false;
     // The picture, its clip region and the polygons of the last render,
     // and what the next one reuses.
-    std::unique_ptr<IndicatorRenderer> FRenderer;
+    std::unique_ptr<IndicatorRenderer> m_renderer;
 
-    QSize FHandledSize;
-    std::optional<QPoint> FDragOffset;
+    QSize m_handledSize;
+    std::optional<QPoint> m_dragOffset;
 };

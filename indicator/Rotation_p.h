@@ -14,12 +14,12 @@ namespace orvel::RotationPrivate {
 // its nearest integers are the exact turned coordinates.
 constexpr int kExactQuarterTurnLimit = 36000;
 
-bool IsExactQuarterTurn(int Angle);
+bool isExactQuarterTurn(int Angle);
 
-void RotateAboutOriginByTrigonometry(Tpoints &Points, int Angle);
-void RotateByTrigonometry(Tpoints &Points, int CenterX, int CenterY, int Angle);
+void rotateAboutOriginByTrigonometry(PointList &Points, int Angle);
+void rotateByTrigonometry(PointList &Points, int CenterX, int CenterY, int Angle);
 
-void RotateAboutOriginByQuarters(Tpoints &Points, int Angle);
-void RotateByQuarters(Tpoints &Points, int CenterX, int CenterY, int Angle);
+void rotateAboutOriginByQuarters(PointList &Points, int Angle);
+void rotateByQuarters(PointList &Points, int CenterX, int CenterY, int Angle);
 
 } // namespace orvel::RotationPrivate

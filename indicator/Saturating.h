@@ -10,20 +10,20 @@
 
 namespace orvel {
 
-inline std::int32_t SaturateToInt32(std::int64_t value)
+inline std::int32_t saturateToInt32(std::int64_t value)
 {
     constexpr std::int64_t lowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value < lowest ? lowest : (value > highest ? highest : value));
 }
 
-inline std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b)
+inline std::int32_t saturatingAdd(std::int32_t a, std::int32_t b)
 {
-    return SaturateToInt32(std::int64_t(a) + b);
+    return saturateToInt32(std::int64_t(a) + b);
 }
 
 // A double clamped to the 32-bit range and cut toward zero; NaN gives 0.
-inline std::int32_t ClampToInt32(double value)
+inline std::int32_t clampToInt32(double value)
 {
     if (std::isnan(value))
         return 0;
@@ -34,7 +34,7 @@ inline std::int32_t ClampToInt32(double value)
 
 // Nearest integer, halves to the even neighbour (the default rounding mode);
 // NaN gives 0.
-template<typename Real> std::int32_t RoundToInt32(Real value)
+template<typename Real> std::int32_t roundToInt32(Real value)
 {
     if (std::isnan(value))
         return 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kShadeStep = 32;
 
-TColor ShiftChannels(TColor rgb, int amount)
+TColor shiftChannels(TColor rgb, int amount)
 {
     const auto shift = [amount](TColor channel) {
         return TColor(std::clamp(int(channel & 0xFF) + amount, 0, 255));
@@ -20,7 +20,7 @@ TColor ShiftChannels(TColor rgb, int amount)
     return shift(rgb) + 256 * shift(rgb >> 8) + 65536 * shift(rgb >> 16);
 }
 
-void ShiftBytes(std::uint8_t *bytes, std::size_t count, int amount)
+void shiftBytes(std::uint8_t *bytes, std::size_t count, int amount)
 {
     // Any amount beyond a byte's range gives the same clamped bytes.
     amount = std::clamp(amount, -255, 255);
@@ -30,17 +30,17 @@ void ShiftBytes(std::uint8_t *bytes, std::size_t count, int amount)
 
 } // namespace
 
-TColor LighterColor(TColor rgb)
+TColor lighterColor(TColor rgb)
 {
-    return ShiftChannels(rgb, kShadeStep);
+    return shiftChannels(rgb, kShadeStep);
 }
 
-TColor DarkerColor(TColor rgb)
+TColor darkerColor(TColor rgb)
 {
-    return ShiftChannels(rgb, -kShadeStep);
+    return shiftChannels(rgb, -kShadeStep);
 }
 
-LightBand LightBandForAngle(int Angle)
+LightBand lightBandForAngle(int Angle)
 {
     // The integer form of the octant test on sine and cosine; the exact
     // diagonals 450 and 1350 belong to B, 2250 and 3150 to D.
@@ -54,7 +54,7 @@ LightBand LightBandForAngle(int Angle)
     return LightBand::D;
 }
 
-std::array<BevelSide, 4> BevelSideOrder(LightBand band)
+std::array<BevelSide, 4> bevelSideOrder(LightBand band)
 {
     switch (band) {
     case LightBand::A:
@@ -69,15 +69,15 @@ std::array<BevelSide, 4> BevelSideOrder(LightBand band)
     return {bsLeft, bsBottom, bsRight, bsTop};
 }
 
-Tpoints BevelFramePoints(int W, int H, int o, int w)
+PointList bevelFramePoints(int W, int H, int o, int w)
 {
     const std::int64_t right = std::int64_t(W) - o;
     const std::int64_t bottom = std::int64_t(H) - o;
-    const std::int32_t outerRight = SaturateToInt32(right);
-    const std::int32_t outerBottom = SaturateToInt32(bottom);
-    const std::int32_t inner = SaturateToInt32(std::int64_t(o) + w);
-    const std::int32_t innerRight = SaturateToInt32(right - w);
-    const std::int32_t innerBottom = SaturateToInt32(bottom - w);
+    const std::int32_t outerRight = saturateToInt32(right);
+    const std::int32_t outerBottom = saturateToInt32(bottom);
+    const std::int32_t inner = saturateToInt32(std::int64_t(o) + w);
+    const std::int32_t innerRight = saturateToInt32(right - w);
+    const std::int32_t innerBottom = saturateToInt32(bottom - w);
     // clang-format off
     return {
         // top
@@ -93,14 +93,14 @@ Tpoints BevelFramePoints(int W, int H, int o, int w)
     // clang-format on
 }
 
-void DarkenBytes(std::uint8_t *bytes, std::size_t count, int amount)
+void darkenBytes(std::uint8_t *bytes, std::size_t count, int amount)
 {
-    ShiftBytes(bytes, count, -std::clamp(amount, -255, 255));
+    shiftBytes(bytes, count, -std::clamp(amount, -255, 255));
 }
 
-void LightenBytes(std::uint8_t *bytes, std::size_t count, int amount)
+void lightenBytes(std::uint8_t *bytes, std::size_t count, int amount)
 {
-    ShiftBytes(bytes, count, amount);
+    shiftBytes(bytes, count, amount);
 }
 
 } // namespace orvel

@@ -16,26 +16,26 @@ namespace {
 // Users may give the control absurd sizes: saturate instead of overflowing.
 std::int32_t truncPlus(double value, int adjustment = 0)
 {
-    return ClampToInt32(std::trunc(value) + adjustment);
+    return clampToInt32(std::trunc(value) + adjustment);
 }
 
-TPoint vertex(double x, double y, int dx = 0, int dy = 0)
+Point vertex(double x, double y, int dx = 0, int dy = 0)
 {
     return {truncPlus(x, dx), truncPlus(y, dy)};
 }
 
 // In 64 bits so that Right - Left cannot overflow.
-double cellWidth(const TRect &rect)
+double cellWidth(const Rect &rect)
 {
-    return static_cast<double>(std::int64_t(rect.Right) - rect.Left);
+    return static_cast<double>(std::int64_t(rect.right) - rect.left);
 }
 
-double cellHeight(const TRect &rect)
+double cellHeight(const Rect &rect)
 {
-    return static_cast<double>(std::int64_t(rect.Bottom) - rect.Top);
+    return static_cast<double>(std::int64_t(rect.bottom) - rect.top);
 }
 
-double strokeThickness(double w, double h, TOVIndicatorStyle style, bool hovered)
+double exactStrokeThickness(double w, double h, TOVIndicatorStyle style, bool hovered)
 {
     double divisor = 0;
     double lowerBound = 0;
@@ -70,19 +70,19 @@ bool isColonDot(TOVIndicatorKind kind, int segment)
 
 } // namespace
 
-double StrokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered)
+double strokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered)
 {
-    return strokeThickness(w, h, style, hovered);
+    return exactStrokeThickness(w, h, style, hovered);
 }
 
-void GetSegmentPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Segment,
-                       Tpoints &Polygon)
+void getSegmentPolygon(const SignShapeStyle &shape, const Rect &SignRect, int Segment,
+                       PointList &Polygon)
 {
     const double w = cellWidth(SignRect);
     const double h = cellHeight(SignRect);
     const double U = w / 16;
     const double V = h / 16;
-    const double T = strokeThickness(w, h, shape.style, shape.hoveredWidths);
+    const double T = exactStrokeThickness(w, h, shape.style, shape.hoveredWidths);
     const double a = T / 2;
 
     switch (Segment) {
@@ -140,8 +140,8 @@ void GetSegmentPolygon(const SignShapeStyle &shape, const TRect &SignRect, int S
     }
 }
 
-void GetMatrixDotPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Row, int Column,
-                         Tpoints &Polygon)
+void getMatrixDotPolygon(const SignShapeStyle &shape, const Rect &SignRect, int Row, int Column,
+                         PointList &Polygon)
 {
     const double w = cellWidth(SignRect);
     const double h = cellHeight(SignRect);
@@ -182,13 +182,13 @@ void GetMatrixDotPolygon(const SignShapeStyle &shape, const TRect &SignRect, int
     Polygon = {vertex(x0, y0), vertex(x0 + dw, y0), vertex(x0 + dw, y0 + dh), vertex(x0, y0 + dh)};
 }
 
-void AppendPolygon(Tpoints &Points, Tintegers &Counts, const Tpoints &Polygon)
+void appendPolygon(PointList &Points, IntegerList &Counts, const PointList &Polygon)
 {
     Points.insert(Points.end(), Polygon.begin(), Polygon.end());
     Counts.push_back(static_cast<std::int32_t>(Polygon.size()));
 }
 
-void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsigned char SignChar,
+void buildSignPolygons(const SignShapeStyle &shape, const Rect &SignRect, unsigned char SignChar,
                        bool DecimalPoint, PolygonList &lit, PolygonList &unlit)
 {
     SignShapeSet shapes;
@@ -196,67 +196,67 @@ void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsig
     shapes.build(SignRect, SignChar, DecimalPoint, lit, unlit);
 }
 
-void SignShapeSet::prepare(const SignShapeStyle &shape, const TRect &SignRect)
+void SignShapeSet::prepare(const SignShapeStyle &shape, const Rect &SignRect)
 {
-    const std::int64_t w = std::int64_t(SignRect.Right) - SignRect.Left;
-    const std::int64_t h = std::int64_t(SignRect.Bottom) - SignRect.Top;
-    if (!FPolygons.empty() && w == FWidth && h == FHeight && shape.kind == FShape.kind
-        && shape.style == FShape.style && shape.hoveredWidths == FShape.hoveredWidths)
+    const std::int64_t w = std::int64_t(SignRect.right) - SignRect.left;
+    const std::int64_t h = std::int64_t(SignRect.bottom) - SignRect.top;
+    if (!m_polygons.empty() && w == m_width && h == m_height && shape.kind == m_shape.kind
+        && shape.style == m_shape.style && shape.hoveredWidths == m_shape.hoveredWidths)
         return;
-    FShape = shape;
-    FWidth = w;
-    FHeight = h;
+    m_shape = shape;
+    m_width = w;
+    m_height = h;
     // The shapes depend on the cell's size only, not on where it lies.
     if (shape.kind == ik5x7matrix) {
-        FPolygons.resize(35);
+        m_polygons.resize(35);
         for (int row = 1; row <= 7; ++row)
             for (int column = 1; column <= 5; ++column)
-                GetMatrixDotPolygon(shape, SignRect, row, column,
-                                    FPolygons[size_t((row - 1) * 5 + column - 1)]);
+                getMatrixDotPolygon(shape, SignRect, row, column,
+                                    m_polygons[size_t((row - 1) * 5 + column - 1)]);
     } else {
-        FPolygons.resize(shape.kind == ik9segment ? 10 : 8);
-        for (int position = 1; position <= int(FPolygons.size()); ++position)
-            GetSegmentPolygon(shape, SignRect, position, FPolygons[size_t(position - 1)]);
+        m_polygons.resize(shape.kind == ik9segment ? 10 : 8);
+        for (int position = 1; position <= int(m_polygons.size()); ++position)
+            getSegmentPolygon(shape, SignRect, position, m_polygons[size_t(position - 1)]);
     }
 }
 
 void SignShapeSet::states(unsigned char SignChar, bool DecimalPoint, std::string &out) const
 {
-    out.assign(FPolygons.size(), kNotDrawn);
-    if (FShape.kind == ik5x7matrix) {
-        const MatrixGlyph &rows = MatrixRows(SignChar);
-        for (size_t dot = 0; dot < FPolygons.size(); ++dot)
+    out.assign(m_polygons.size(), kNotDrawn);
+    if (m_shape.kind == ik5x7matrix) {
+        const MatrixGlyph &rows = matrixRows(SignChar);
+        for (size_t dot = 0; dot < m_polygons.size(); ++dot)
             out[dot] = rows[dot / 5][dot % 5] == '1' ? kLit : kUnlit;
         return;
     }
-    const std::string pattern = SegmentPattern(FShape.kind, SignChar, DecimalPoint);
-    for (size_t position = 0; position < FPolygons.size() && position < pattern.size(); ++position)
+    const std::string pattern = segmentPattern(m_shape.kind, SignChar, DecimalPoint);
+    for (size_t position = 0; position < m_polygons.size() && position < pattern.size(); ++position)
         out[position] = pattern[position] == '1' ? kLit : kUnlit;
 }
 
-void SignShapeSet::placeAll(const TRect &SignRect, Tpoints &points, Tintegers &counts) const
+void SignShapeSet::placeAll(const Rect &SignRect, PointList &points, IntegerList &counts) const
 {
-    for (const Tpoints &polygon : FPolygons) {
+    for (const PointList &polygon : m_polygons) {
         const size_t first = points.size();
-        AppendPolygon(points, counts, polygon);
+        appendPolygon(points, counts, polygon);
         for (size_t i = first; i < points.size(); ++i) {
-            points[i].x = SaturatingAdd(points[i].x, SignRect.Left);
-            points[i].y = SaturatingAdd(points[i].y, SignRect.Top);
+            points[i].x = saturatingAdd(points[i].x, SignRect.left);
+            points[i].y = saturatingAdd(points[i].y, SignRect.top);
         }
     }
 }
 
-void SignShapeSet::build(const TRect &SignRect, unsigned char SignChar, bool DecimalPoint,
+void SignShapeSet::build(const Rect &SignRect, unsigned char SignChar, bool DecimalPoint,
                          PolygonList &lit, PolygonList &unlit) const
 {
     lit.clear();
     unlit.clear();
     std::string shown;
     states(SignChar, DecimalPoint, shown);
-    Tpoints points;
-    Tintegers counts;
+    PointList points;
+    IntegerList counts;
     placeAll(SignRect, points, counts);
-    const TPoint *polygon = points.data();
+    const Point *polygon = points.data();
     for (size_t position = 0; position < shown.size(); ++position) {
         const std::int32_t count = counts[position];
         if (shown[position] != kNotDrawn) {

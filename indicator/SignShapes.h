@@ -18,21 +18,21 @@ struct SignShapeStyle {
 };
 
 // Stroke thickness T of a w x h cell, raised to the style's lower bound.
-double StrokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered);
+double strokeThickness(int w, int h, TOVIndicatorStyle style, bool hovered);
 
 // Six vertices of segment position 1..10, relative to the cell's top-left
 // corner. Positions the kind does not have get six unset vertices.
-void GetSegmentPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Segment,
-                       Tpoints &Polygon);
+void getSegmentPolygon(const SignShapeStyle &shape, const Rect &SignRect, int Segment,
+                       PointList &Polygon);
 
 // Four vertices of the dot at Row 1..7, Column 1..5, relative to the cell.
-void GetMatrixDotPolygon(const SignShapeStyle &shape, const TRect &SignRect, int Row, int Column,
-                         Tpoints &Polygon);
+void getMatrixDotPolygon(const SignShapeStyle &shape, const Rect &SignRect, int Row, int Column,
+                         PointList &Polygon);
 
-void AppendPolygon(Tpoints &Points, Tintegers &Counts, const Tpoints &Polygon);
+void appendPolygon(PointList &Points, IntegerList &Counts, const PointList &Polygon);
 
 // Replaces lit and unlit with the cell's polygons, moved to SignRect's corner.
-void BuildSignPolygons(const SignShapeStyle &shape, const TRect &SignRect, unsigned char SignChar,
+void buildSignPolygons(const SignShapeStyle &shape, const Rect &SignRect, unsigned char SignChar,
                        bool DecimalPoint, PolygonList &lit, PolygonList &unlit);
 
 // The shapes of every position of a cell, made once for a size and style
@@ -42,7 +42,7 @@ class SignShapeSet
 {
 public:
     // Shapes the positions for cells of SignRect's size, unless they already are.
-    void prepare(const SignShapeStyle &shape, const TRect &SignRect);
+    void prepare(const SignShapeStyle &shape, const Rect &SignRect);
     // What each position shows for a character: kLit, kUnlit or, for a
     // position its pattern leaves out, kNotDrawn.
     static constexpr char kLit = 'L';
@@ -50,16 +50,16 @@ public:
     static constexpr char kNotDrawn = 'N';
     void states(unsigned char SignChar, bool DecimalPoint, std::string &out) const;
     // Every position's polygon, moved to SignRect's corner, in position order.
-    void placeAll(const TRect &SignRect, Tpoints &points, Tintegers &counts) const;
+    void placeAll(const Rect &SignRect, PointList &points, IntegerList &counts) const;
     // What BuildSignPolygons gives for a cell of the prepared size.
-    void build(const TRect &SignRect, unsigned char SignChar, bool DecimalPoint, PolygonList &lit,
+    void build(const Rect &SignRect, unsigned char SignChar, bool DecimalPoint, PolygonList &lit,
                PolygonList &unlit) const;
 
 private:
-    SignShapeStyle FShape;
-    std::int64_t FWidth = -1;
-    std::int64_t FHeight = -1;
-    std::vector<Tpoints> FPolygons; // by position; dots row by row
+    SignShapeStyle m_shape;
+    std::int64_t m_width = -1;
+    std::int64_t m_height = -1;
+    std::vector<PointList> m_polygons; // by position; dots row by row
 };
 
 } // namespace orvel

@@ -10,7 +10,7 @@ namespace orvel {
 
 // Built in the banded form that QRegion::setRects requires: rows with the
 // same runs share one band, so equal pixel sets give equal regions.
-QRegion RegionFromSpans(std::vector<Span> spans, double ratio)
+QRegion regionFromSpans(std::vector<Span> spans, double ratio)
 {
     if (ratio != 1) {
         for (Span &s : spans) {

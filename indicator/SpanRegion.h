@@ -16,6 +16,6 @@ namespace orvel {
 // The region of the pixels the spans cover, in any order and overlapping.
 // Spans in the pixels of a picture at another ratio give the logical
 // pixels they touch.
-QRegion RegionFromSpans(std::vector<Span> spans, double ratio = 1);
+QRegion regionFromSpans(std::vector<Span> spans, double ratio = 1);
 
 } // namespace orvel

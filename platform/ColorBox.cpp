@@ -52,17 +52,17 @@ std::optional<QColor> platformDialog(const QColor &initial, QWidget *parent)
 
 } // namespace
 
-TColorBox::TColorBox(QWidget *parent) : QComboBox(parent), FColorDialog(&platformDialog)
+ColorBox::ColorBox(QWidget *parent) : QComboBox(parent), m_colorDialog(&platformDialog)
 {
     addItem(swatch(0), tr("Custom..."), QVariant::fromValue(TColor(0)));
     for (const StandardColor &standard : kStandardColors)
         addItem(swatch(standard.color), QString::fromLatin1(standard.name),
                 QVariant::fromValue(standard.color));
     // activated() comes from the user only; presetting stays silent.
-    connect(this, &QComboBox::activated, this, &TColorBox::onActivated);
+    connect(this, &QComboBox::activated, this, &ColorBox::onActivated);
 }
 
-void TColorBox::setSelectedColor(TColor color)
+void ColorBox::setSelectedColor(TColor color)
 {
     color &= 0x00FFFFFF;
     // Only the standard entries are searched: the custom entry may hold any
@@ -78,21 +78,21 @@ void TColorBox::setSelectedColor(TColor color)
         setCustomColor(color);
     const QSignalBlocker blocker(this);
     setCurrentIndex(index);
-    FPreviousIndex = index;
+    m_previousIndex = index;
 }
 
-TColor TColorBox::selectedColor() const
+TColor ColorBox::selectedColor() const
 {
     return currentData().value<TColor>();
 }
 
-void TColorBox::setCustomColor(TColor color)
+void ColorBox::setCustomColor(TColor color)
 {
     setItemData(kCustomIndex, QVariant::fromValue(color));
     setItemIcon(kCustomIndex, swatch(color));
 }
 
-void TColorBox::keyPressEvent(QKeyEvent *e)
+void ColorBox::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
@@ -100,33 +100,33 @@ void TColorBox::keyPressEvent(QKeyEvent *e)
         onActivated(currentIndex());
         return;
     case Qt::Key_Escape:
-        setCurrentIndex(FPreviousIndex);
+        setCurrentIndex(m_previousIndex);
         emit pickCancelled();
         return;
     default:
         // The combo box reports every move of a closed list (arrows, Home,
         // End, a typed name) as a pick; here only the popup's click and
         // Return pick.
-        FMovingByKey = true;
+        m_movingByKey = true;
         QComboBox::keyPressEvent(e);
-        FMovingByKey = false;
+        m_movingByKey = false;
     }
 }
 
-void TColorBox::onActivated(int index)
+void ColorBox::onActivated(int index)
 {
-    if (FMovingByKey)
+    if (m_movingByKey)
         return;
     if (index == kCustomIndex) {
         const std::optional<QColor> chosen =
-            FColorDialog(toQColor(itemData(kCustomIndex).value<TColor>()), this);
+            m_colorDialog(toQColor(itemData(kCustomIndex).value<TColor>()), this);
         if (!chosen) {
             const QSignalBlocker blocker(this);
-            setCurrentIndex(FPreviousIndex);
+            setCurrentIndex(m_previousIndex);
             return;
         }
         setCustomColor(fromQColor(*chosen));
     }
-    FPreviousIndex = index;
+    m_previousIndex = index;
     emit colorPicked();
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class TColorBox : public QComboBox
+class ColorBox : public QComboBox
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     // when the user cancels.
     using ColorDialog = std::function<std::optional<QColor>(const QColor &initial, QWidget *parent)>;
 
-    explicit TColorBox(QWidget *parent = nullptr);
+    explicit ColorBox(QWidget *parent = nullptr);
 
     // Selects the colour without it counting as a pick: a colour that is not
     // standard goes on the custom entry.
@@ -30,7 +30,7 @@ public:
     TColor selectedColor() const;
 
     // Replaces the platform's colour dialog (for tests, or a themed dialog).
-    void setColorDialog(ColorDialog dialog) { FColorDialog = std::move(dialog); }
+    void setColorDialog(ColorDialog dialog) { m_colorDialog = std::move(dialog); }
 
     static constexpr int kCustomIndex = 0;
 
@@ -47,8 +47,8 @@ private:
     void onActivated(int index);
     void setCustomColor(TColor color);
 
-    ColorDialog FColorDialog;
-    int FPreviousIndex = kCustomIndex;
+    ColorDialog m_colorDialog;
+    int m_previousIndex = kCustomIndex;
     // A key is moving the current entry: that is no pick yet.
-    bool FMovingByKey = false;
+    bool m_movingByKey = false;
 };

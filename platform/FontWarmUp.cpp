@@ -9,7 +9,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-FontWarmUp::FontWarmUp() : worker(&FontWarmUp::run, this) {}
+FontWarmUp::FontWarmUp() : m_worker(&FontWarmUp::run, this) {}
 
 FontWarmUp::~FontWarmUp()
 {
@@ -19,21 +19,21 @@ FontWarmUp::~FontWarmUp()
 void FontWarmUp::applicationReady()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        ready = true;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_ready = true;
     }
-    changed.notify_one();
+    m_changed.notify_one();
 }
 
 void FontWarmUp::finish()
 {
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        finishing = true;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_finishing = true;
     }
-    changed.notify_one();
-    if (worker.joinable())
-        worker.join();
+    m_changed.notify_one();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void FontWarmUp::run()
@@ -43,9 +43,9 @@ void FontWarmUp::run()
     // first one loaded, whichever thread loads it.
     FcInit();
 #endif
-    std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock, [this] { return ready || finishing; });
-    if (!ready)
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_ready || m_finishing; });
+    if (!m_ready)
         return;
     lock.unlock();
     // Every font database function may be called from any thread.

@@ -28,9 +28,9 @@ public:
 private:
     void run();
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool ready = false;
-    bool finishing = false;
-    std::thread worker;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_ready = false;
+    bool m_finishing = false;
+    std::thread m_worker;
 };

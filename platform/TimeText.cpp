@@ -11,19 +11,19 @@ namespace {
 constexpr int SecondsPerDay = 86400;
 constexpr double MilliSecondsPerDay = 86400000.0;
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 // Reads Count digits at Text[Pos]; -1 when any of them is missing.
-int ReadDigits(const std::string &Text, std::size_t Pos, std::size_t Count)
+int readDigits(const std::string &Text, std::size_t Pos, std::size_t Count)
 {
     if (Pos + Count > Text.size())
         return -1;
     int Value = 0;
     for (std::size_t i = Pos; i < Pos + Count; ++i) {
-        if (!IsDigit(Text[i]))
+        if (!isDigit(Text[i]))
             return -1;
         Value = Value * 10 + (Text[i] - '0');
     }
@@ -32,7 +32,7 @@ int ReadDigits(const std::string &Text, std::size_t Pos, std::size_t Count)
 
 } // namespace
 
-std::string TimeToStr(double Time)
+std::string timeToStr(double Time)
 {
     // Round to whole milliseconds first, as time values carry binary noise
     // (10:00:00 + 1 s is a hair below 10:00:01), then drop them.
@@ -56,7 +56,7 @@ std::string TimeToStr(double Time)
     return Text;
 }
 
-std::optional<double> StrToTime(const std::string &Text)
+std::optional<double> strToTime(const std::string &Text)
 {
     const std::size_t HourDigits = Text.find(':');
     if (HourDigits != 1 && HourDigits != 2)
@@ -64,9 +64,9 @@ std::optional<double> StrToTime(const std::string &Text)
     if (Text.size() != HourDigits + 6 || Text[HourDigits + 3] != ':')
         return std::nullopt;
 
-    const int Hours = ReadDigits(Text, 0, HourDigits);
-    const int Minutes = ReadDigits(Text, HourDigits + 1, 2);
-    const int Seconds = ReadDigits(Text, HourDigits + 4, 2);
+    const int Hours = readDigits(Text, 0, HourDigits);
+    const int Minutes = readDigits(Text, HourDigits + 1, 2);
+    const int Seconds = readDigits(Text, HourDigits + 4, 2);
     if (Hours < 0 || Hours > 23 || Minutes < 0 || Minutes > 59 || Seconds < 0 || Seconds > 59)
         return std::nullopt;
     return (Hours * 3600 + Minutes * 60 + Seconds) / double(SecondsPerDay);

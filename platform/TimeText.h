@@ -14,10 +14,10 @@ namespace horvane {
 // Whole days are dropped as well, also below zero, so 1 day + 5 s gives
 // "0:00:05" and -1 s gives "23:59:59". A value that is not a finite number
 // gives "0:00:00".
-std::string TimeToStr(double Time);
+std::string timeToStr(double Time);
 
 // The time value of "h:mm:ss" or "hh:mm:ss" (hours 0 to 23, minutes and
 // seconds 0 to 59, nothing before or after); no value for any other text.
-std::optional<double> StrToTime(const std::string &Text);
+std::optional<double> strToTime(const std::string &Text);
 
 } // namespace horvane

@@ -47,27 +47,27 @@ LiquidIndicatorItem::~LiquidIndicatorItem() = default;
 
 QColor LiquidIndicatorItem::bevelColor() const
 {
-    return TColorToQColor(FLook.BevelColor);
+    return toQColor(m_look.bevelColor);
 }
 
 QColor LiquidIndicatorItem::backColor() const
 {
-    return TColorToQColor(FLook.BackColor);
+    return toQColor(m_look.backColor);
 }
 
 QColor LiquidIndicatorItem::numberForeColor() const
 {
-    return TColorToQColor(FLook.NumberForeColor);
+    return toQColor(m_look.numberForeColor);
 }
 
 QColor LiquidIndicatorItem::numberForeColor1() const
 {
-    return TColorToQColor(FLook.NumberForeColor1);
+    return toQColor(m_look.numberForeColor1);
 }
 
 QColor LiquidIndicatorItem::numberBackColor() const
 {
-    return TColorToQColor(FLook.NumberBackColor);
+    return toQColor(m_look.numberBackColor);
 }
 
 QSize LiquidIndicatorItem::itemSize() const
@@ -126,9 +126,9 @@ void LiquidIndicatorItem::setColorScheme(ColorScheme value)
     if (!isKnown(value, "colorScheme"))
         return;
     if (!isComponentComplete()) {
-        FSchemePending = true;
-        if (FLook.ColorScheme != TOVColorScheme(value)) {
-            FLook.ColorScheme = TOVColorScheme(value);
+        m_schemePending = true;
+        if (m_look.colorScheme != TOVColorScheme(value)) {
+            m_look.colorScheme = TOVColorScheme(value);
             emit colorSchemeChanged();
         }
         return;
@@ -138,23 +138,23 @@ void LiquidIndicatorItem::setColorScheme(ColorScheme value)
 
 void LiquidIndicatorItem::applyScheme(TOVColorScheme value, unsigned keptColours)
 {
-    const IndicatorLook before = FLook;
-    FLook.ColorScheme = value;
-    const SchemeColours *scheme = schemeColours(FLook.ColorScheme);
+    const IndicatorLook before = m_look;
+    m_look.colorScheme = value;
+    const SchemeColours *scheme = schemeColours(m_look.colorScheme);
     const std::pair<TColor *, TColor> colours[] = {
-        {&FLook.BackColor, scheme->back},
-        {&FLook.BevelColor, scheme->bevel},
-        {&FLook.NumberBackColor, scheme->numberBack},
-        {&FLook.NumberForeColor, scheme->numberFore},
-        {&FLook.NumberForeColor1, scheme->numberFore1}};
+        {&m_look.backColor, scheme->back},
+        {&m_look.bevelColor, scheme->bevel},
+        {&m_look.numberBackColor, scheme->numberBack},
+        {&m_look.numberForeColor, scheme->numberFore},
+        {&m_look.numberForeColor1, scheme->numberFore1}};
     for (unsigned i = 0; i < std::size(colours); ++i) {
         if (!(keptColours & colourBit(i)))
             *colours[i].first = colours[i].second;
     }
-    if (FLook.ColorScheme == before.ColorScheme && FLook.BackColor == before.BackColor
-        && FLook.BevelColor == before.BevelColor && FLook.NumberBackColor == before.NumberBackColor
-        && FLook.NumberForeColor == before.NumberForeColor
-        && FLook.NumberForeColor1 == before.NumberForeColor1)
+    if (m_look.colorScheme == before.colorScheme && m_look.backColor == before.backColor
+        && m_look.bevelColor == before.bevelColor && m_look.numberBackColor == before.numberBackColor
+        && m_look.numberForeColor == before.numberForeColor
+        && m_look.numberForeColor1 == before.numberForeColor1)
         return;
     commit(before);
 }
@@ -164,10 +164,10 @@ void LiquidIndicatorItem::applyScheme(TOVColorScheme value, unsigned keptColours
     void LiquidIndicatorItem::Setter(Type value) \
     { \
         __VA_ARGS__ \
-        if (decltype(FLook.Field)(value) == FLook.Field) \
+        if (decltype(m_look.Field)(value) == m_look.Field) \
             return; \
-        const IndicatorLook before = FLook; \
-        FLook.Field = decltype(FLook.Field)(value); \
+        const IndicatorLook before = m_look; \
+        m_look.Field = decltype(m_look.Field)(value); \
         commit(before); \
     }
 
@@ -178,26 +178,26 @@ void LiquidIndicatorItem::applyScheme(TOVColorScheme value, unsigned keptColours
     if (!isKnown(value, property)) \
         return;
 
-ORVEL_LOOK_SETTER(setSignNumber, int, SignNumber, ORVEL_LENGTH_CHECK("signNumber"))
-ORVEL_LOOK_SETTER(setIndicatorWidth, int, IndicatorWidth, ORVEL_LENGTH_CHECK("indicatorWidth"))
-ORVEL_LOOK_SETTER(setIndicatorHeight, int, IndicatorHeight, ORVEL_LENGTH_CHECK("indicatorHeight"))
-ORVEL_LOOK_SETTER(setIndicatorAngle, int, IndicatorAngle)
-ORVEL_LOOK_SETTER(setIndicatorGap, int, IndicatorGap)
-ORVEL_LOOK_SETTER(setIndicatorKind, IndicatorKind, IndicatorKind,
+ORVEL_LOOK_SETTER(setSignNumber, int, signNumber, ORVEL_LENGTH_CHECK("signNumber"))
+ORVEL_LOOK_SETTER(setIndicatorWidth, int, indicatorWidth, ORVEL_LENGTH_CHECK("indicatorWidth"))
+ORVEL_LOOK_SETTER(setIndicatorHeight, int, indicatorHeight, ORVEL_LENGTH_CHECK("indicatorHeight"))
+ORVEL_LOOK_SETTER(setIndicatorAngle, int, indicatorAngle)
+ORVEL_LOOK_SETTER(setIndicatorGap, int, indicatorGap)
+ORVEL_LOOK_SETTER(setIndicatorKind, IndicatorKind, indicatorKind,
                   ORVEL_ENUM_CHECK("indicatorKind"))
-ORVEL_LOOK_SETTER(setInnerBevel, BevelKind, InnerBevel, ORVEL_ENUM_CHECK("innerBevel"))
-ORVEL_LOOK_SETTER(setOuterBevel, BevelKind, OuterBevel, ORVEL_ENUM_CHECK("outerBevel"))
-ORVEL_LOOK_SETTER(setInnerBevelWidth, int, InnerBevelWidth, ORVEL_LENGTH_CHECK("innerBevelWidth"))
-ORVEL_LOOK_SETTER(setOuterBevelWidth, int, OuterBevelWidth, ORVEL_LENGTH_CHECK("outerBevelWidth"))
-ORVEL_LOOK_SETTER(setIndicatorStyle, IndicatorStyle, IndicatorStyle,
+ORVEL_LOOK_SETTER(setInnerBevel, BevelKind, innerBevel, ORVEL_ENUM_CHECK("innerBevel"))
+ORVEL_LOOK_SETTER(setOuterBevel, BevelKind, outerBevel, ORVEL_ENUM_CHECK("outerBevel"))
+ORVEL_LOOK_SETTER(setInnerBevelWidth, int, innerBevelWidth, ORVEL_LENGTH_CHECK("innerBevelWidth"))
+ORVEL_LOOK_SETTER(setOuterBevelWidth, int, outerBevelWidth, ORVEL_LENGTH_CHECK("outerBevelWidth"))
+ORVEL_LOOK_SETTER(setIndicatorStyle, IndicatorStyle, indicatorStyle,
                   ORVEL_ENUM_CHECK("indicatorStyle"))
-ORVEL_LOOK_SETTER(setMouseAction, MouseAction, MouseAction, ORVEL_ENUM_CHECK("mouseAction"))
-ORVEL_LOOK_SETTER(setTransparentMode, TransparentMode, TransparentMode,
+ORVEL_LOOK_SETTER(setMouseAction, MouseAction, mouseAction, ORVEL_ENUM_CHECK("mouseAction"))
+ORVEL_LOOK_SETTER(setTransparentMode, TransparentMode, transparentMode,
                   ORVEL_ENUM_CHECK("transparentMode"))
-ORVEL_LOOK_SETTER(setMaterialShadowMode, MaterialShadowMode, MaterialShadowMode,
+ORVEL_LOOK_SETTER(setMaterialShadowMode, MaterialShadowMode, materialShadowMode,
                   ORVEL_ENUM_CHECK("materialShadowMode"))
-ORVEL_LOOK_SETTER(setMaterialMode, MaterialMode, MaterialMode, ORVEL_ENUM_CHECK("materialMode"))
-ORVEL_LOOK_SETTER(setForeMaterialMode, MaterialMode, ForeMaterialMode,
+ORVEL_LOOK_SETTER(setMaterialMode, MaterialMode, materialMode, ORVEL_ENUM_CHECK("materialMode"))
+ORVEL_LOOK_SETTER(setForeMaterialMode, MaterialMode, foreMaterialMode,
                   ORVEL_ENUM_CHECK("foreMaterialMode"))
 
 #undef ORVEL_ENUM_CHECK
@@ -210,19 +210,19 @@ ORVEL_LOOK_SETTER(setForeMaterialMode, MaterialMode, ForeMaterialMode,
         if (!isKnownColour(value, property)) \
             return; \
         if (!isComponentComplete()) \
-            FColoursSet |= colourBit(bit); \
-        if (QColorToTColor(value) == FLook.Field) \
+            m_coloursSet |= colourBit(bit); \
+        if (toTColor(value) == m_look.Field) \
             return; \
-        const IndicatorLook before = FLook; \
-        FLook.Field = QColorToTColor(value); \
+        const IndicatorLook before = m_look; \
+        m_look.Field = toTColor(value); \
         commit(before); \
     }
 
-ORVEL_COLOUR_SETTER(setBackColor, BackColor, "backColor", 0)
-ORVEL_COLOUR_SETTER(setBevelColor, BevelColor, "bevelColor", 1)
-ORVEL_COLOUR_SETTER(setNumberBackColor, NumberBackColor, "numberBackColor", 2)
-ORVEL_COLOUR_SETTER(setNumberForeColor, NumberForeColor, "numberForeColor", 3)
-ORVEL_COLOUR_SETTER(setNumberForeColor1, NumberForeColor1, "numberForeColor1", 4)
+ORVEL_COLOUR_SETTER(setBackColor, backColor, "backColor", 0)
+ORVEL_COLOUR_SETTER(setBevelColor, bevelColor, "bevelColor", 1)
+ORVEL_COLOUR_SETTER(setNumberBackColor, numberBackColor, "numberBackColor", 2)
+ORVEL_COLOUR_SETTER(setNumberForeColor, numberForeColor, "numberForeColor", 3)
+ORVEL_COLOUR_SETTER(setNumberForeColor1, numberForeColor1, "numberForeColor1", 4)
 
 #undef ORVEL_COLOUR_SETTER
 
@@ -230,9 +230,9 @@ ORVEL_COLOUR_SETTER(setNumberForeColor1, NumberForeColor1, "numberForeColor1", 4
 void LiquidIndicatorItem::setIndicatorstring(const QString &value)
 {
     QByteArray text = value.toLatin1();
-    if (text == FLook.Indicatorstring)
+    if (text == m_look.indicatorstring)
         return;
-    FLook.Indicatorstring = std::move(text);
+    m_look.indicatorstring = std::move(text);
     redraw();
     emit indicatorstringChanged();
 }
@@ -249,20 +249,20 @@ void LiquidIndicatorItem::setMaterial(QImage IndicatorLook::*image, QUrl &url, c
     // As the widget given a picture that could not be read: no material.
     if (material.isNull() && !value.isEmpty())
         qmlWarning(this) << "cannot read the material " << value.toString() << ": " << why;
-    FLook.*image = std::move(material);
+    m_look.*image = std::move(material);
     redraw();
     emit(this->*changed)();
 }
 
 void LiquidIndicatorItem::setBackMaterial(const QUrl &value)
 {
-    setMaterial(&IndicatorLook::BackMaterial, FBackMaterialUrl, value,
+    setMaterial(&IndicatorLook::backMaterial, m_backMaterialUrl, value,
                 &LiquidIndicatorItem::backMaterialChanged);
 }
 
 void LiquidIndicatorItem::setForeMaterial(const QUrl &value)
 {
-    setMaterial(&IndicatorLook::ForeMaterial, FForeMaterialUrl, value,
+    setMaterial(&IndicatorLook::foreMaterial, m_foreMaterialUrl, value,
                 &LiquidIndicatorItem::foreMaterialChanged);
 }
 
@@ -271,9 +271,9 @@ void LiquidIndicatorItem::setForeMaterial(const QUrl &value)
 // property that changed says so.
 void LiquidIndicatorItem::commit(const IndicatorLook &before)
 {
-    if (before.IndicatorWidth != FLook.IndicatorWidth
-        || before.IndicatorHeight != FLook.IndicatorHeight
-        || before.IndicatorAngle != FLook.IndicatorAngle)
+    if (before.indicatorWidth != m_look.indicatorWidth
+        || before.indicatorHeight != m_look.indicatorHeight
+        || before.indicatorAngle != m_look.indicatorAngle)
         fitToRotatedSize();
     redraw();
     emitChanges(before);
@@ -282,30 +282,30 @@ void LiquidIndicatorItem::commit(const IndicatorLook &before)
 void LiquidIndicatorItem::emitChanges(const IndicatorLook &before)
 {
 #define ORVEL_EMIT_IF_CHANGED(Field, signal) \
-    if (before.Field != FLook.Field) \
+    if (before.Field != m_look.Field) \
         emit signal();
-    ORVEL_EMIT_IF_CHANGED(ColorScheme, colorSchemeChanged)
-    ORVEL_EMIT_IF_CHANGED(SignNumber, signNumberChanged)
-    ORVEL_EMIT_IF_CHANGED(IndicatorWidth, indicatorWidthChanged)
-    ORVEL_EMIT_IF_CHANGED(IndicatorHeight, indicatorHeightChanged)
-    ORVEL_EMIT_IF_CHANGED(IndicatorAngle, indicatorAngleChanged)
-    ORVEL_EMIT_IF_CHANGED(IndicatorGap, indicatorGapChanged)
-    ORVEL_EMIT_IF_CHANGED(IndicatorKind, indicatorKindChanged)
-    ORVEL_EMIT_IF_CHANGED(InnerBevel, innerBevelChanged)
-    ORVEL_EMIT_IF_CHANGED(OuterBevel, outerBevelChanged)
-    ORVEL_EMIT_IF_CHANGED(InnerBevelWidth, innerBevelWidthChanged)
-    ORVEL_EMIT_IF_CHANGED(OuterBevelWidth, outerBevelWidthChanged)
-    ORVEL_EMIT_IF_CHANGED(BevelColor, bevelColorChanged)
-    ORVEL_EMIT_IF_CHANGED(BackColor, backColorChanged)
-    ORVEL_EMIT_IF_CHANGED(NumberForeColor, numberForeColorChanged)
-    ORVEL_EMIT_IF_CHANGED(NumberForeColor1, numberForeColor1Changed)
-    ORVEL_EMIT_IF_CHANGED(NumberBackColor, numberBackColorChanged)
-    ORVEL_EMIT_IF_CHANGED(IndicatorStyle, indicatorStyleChanged)
-    ORVEL_EMIT_IF_CHANGED(MouseAction, mouseActionChanged)
-    ORVEL_EMIT_IF_CHANGED(TransparentMode, transparentModeChanged)
-    ORVEL_EMIT_IF_CHANGED(MaterialShadowMode, materialShadowModeChanged)
-    ORVEL_EMIT_IF_CHANGED(MaterialMode, materialModeChanged)
-    ORVEL_EMIT_IF_CHANGED(ForeMaterialMode, foreMaterialModeChanged)
+    ORVEL_EMIT_IF_CHANGED(colorScheme, colorSchemeChanged)
+    ORVEL_EMIT_IF_CHANGED(signNumber, signNumberChanged)
+    ORVEL_EMIT_IF_CHANGED(indicatorWidth, indicatorWidthChanged)
+    ORVEL_EMIT_IF_CHANGED(indicatorHeight, indicatorHeightChanged)
+    ORVEL_EMIT_IF_CHANGED(indicatorAngle, indicatorAngleChanged)
+    ORVEL_EMIT_IF_CHANGED(indicatorGap, indicatorGapChanged)
+    ORVEL_EMIT_IF_CHANGED(indicatorKind, indicatorKindChanged)
+    ORVEL_EMIT_IF_CHANGED(innerBevel, innerBevelChanged)
+    ORVEL_EMIT_IF_CHANGED(outerBevel, outerBevelChanged)
+    ORVEL_EMIT_IF_CHANGED(innerBevelWidth, innerBevelWidthChanged)
+    ORVEL_EMIT_IF_CHANGED(outerBevelWidth, outerBevelWidthChanged)
+    ORVEL_EMIT_IF_CHANGED(bevelColor, bevelColorChanged)
+    ORVEL_EMIT_IF_CHANGED(backColor, backColorChanged)
+    ORVEL_EMIT_IF_CHANGED(numberForeColor, numberForeColorChanged)
+    ORVEL_EMIT_IF_CHANGED(numberForeColor1, numberForeColor1Changed)
+    ORVEL_EMIT_IF_CHANGED(numberBackColor, numberBackColorChanged)
+    ORVEL_EMIT_IF_CHANGED(indicatorStyle, indicatorStyleChanged)
+    ORVEL_EMIT_IF_CHANGED(mouseAction, mouseActionChanged)
+    ORVEL_EMIT_IF_CHANGED(transparentMode, transparentModeChanged)
+    ORVEL_EMIT_IF_CHANGED(materialShadowMode, materialShadowModeChanged)
+    ORVEL_EMIT_IF_CHANGED(materialMode, materialModeChanged)
+    ORVEL_EMIT_IF_CHANGED(foreMaterialMode, foreMaterialModeChanged)
 #undef ORVEL_EMIT_IF_CHANGED
 }
 
@@ -313,12 +313,12 @@ void LiquidIndicatorItem::emitChanges(const IndicatorLook &before)
 
 void LiquidIndicatorItem::fitToRotatedSize()
 {
-    const TSize rotated =
-        GetRotatedSize(FLook.IndicatorWidth, FLook.IndicatorHeight, FLook.IndicatorAngle);
-    FFitting = true;
+    const Size rotated =
+        getRotatedSize(m_look.indicatorWidth, m_look.indicatorHeight, m_look.indicatorAngle);
+    m_fitting = true;
     setImplicitSize(rotated.width, rotated.height);
     setSize(QSizeF(rotated.width, rotated.height));
-    FFitting = false;
+    m_fitting = false;
 }
 
 // A display along the item's width or height takes the item's new size; a
@@ -326,14 +326,14 @@ void LiquidIndicatorItem::fitToRotatedSize()
 void LiquidIndicatorItem::followSize()
 {
     const QSize size = itemSize();
-    switch (AxisOf(FLook.IndicatorAngle)) {
+    switch (axisOf(m_look.indicatorAngle)) {
     case DisplayAxis::Level:
-        FLook.IndicatorWidth = size.width();
-        FLook.IndicatorHeight = size.height();
+        m_look.indicatorWidth = size.width();
+        m_look.indicatorHeight = size.height();
         break;
     case DisplayAxis::Upright:
-        FLook.IndicatorWidth = size.height();
-        FLook.IndicatorHeight = size.width();
+        m_look.indicatorWidth = size.height();
+        m_look.indicatorHeight = size.width();
         break;
     case DisplayAxis::Oblique:
         fitToRotatedSize();
@@ -344,12 +344,12 @@ void LiquidIndicatorItem::followSize()
 void LiquidIndicatorItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (FFitting || newGeometry.size().toSize() == oldGeometry.size().toSize())
+    if (m_fitting || newGeometry.size().toSize() == oldGeometry.size().toSize())
         return;
-    const IndicatorLook before = FLook;
-    FFitting = true;
+    const IndicatorLook before = m_look;
+    m_fitting = true;
     followSize();
-    FFitting = false;
+    m_fitting = false;
     redraw();
     emitChanges(before);
 }
@@ -357,10 +357,10 @@ void LiquidIndicatorItem::geometryChange(const QRectF &newGeometry, const QRectF
 void LiquidIndicatorItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    if (FSchemePending)
-        applyScheme(FLook.ColorScheme, FColoursSet);
-    FSchemePending = false;
-    FColoursSet = 0;
+    if (m_schemePending)
+        applyScheme(m_look.colorScheme, m_coloursSet);
+    m_schemePending = false;
+    m_coloursSet = 0;
     redraw();
 }
 
@@ -368,7 +368,7 @@ void LiquidIndicatorItem::itemChange(ItemChange change, const ItemChangeData &va
 {
     QQuickPaintedItem::itemChange(change, value);
     if ((change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged)
-        && IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()) != FRenderer.ratio())
+        && IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()) != m_renderer.ratio())
         redraw();
 }
 
@@ -378,37 +378,37 @@ void LiquidIndicatorItem::redraw()
     if (!isComponentComplete())
         return;
     const QSize size = itemSize();
-    if (FOutlineSize != size || FOutlineLook.IndicatorWidth != FLook.IndicatorWidth
-        || FOutlineLook.IndicatorHeight != FLook.IndicatorHeight
-        || FOutlineLook.IndicatorAngle != FLook.IndicatorAngle) {
-        FOutline = IndicatorRenderer::outlineRegion(FLook, size);
-        FOutlineSize = size;
-        FOutlineLook.IndicatorWidth = FLook.IndicatorWidth;
-        FOutlineLook.IndicatorHeight = FLook.IndicatorHeight;
-        FOutlineLook.IndicatorAngle = FLook.IndicatorAngle;
+    if (m_outlineSize != size || m_outlineLook.indicatorWidth != m_look.indicatorWidth
+        || m_outlineLook.indicatorHeight != m_look.indicatorHeight
+        || m_outlineLook.indicatorAngle != m_look.indicatorAngle) {
+        m_outline = IndicatorRenderer::outlineRegion(m_look, size);
+        m_outlineSize = size;
+        m_outlineLook.indicatorWidth = m_look.indicatorWidth;
+        m_outlineLook.indicatorHeight = m_look.indicatorHeight;
+        m_outlineLook.indicatorAngle = m_look.indicatorAngle;
     }
-    FRenderer.render(FLook, size, IndicatorRenderer::pictureRatio(size, deviceRatio()), FMouseIn);
+    m_renderer.render(m_look, size, IndicatorRenderer::pictureRatio(size, deviceRatio()), m_mouseIn);
     update();
 }
 
 bool LiquidIndicatorItem::contains(const QPointF &point) const
 {
-    return FOutline.contains(QPoint(qFloor(point.x()), qFloor(point.y())));
+    return m_outline.contains(QPoint(qFloor(point.x()), qFloor(point.y())));
 }
 
 void LiquidIndicatorItem::paint(QPainter *painter)
 {
     // The window moved to a screen of another pixel ratio.
-    if (IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()) != FRenderer.ratio())
-        FRenderer.render(FLook, itemSize(),
-                         IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()), FMouseIn);
-    const QImage &picture = FRenderer.picture();
+    if (IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()) != m_renderer.ratio())
+        m_renderer.render(m_look, itemSize(),
+                         IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()), m_mouseIn);
+    const QImage &picture = m_renderer.picture();
     if (picture.isNull())
         return;
     // Only the turned display shows, as the widget's mask shows it.
-    QRegion visible = FOutline;
-    if (FRenderer.clipRegion())
-        visible &= *FRenderer.clipRegion();
+    QRegion visible = m_outline;
+    if (m_renderer.clipRegion())
+        visible &= *m_renderer.clipRegion();
     painter->setClipRegion(visible);
     painter->drawImage(0, 0, picture);
 }
@@ -431,14 +431,14 @@ bool LiquidIndicatorItem::event(QEvent *e)
 
 void LiquidIndicatorItem::hoverEnterEvent(QHoverEvent *)
 {
-    FMouseIn = true;
+    m_mouseIn = true;
     postRefresh();
     emit mouseEnter();
 }
 
 void LiquidIndicatorItem::hoverLeaveEvent(QHoverEvent *)
 {
-    FMouseIn = false;
+    m_mouseIn = false;
     postRefresh();
     emit mouseExit();
 }

@@ -99,34 +99,34 @@ public:
     explicit LiquidIndicatorItem(QQuickItem *parent = nullptr);
     ~LiquidIndicatorItem() override;
 
-    ColorScheme colorScheme() const { return ColorScheme(FLook.ColorScheme); }
-    int signNumber() const { return FLook.SignNumber; }
-    int indicatorWidth() const { return FLook.IndicatorWidth; }
-    int indicatorHeight() const { return FLook.IndicatorHeight; }
-    int indicatorAngle() const { return FLook.IndicatorAngle; }
-    int indicatorGap() const { return FLook.IndicatorGap; }
-    QString indicatorstring() const { return QString::fromLatin1(FLook.Indicatorstring); }
-    IndicatorKind indicatorKind() const { return IndicatorKind(FLook.IndicatorKind); }
-    BevelKind innerBevel() const { return BevelKind(FLook.InnerBevel); }
-    BevelKind outerBevel() const { return BevelKind(FLook.OuterBevel); }
-    int innerBevelWidth() const { return FLook.InnerBevelWidth; }
-    int outerBevelWidth() const { return FLook.OuterBevelWidth; }
+    ColorScheme colorScheme() const { return ColorScheme(m_look.colorScheme); }
+    int signNumber() const { return m_look.signNumber; }
+    int indicatorWidth() const { return m_look.indicatorWidth; }
+    int indicatorHeight() const { return m_look.indicatorHeight; }
+    int indicatorAngle() const { return m_look.indicatorAngle; }
+    int indicatorGap() const { return m_look.indicatorGap; }
+    QString indicatorstring() const { return QString::fromLatin1(m_look.indicatorstring); }
+    IndicatorKind indicatorKind() const { return IndicatorKind(m_look.indicatorKind); }
+    BevelKind innerBevel() const { return BevelKind(m_look.innerBevel); }
+    BevelKind outerBevel() const { return BevelKind(m_look.outerBevel); }
+    int innerBevelWidth() const { return m_look.innerBevelWidth; }
+    int outerBevelWidth() const { return m_look.outerBevelWidth; }
     QColor bevelColor() const;
     QColor backColor() const;
     QColor numberForeColor() const;
     QColor numberForeColor1() const;
     QColor numberBackColor() const;
-    IndicatorStyle indicatorStyle() const { return IndicatorStyle(FLook.IndicatorStyle); }
-    MouseAction mouseAction() const { return MouseAction(FLook.MouseAction); }
-    TransparentMode transparentMode() const { return TransparentMode(FLook.TransparentMode); }
-    QUrl backMaterial() const { return FBackMaterialUrl; }
-    QUrl foreMaterial() const { return FForeMaterialUrl; }
+    IndicatorStyle indicatorStyle() const { return IndicatorStyle(m_look.indicatorStyle); }
+    MouseAction mouseAction() const { return MouseAction(m_look.mouseAction); }
+    TransparentMode transparentMode() const { return TransparentMode(m_look.transparentMode); }
+    QUrl backMaterial() const { return m_backMaterialUrl; }
+    QUrl foreMaterial() const { return m_foreMaterialUrl; }
     MaterialShadowMode materialShadowMode() const
     {
-        return MaterialShadowMode(FLook.MaterialShadowMode);
+        return MaterialShadowMode(m_look.materialShadowMode);
     }
-    MaterialMode materialMode() const { return MaterialMode(FLook.MaterialMode); }
-    MaterialMode foreMaterialMode() const { return MaterialMode(FLook.ForeMaterialMode); }
+    MaterialMode materialMode() const { return MaterialMode(m_look.materialMode); }
+    MaterialMode foreMaterialMode() const { return MaterialMode(m_look.foreMaterialMode); }
 
     void setColorScheme(ColorScheme value);
     void setSignNumber(int value);
@@ -155,8 +155,8 @@ public:
     void setForeMaterialMode(MaterialMode value);
 
     // The last render, as the widget's buffer(): what painting copies.
-    const QImage &picture() const { return FRenderer.picture(); }
-    bool isMouseIn() const { return FMouseIn; }
+    const QImage &picture() const { return m_renderer.picture(); }
+    bool isMouseIn() const { return m_mouseIn; }
 
     // Where the display is turned, only its outline takes the pointer.
     bool contains(const QPointF &point) const override;
@@ -216,17 +216,17 @@ private:
     void postRefresh();
     void redraw();
 
-    IndicatorLook FLook;
-    QUrl FBackMaterialUrl;
-    QUrl FForeMaterialUrl;
-    bool FMouseIn = false;
-    bool FFitting = false;
+    IndicatorLook m_look;
+    QUrl m_backMaterialUrl;
+    QUrl m_foreMaterialUrl;
+    bool m_mouseIn = false;
+    bool m_fitting = false;
     // While QML creates the item: a scheme set, and the colours set.
-    bool FSchemePending = false;
-    unsigned FColoursSet = 0;
+    bool m_schemePending = false;
+    unsigned m_coloursSet = 0;
     // The pixels the turned display covers, and what they were found for.
-    QRegion FOutline;
-    QSize FOutlineSize;
-    IndicatorLook FOutlineLook;
-    IndicatorRenderer FRenderer;
+    QRegion m_outline;
+    QSize m_outlineSize;
+    IndicatorLook m_outlineLook;
+    IndicatorRenderer m_renderer;
 };

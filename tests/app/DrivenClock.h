@@ -49,9 +49,9 @@ struct DrivenClock {
     }
     // The popup menu, which the tray icon shows too.
     QMenu *menu() const { return window.findChild<QMenu *>(QStringLiteral("contextMenu")); }
-    TColorBox *colorList() const
+    ColorBox *colorList() const
     {
-        return window.findChild<TColorBox *>(QStringLiteral("colorList"));
+        return window.findChild<ColorBox *>(QStringLiteral("colorList"));
     }
     QColor windowColor() const { return window.palette().color(QPalette::Window); }
 
@@ -69,7 +69,7 @@ struct DrivenClock {
     // Opens the list and presses Return on the row of the given caption.
     void pickFromList(const QString &caption) const
     {
-        TColorBox *list = colorList();
+        ColorBox *list = colorList();
         const int row = list->findText(caption);
         QVERIFY2(row >= 0, qPrintable(caption));
         list->showPopup();
@@ -84,7 +84,7 @@ struct DrivenClock {
     {
         colorList()->setColorDialog(
             [answer](const QColor &, QWidget *) { return answer; });
-        pickFromList(colorList()->itemText(TColorBox::kCustomIndex));
+        pickFromList(colorList()->itemText(ColorBox::kCustomIndex));
     }
 };
 

@@ -24,7 +24,7 @@ namespace {
 QList<TColor> coloursOf(const DrivenClock &clock)
 {
     const TOrvelLiquidIndicator *display = clock.window.display();
-    return {QColorToTColor(clock.windowColor()), display->bevelColor(), display->backColor(),
+    return {toTColor(clock.windowColor()), display->bevelColor(), display->backColor(),
             display->numberBackColor(), display->numberForeColor()};
 }
 
@@ -341,7 +341,7 @@ void tst_ClockAppearance::presetNeverCountsAsAPick()
     QFETCH(TColor, colour);
 
     DrivenClock clock;
-    QSignalSpy picks(clock.colorList(), &TColorBox::colorPicked);
+    QSignalSpy picks(clock.colorList(), &ColorBox::colorPicked);
     const QList<TColor> before = coloursOf(clock);
     clock.item(command)->trigger();
 

@@ -59,9 +59,9 @@ void tst_TickSchedule::waitsForJustAfterTheNextSecond()
 {
     QFETCH(qint64, now);
     QFETCH(int, wait);
-    QCOMPARE(MsToNextTick(now), wait);
+    QCOMPARE(msToNextTick(now), wait);
     // The tick lands in the second after the one it was set in, never later.
-    const qint64 landing = now + MsToNextTick(now);
+    const qint64 landing = now + msToNextTick(now);
     QCOMPARE(QDateTime::fromMSecsSinceEpoch(landing, Qt::UTC).time().msec(), kTickLandingMs);
     const auto second = [](qint64 ms) { return qint64(std::floor(double(ms) / 1000)); };
     QCOMPARE(second(landing), second(now) + 1);

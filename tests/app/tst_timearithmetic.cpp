@@ -64,22 +64,22 @@ void tst_TimeArithmetic::dayNumberStepsByOneEveryDay()
     // Qt's calendar walks the dates; each must be one day number above the last.
     const QDate First(1601, 1, 1);
     const QDate Last(2400, 12, 31);
-    std::int32_t Previous = DayNumber(First.day(), First.month(), First.year());
+    std::int32_t Previous = dayNumber(First.day(), First.month(), First.year());
     for (QDate Date = First.addDays(1); Date <= Last; Date = Date.addDays(1)) {
-        const std::int32_t Current = DayNumber(Date.day(), Date.month(), Date.year());
+        const std::int32_t Current = dayNumber(Date.day(), Date.month(), Date.year());
         if (Current - Previous != 1)
             QFAIL(qPrintable(QStringLiteral("%1 follows its previous day by %2")
                                      .arg(Date.toString(Qt::ISODate))
                                      .arg(Current - Previous)));
         Previous = Current;
     }
-    QCOMPARE(std::int64_t(Previous) - DayNumber(1, 1, 1601), First.daysTo(Last));
+    QCOMPARE(std::int64_t(Previous) - dayNumber(1, 1, 1601), First.daysTo(Last));
 }
 
 void tst_TimeArithmetic::dayNumberYearLengths()
 {
     for (int Year = 1601; Year <= 2400; ++Year) {
-        const int Length = DayNumber(1, 1, Year + 1) - DayNumber(1, 1, Year);
+        const int Length = dayNumber(1, 1, Year + 1) - dayNumber(1, 1, Year);
         QVERIFY2(Length == (IsGregorianLeapYear(Year) ? 366 : 365),
                  qPrintable(QString::number(Year)));
     }
@@ -107,7 +107,7 @@ void tst_TimeArithmetic::dayNumberSaturates()
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(int, expected);
-    QCOMPARE(DayNumber(day, month, year), expected);
+    QCOMPARE(dayNumber(day, month, year), expected);
 }
 
 void tst_TimeArithmetic::secondsBeforeNewYear_data()
@@ -143,7 +143,7 @@ void tst_TimeArithmetic::secondsBeforeNewYear()
     QFETCH(int, minute);
     QFETCH(int, second);
     QFETCH(int, expected);
-    QCOMPARE(SecondsBeforeNewYear(year, month, day, hour, minute, second), expected);
+    QCOMPARE(horvane::secondsBeforeNewYear(year, month, day, hour, minute, second), expected);
 }
 
 void tst_TimeArithmetic::secondsBeforeNewYearEveryDayOfTheYear_data()
@@ -161,14 +161,14 @@ void tst_TimeArithmetic::secondsBeforeNewYearEveryDayOfTheYear()
     const QDate NewYear(year + 1, 1, 1);
     for (QDate Date(year, 1, 1); Date < NewYear; Date = Date.addDays(1)) {
         const std::int64_t Expected = (Date.daysTo(NewYear) - 1) * 86400 + 43199;
-        QCOMPARE(SecondsBeforeNewYear(year, Date.month(), Date.day(), 12, 0, 0), Expected);
+        QCOMPARE(horvane::secondsBeforeNewYear(year, Date.month(), Date.day(), 12, 0, 0), Expected);
     }
 }
 
 void tst_TimeArithmetic::secondsBeforeNewYearEverySecondOfTheLastDay()
 {
     for (int Second = 0; Second < 86400; ++Second) {
-        const std::int32_t Count = SecondsBeforeNewYear(2023, 12, 31, Second / 3600,
+        const std::int32_t Count = horvane::secondsBeforeNewYear(2023, 12, 31, Second / 3600,
                                                         Second / 60 % 60, Second % 60);
         QVERIFY2(Count == 86399 - Second, qPrintable(ClockText(Second)));
     }
@@ -195,17 +195,17 @@ void tst_TimeArithmetic::stopWatchStep()
 {
     QFETCH(QString, text);
     QFETCH(QString, next);
-    QCOMPARE(QString::fromStdString(StopWatchStep(text.toStdString())), next);
+    QCOMPARE(QString::fromStdString(horvane::stopWatchStep(text.toStdString())), next);
 }
 
 void tst_TimeArithmetic::stopWatchRunsToTenHoursAndStartsOver()
 {
     std::string Text = "00:00:00";
     for (int Second = 1; Second <= 10 * 3600; ++Second) {
-        Text = StopWatchStep(Text);
+        Text = horvane::stopWatchStep(Text);
         QCOMPARE(QString::fromStdString(Text), ClockText(Second));
     }
-    QCOMPARE(StopWatchStep(Text), std::string("0:00:01"));
+    QCOMPARE(horvane::stopWatchStep(Text), std::string("0:00:01"));
 }
 
 void tst_TimeArithmetic::countDownRun_data()
@@ -229,14 +229,14 @@ void tst_TimeArithmetic::countDownRun()
     // The first tick shows the length itself, the last before the end 0:00:01.
     std::string Text = start.toStdString();
     for (int Left = length; Left >= 1; --Left) {
-        const CountDownStepResult Step = CountDownStep(Text);
-        QCOMPARE(QString::fromStdString(Step.DisplayText), ClockText(Left));
-        QVERIFY(!Step.Finished);
-        Text = Step.DisplayText;
+        const CountDownStepResult Step = horvane::countDownStep(Text);
+        QCOMPARE(QString::fromStdString(Step.displayText), ClockText(Left));
+        QVERIFY(!Step.finished);
+        Text = Step.displayText;
     }
-    const CountDownStepResult End = CountDownStep(Text);
-    QCOMPARE(End.DisplayText, std::string("0:00:00"));
-    QVERIFY(End.Finished);
+    const CountDownStepResult End = horvane::countDownStep(Text);
+    QCOMPARE(End.displayText, std::string("0:00:00"));
+    QVERIFY(End.finished);
 }
 
 void tst_TimeArithmetic::countDownStep_data()
@@ -261,9 +261,9 @@ void tst_TimeArithmetic::countDownStep()
     QFETCH(QString, text);
     QFETCH(QString, next);
     QFETCH(bool, finished);
-    const CountDownStepResult Step = CountDownStep(text.toStdString());
-    QCOMPARE(QString::fromStdString(Step.DisplayText), next);
-    QCOMPARE(Step.Finished, finished);
+    const CountDownStepResult Step = horvane::countDownStep(text.toStdString());
+    QCOMPARE(QString::fromStdString(Step.displayText), next);
+    QCOMPARE(Step.finished, finished);
 }
 
 void tst_TimeArithmetic::newYearStep_data()
@@ -294,7 +294,7 @@ void tst_TimeArithmetic::newYearStep()
 {
     QFETCH(QString, text);
     QFETCH(QString, next);
-    QCOMPARE(QString::fromStdString(NewYearStep(text.toStdString())), next);
+    QCOMPARE(QString::fromStdString(horvane::newYearStep(text.toStdString())), next);
 }
 
 QTEST_APPLESS_MAIN(tst_TimeArithmetic)

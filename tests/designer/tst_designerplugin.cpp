@@ -131,7 +131,7 @@ void compareIndicators(QWidget &shown, TOrvelLiquidIndicator &code)
         QVariant shownValue = shown.property(property.name());
         // The form's types for colours, pictures and the text.
         if (shownValue.metaType() == QMetaType::fromType<QColor>())
-            shownValue = QColorToTColor(shownValue.value<QColor>());
+            shownValue = toTColor(shownValue.value<QColor>());
         else if (shownValue.metaType() == QMetaType::fromType<QPixmap>())
             shownValue = shownValue.value<QPixmap>().toImage().convertToFormat(
                 value.value<QImage>().isNull() ? QImage::Format_Invalid

@@ -23,8 +23,8 @@ QString Describe(const std::vector<SignCell> &cells)
 {
     QStringList parts;
     for (const SignCell &cell : cells) {
-        QString part = cell.SignChar == ' ' ? QStringLiteral("_") : QString(QChar(cell.SignChar));
-        if (cell.DecimalPoint)
+        QString part = cell.signChar == ' ' ? QStringLiteral("_") : QString(QChar(cell.signChar));
+        if (cell.decimalPoint)
             part += QLatin1Char('.');
         parts << part;
     }
@@ -35,14 +35,14 @@ FrameParams Params(int width, int height, int gap, int signs, TOVBevelKind outer
                int outerWidth, int innerWidth)
 {
     FrameParams params;
-    params.IndicatorWidth = width;
-    params.IndicatorHeight = height;
-    params.IndicatorGap = gap;
-    params.SignNumber = signs;
-    params.OuterBevel = outer;
-    params.InnerBevel = inner;
-    params.OuterBevelWidth = outerWidth;
-    params.InnerBevelWidth = innerWidth;
+    params.indicatorWidth = width;
+    params.indicatorHeight = height;
+    params.indicatorGap = gap;
+    params.signNumber = signs;
+    params.outerBevel = outer;
+    params.innerBevel = inner;
+    params.outerBevelWidth = outerWidth;
+    params.innerBevelWidth = innerWidth;
     return params;
 }
 
@@ -96,7 +96,7 @@ void tst_CellLayout::computeFrame()
     QFETCH(int, cellWidth);
     QFETCH(int, cellHeight);
 
-    const orvel::FrameMetrics metrics = orvel::ComputeFrame(params);
+    const orvel::FrameMetrics metrics = orvel::computeFrame(params);
     QCOMPARE(metrics.inset, inset);
     QCOMPARE(metrics.cellWidth, cellWidth);
     QCOMPARE(metrics.cellHeight, cellHeight);
@@ -134,7 +134,7 @@ void tst_CellLayout::segmentLayout()
 
     // Seven and nine segments share the layout.
     for (TOVIndicatorKind kind : {ik7segment, ik9segment}) {
-        const auto laidOut = orvel::LayoutText(text.toStdString(), signs, kind);
+        const auto laidOut = orvel::layoutText(text.toStdString(), signs, kind);
         QCOMPARE(Describe(laidOut), cells);
     }
 }
@@ -157,7 +157,7 @@ void tst_CellLayout::matrixLayout()
     QFETCH(int, signs);
     QFETCH(QString, cells);
 
-    QCOMPARE(Describe(orvel::LayoutText(text.toStdString(), signs, ik5x7matrix)), cells);
+    QCOMPARE(Describe(orvel::layoutText(text.toStdString(), signs, ik5x7matrix)), cells);
 }
 
 void tst_CellLayout::cellCountIsCapped_data()
@@ -179,35 +179,35 @@ void tst_CellLayout::cellCountIsCapped()
     // Right-aligned text in more cells than are laid out: the laid-out cells
     // are the rightmost ones of the full layout, so the text still shows.
     for (int signs : {orvel::kMaxLaidOutSigns + 1, 5000, INT_MAX}) {
-        const auto laidOut = orvel::LayoutText("12.5", signs, kind);
+        const auto laidOut = orvel::layoutText("12.5", signs, kind);
         const auto tailStart = laidOut.end() - tail.count(QLatin1Char(' ')) - 1;
         QCOMPARE(laidOut.size(), cap);
         QCOMPARE(Describe({tailStart, laidOut.end()}), tail);
         QVERIFY(std::all_of(laidOut.begin(), tailStart,
                             [&](const SignCell &c) { return c == blank; }));
-        QCOMPARE(orvel::FirstLaidOutSign(signs), signs - orvel::kMaxLaidOutSigns);
+        QCOMPARE(orvel::firstLaidOutSign(signs), signs - orvel::kMaxLaidOutSigns);
     }
-    QCOMPARE(orvel::FirstLaidOutSign(orvel::kMaxLaidOutSigns), 0);
+    QCOMPARE(orvel::firstLaidOutSign(orvel::kMaxLaidOutSigns), 0);
 
     // A text longer than the display shows its start, also past the cap.
     const std::string longText(cap + 100, '7');
-    const auto cut = orvel::LayoutText(longText + "12", orvel::kMaxLaidOutSigns + 50, kind);
+    const auto cut = orvel::layoutText(longText + "12", orvel::kMaxLaidOutSigns + 50, kind);
     QCOMPARE(cut.size(), cap);
     QCOMPARE(cut.back(), (SignCell{'7', false}));
 
     // Exactly as many cells as the cap: the text reaches the last one.
     const std::string digits(cap + 100, '7');
-    const auto full = orvel::LayoutText(digits, orvel::kMaxLaidOutSigns, kind);
+    const auto full = orvel::layoutText(digits, orvel::kMaxLaidOutSigns, kind);
     QCOMPARE(full.size(), cap);
     QCOMPARE(full.back(), (SignCell{'7', false}));
 
-    const auto padded = orvel::LayoutText("9", orvel::kMaxLaidOutSigns, kind);
+    const auto padded = orvel::layoutText("9", orvel::kMaxLaidOutSigns, kind);
     QCOMPARE(padded.size(), cap);
     QCOMPARE(padded.back(), (SignCell{'9', false}));
     QCOMPARE(padded[cap - 2], blank);
 
-    QVERIFY(orvel::LayoutText("1", 0, kind).empty());
-    QVERIFY(orvel::LayoutText("1", INT_MIN, kind).empty());
+    QVERIFY(orvel::layoutText("1", 0, kind).empty());
+    QVERIFY(orvel::layoutText("1", INT_MIN, kind).empty());
 }
 
 void tst_CellLayout::longTextIsLinear()
@@ -219,12 +219,12 @@ void tst_CellLayout::longTextIsLinear()
     QElapsedTimer timer;
     timer.start();
     for (int signs : {8, orvel::kMaxLaidOutSigns, INT_MAX}) {
-        const auto segments = orvel::LayoutText(text, signs, ik7segment);
+        const auto segments = orvel::layoutText(text, signs, ik7segment);
         QCOMPARE(segments.size(), std::size_t(std::min(signs, orvel::kMaxLaidOutSigns)));
-        const auto matrix = orvel::LayoutText(text, signs, ik5x7matrix);
+        const auto matrix = orvel::layoutText(text, signs, ik5x7matrix);
         QCOMPARE(matrix.size(), segments.size());
     }
-    const auto start = orvel::LayoutText(text, 4, ik7segment);
+    const auto start = orvel::layoutText(text, 4, ik7segment);
     QCOMPARE(Describe(start), QStringLiteral("0 1. 3 4."));
     // Linear passes over 2 MB take milliseconds; anything quadratic would not.
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
@@ -232,27 +232,27 @@ void tst_CellLayout::longTextIsLinear()
 
 void tst_CellLayout::appendPolygonList()
 {
-    orvel::Tpoints points{{1, 1}};
-    orvel::Tintegers counts{1};
+    orvel::PointList points{{1, 1}};
+    orvel::IntegerList counts{1};
     std::int32_t number = 1;
 
-    const orvel::Tpoints srcPoints{{2, 2}, {3, 3}, {4, 4}};
-    const orvel::Tintegers srcCounts{3};
-    orvel::AppendPolygonList(points, srcPoints, counts, srcCounts, number, 1);
-    QVERIFY(points == (orvel::Tpoints{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
-    QVERIFY(counts == (orvel::Tintegers{1, 3}));
+    const orvel::PointList srcPoints{{2, 2}, {3, 3}, {4, 4}};
+    const orvel::IntegerList srcCounts{3};
+    orvel::appendPolygonList(points, srcPoints, counts, srcCounts, number, 1);
+    QVERIFY(points == (orvel::PointList{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
+    QVERIFY(counts == (orvel::IntegerList{1, 3}));
     QCOMPARE(number, 2);
     QCOMPARE(srcPoints.size(), std::size_t(3));
 
-    orvel::AppendPolygonList(points, {}, counts, {}, number, 0);
+    orvel::appendPolygonList(points, {}, counts, {}, number, 0);
     QCOMPARE(points.size(), std::size_t(4));
     QCOMPARE(number, 2);
 
     // A list appended to itself doubles.
-    orvel::AppendPolygonList(points, points, counts, counts, number, number);
+    orvel::appendPolygonList(points, points, counts, counts, number, number);
     QVERIFY(points
-            == (orvel::Tpoints{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}));
-    QVERIFY(counts == (orvel::Tintegers{1, 3, 1, 3}));
+            == (orvel::PointList{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}));
+    QVERIFY(counts == (orvel::IntegerList{1, 3, 1, 3}));
     QCOMPARE(number, 4);
 }
 

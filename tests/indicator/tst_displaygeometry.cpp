@@ -62,8 +62,8 @@ void tst_DisplayGeometry::overlappingCellsAreScanConvertedWhole()
     QFETCH(int, signs);
     QFETCH(bool, drawn);
     GeometryKey key = clockDisplay();
-    key.frame.IndicatorWidth = key.width = width;
-    key.frame.SignNumber = signs;
+    key.frame.indicatorWidth = key.width = width;
+    key.frame.signNumber = signs;
     key.drawn = drawn;
     DisplayGeometry geometry;
     geometry.update(key);
@@ -74,7 +74,7 @@ void tst_DisplayGeometry::memoryGoesBackWhenTheGeometryShrinks()
 {
     GeometryKey large = clockDisplay();
     large.frame = {1900, 500, 2, 200, bkUP, bkDown, 1, 1};
-    large.frame.SignNumber = 4000;
+    large.frame.signNumber = 4000;
     large.shape.kind = ik5x7matrix;
     large.width = 1900;
     large.height = 500;

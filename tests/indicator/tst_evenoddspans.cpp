@@ -13,22 +13,22 @@
 #include <cmath>
 #include <random>
 
-using orvel::EvenOddSpans;
+using orvel::evenOddSpans;
 using orvel::Span;
-using orvel::TPoint;
+using orvel::Point;
 
 namespace {
 
 struct PolygonSet {
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     std::vector<std::int32_t> counts;
 
-    void add(std::initializer_list<TPoint> polygon)
+    void add(std::initializer_list<Point> polygon)
     {
         points.insert(points.end(), polygon);
         counts.push_back(std::int32_t(polygon.size()));
     }
-    void add(const std::vector<TPoint> &polygon)
+    void add(const std::vector<Point> &polygon)
     {
         points.insert(points.end(), polygon.begin(), polygon.end());
         counts.push_back(std::int32_t(polygon.size()));
@@ -38,7 +38,7 @@ struct PolygonSet {
 std::vector<Span> Scan(const PolygonSet &set, int width, int height)
 {
     std::vector<Span> spans;
-    EvenOddSpans(set.points.data(), int(set.points.size()), set.counts.data(),
+    evenOddSpans(set.points.data(), int(set.points.size()), set.counts.data(),
                  int(set.counts.size()), width, height, spans);
     return spans;
 }
@@ -93,8 +93,8 @@ bool CoveredByModel(const PolygonSet &set, std::int64_t x, std::int64_t y)
     std::size_t first = 0;
     for (std::int32_t count : set.counts) {
         for (std::int32_t i = 0; count >= 3 && i < count; ++i) {
-            TPoint a = set.points[first + (i + count - 1) % count];
-            TPoint b = set.points[first + i];
+            Point a = set.points[first + (i + count - 1) % count];
+            Point b = set.points[first + i];
             if (a.y > b.y)
                 std::swap(a, b);
             if (y < a.y || y >= b.y)
@@ -148,20 +148,20 @@ QString Describe(const PolygonSet &set)
 
 // Shapes like the widget's: segments drawn as long hexagons and bevel sides
 // as quadrilaterals, turned by any angle and rounded to whole pixels.
-std::vector<TPoint> Turned(const std::vector<std::pair<double, double>> &shape, double cx,
+std::vector<Point> Turned(const std::vector<std::pair<double, double>> &shape, double cx,
                            double cy, double angle)
 {
-    std::vector<TPoint> points;
+    std::vector<Point> points;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     for (const auto &[x, y] : shape) {
-        points.push_back(TPoint {std::int32_t(std::lround(cx + x * c - y * s)),
+        points.push_back(Point {std::int32_t(std::lround(cx + x * c - y * s)),
                                  std::int32_t(std::lround(cy + x * s + y * c))});
     }
     return points;
 }
 
-std::vector<TPoint> Hexagon(std::mt19937 &rng, double cx, double cy)
+std::vector<Point> Hexagon(std::mt19937 &rng, double cx, double cy)
 {
     std::uniform_real_distribution<double> length(2, 30), width(1, 8), angle(0, 6.2832);
     const double l = length(rng) / 2;
@@ -170,7 +170,7 @@ std::vector<TPoint> Hexagon(std::mt19937 &rng, double cx, double cy)
                   angle(rng));
 }
 
-std::vector<TPoint> Rectangle(std::mt19937 &rng, double cx, double cy, double maxSide)
+std::vector<Point> Rectangle(std::mt19937 &rng, double cx, double cy, double maxSide)
 {
     std::uniform_real_distribution<double> side(0, maxSide), angle(0, 6.2832);
     const double w = side(rng) / 2;
@@ -178,13 +178,13 @@ std::vector<TPoint> Rectangle(std::mt19937 &rng, double cx, double cy, double ma
     return Turned({{-w, -h}, {w, -h}, {w, h}, {-w, h}}, cx, cy, angle(rng));
 }
 
-std::vector<TPoint> RandomPolygon(std::mt19937 &rng, std::int64_t low, std::int64_t high)
+std::vector<Point> RandomPolygon(std::mt19937 &rng, std::int64_t low, std::int64_t high)
 {
     std::uniform_int_distribution<std::int64_t> coordinate(low, high);
     std::uniform_int_distribution<int> size(0, 8);
-    std::vector<TPoint> points(std::size_t(size(rng)));
-    for (TPoint &point : points)
-        point = TPoint {std::int32_t(coordinate(rng)), std::int32_t(coordinate(rng))};
+    std::vector<Point> points(std::size_t(size(rng)));
+    for (Point &point : points)
+        point = Point {std::int32_t(coordinate(rng)), std::int32_t(coordinate(rng))};
     // Repeated vertices and back-tracking edges are what real rounding produces.
     if (points.size() > 2 && rng() % 4 == 0)
         points[1] = points[0];
@@ -198,20 +198,20 @@ enum class Kind { Small, Negative, Hexagons, TurnedRectangles, Wide, Mixed, Pile
 PolygonSet PiledSet(std::mt19937 &rng)
 {
     std::uniform_real_distribution<double> centreX(-20, 170), centreY(-15, 45);
-    std::vector<std::vector<TPoint>> pool;
+    std::vector<std::vector<Point>> pool;
     for (int i = 0; i < 6; ++i)
         pool.push_back(i % 2 ? Hexagon(rng, centreX(rng), centreY(rng))
                              : Rectangle(rng, centreX(rng), centreY(rng), 40));
-    std::vector<TPoint> flat = pool[0];
-    for (TPoint &point : flat)
+    std::vector<Point> flat = pool[0];
+    for (Point &point : flat)
         point.x = flat[0].x;
     pool.push_back(flat);
     PolygonSet set;
     std::uniform_int_distribution<int> number(257, 600), pick(0, int(pool.size()) - 1);
     for (int i = number(rng); i > 0; --i) {
-        std::vector<TPoint> polygon = pool[std::size_t(pick(rng))];
+        std::vector<Point> polygon = pool[std::size_t(pick(rng))];
         if (rng() % 8 == 0)
-            for (TPoint &point : polygon)
+            for (Point &point : polygon)
                 point.x += 1;
         set.add(polygon);
     }
@@ -242,9 +242,9 @@ PolygonSet RandomSet(Kind kind, std::mt19937 &rng)
             break;
         case Kind::Wide: {
             // Far-reaching in x; few rows, as Qt's regions get slow when tall.
-            std::vector<TPoint> polygon = RandomPolygon(rng, -1500, 1500);
+            std::vector<Point> polygon = RandomPolygon(rng, -1500, 1500);
             std::uniform_int_distribution<std::int32_t> farX(-(1 << 28), 1 << 28);
-            for (TPoint &point : polygon)
+            for (Point &point : polygon)
                 point.x = farX(rng);
             set.add(polygon);
             break;
@@ -259,9 +259,9 @@ PolygonSet RandomSet(Kind kind, std::mt19937 &rng)
     }
     // Overlap on purpose: the same polygon twice, or shifted by a pixel.
     if (!set.counts.empty() && rng() % 5 == 0) {
-        const std::vector<TPoint> copy(set.points.end() - set.counts.back(), set.points.end());
-        std::vector<TPoint> shifted = copy;
-        for (TPoint &point : shifted)
+        const std::vector<Point> copy(set.points.end() - set.counts.back(), set.points.end());
+        std::vector<Point> shifted = copy;
+        for (Point &point : shifted)
             point.x += std::int32_t(rng() % 3);
         set.add(shifted);
     }
@@ -277,20 +277,20 @@ PolygonSet HugeSet(std::mt19937 &rng)
     std::uniform_int_distribution<int> polygons(1, 3), size(3, 7);
     const int number = polygons(rng);
     for (int i = 0; i < number; ++i) {
-        std::vector<TPoint> polygon(std::size_t(size(rng)));
-        for (TPoint &point : polygon)
-            point = TPoint {std::int32_t(anywhere(rng)), std::int32_t(anywhere(rng))};
-        polygon[0] = TPoint {std::int32_t(near(rng)), std::int32_t(near(rng))};
+        std::vector<Point> polygon(std::size_t(size(rng)));
+        for (Point &point : polygon)
+            point = Point {std::int32_t(anywhere(rng)), std::int32_t(anywhere(rng))};
+        polygon[0] = Point {std::int32_t(near(rng)), std::int32_t(near(rng))};
         if (rng() % 3 == 0)
-            polygon[1] = TPoint {INT_MAX * (rng() % 2 ? 1 : -1), INT_MIN};
+            polygon[1] = Point {INT_MAX * (rng() % 2 ? 1 : -1), INT_MIN};
         set.add(polygon);
     }
     return set;
 }
 
-TPoint P(std::int32_t x, std::int32_t y)
+Point P(std::int32_t x, std::int32_t y)
 {
-    return TPoint {x, y};
+    return Point {x, y};
 }
 
 } // namespace
@@ -491,28 +491,28 @@ void tst_EvenOddSpans::countsBeyondPointsAreCut()
 {
     // Two triangles' worth of points, but counts claim more: the first
     // polygon takes what exists, later ones get nothing, nothing is read past.
-    const std::vector<TPoint> points {P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)};
+    const std::vector<Point> points {P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)};
     PolygonSet whole;
     whole.add({P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)});
 
     std::vector<Span> spans;
     const std::int32_t tooMany[] = {9, 3};
-    EvenOddSpans(points.data(), int(points.size()), tooMany, 2, 10, 10, spans);
+    evenOddSpans(points.data(), int(points.size()), tooMany, 2, 10, 10, spans);
     QCOMPARE(Describe(spans), Describe(Scan(whole, 10, 10)));
 
     PolygonSet two;
     two.add({P(0, 0), P(6, 0), P(0, 6)});
     two.add({P(1, 1), P(5, 1), P(1, 5)});
     const std::int32_t negativeFirst[] = {-4, 3, 3};
-    EvenOddSpans(points.data(), int(points.size()), negativeFirst, 3, 10, 10, spans);
+    evenOddSpans(points.data(), int(points.size()), negativeFirst, 3, 10, 10, spans);
     QCOMPARE(Describe(spans), Describe(Scan(two, 10, 10)));
     QVERIFY(!spans.empty());
 
-    EvenOddSpans(nullptr, 6, negativeFirst, 3, 10, 10, spans);
+    evenOddSpans(nullptr, 6, negativeFirst, 3, 10, 10, spans);
     QVERIFY(spans.empty());
-    EvenOddSpans(points.data(), int(points.size()), nullptr, 3, 10, 10, spans);
+    evenOddSpans(points.data(), int(points.size()), nullptr, 3, 10, 10, spans);
     QVERIFY(spans.empty());
-    EvenOddSpans(points.data(), -1, negativeFirst, 3, 10, 10, spans);
+    evenOddSpans(points.data(), -1, negativeFirst, 3, 10, 10, spans);
     QVERIFY(spans.empty());
 }
 
@@ -521,7 +521,7 @@ void tst_EvenOddSpans::reusedOutputIsReplaced()
     PolygonSet set;
     set.add({P(1, 1), P(3, 1), P(3, 2), P(1, 2)});
     std::vector<Span> spans {{7, 7, 9}, {8, 0, 1}};
-    EvenOddSpans(set.points.data(), int(set.points.size()), set.counts.data(), 1, 5, 5, spans);
+    evenOddSpans(set.points.data(), int(set.points.size()), set.counts.data(), 1, 5, 5, spans);
     QCOMPARE(Describe(spans), Describe(std::vector<Span> {{1, 1, 3}}));
 }
 

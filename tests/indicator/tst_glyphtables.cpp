@@ -13,7 +13,7 @@ namespace {
 QString rowsOf(unsigned char sign)
 {
     QStringList rows;
-    for (const char *row : MatrixRows(sign))
+    for (const char *row : orvel::matrixRows(sign))
         rows << QString::fromLatin1(row);
     return rows.join(QLatin1Char(' '));
 }
@@ -104,7 +104,7 @@ void tst_GlyphTables::segmentPattern()
     QFETCH(bool, decimalPoint);
     QFETCH(QString, pattern);
 
-    const std::string actual = SegmentPattern(kind, static_cast<unsigned char>(sign), decimalPoint);
+    const std::string actual = orvel::segmentPattern(kind, static_cast<unsigned char>(sign), decimalPoint);
     QCOMPARE(QString::fromStdString(actual), pattern);
 }
 
@@ -114,8 +114,8 @@ void tst_GlyphTables::segmentPatternHoldsForEveryCode()
         const auto sign = static_cast<unsigned char>(code);
         const bool pointOrComma = sign == '.' || sign == ',';
         for (const bool decimalPoint : {false, true}) {
-            const std::string seven = SegmentPattern(ik7segment, sign, decimalPoint);
-            const std::string nine = SegmentPattern(ik9segment, sign, decimalPoint);
+            const std::string seven = orvel::segmentPattern(ik7segment, sign, decimalPoint);
+            const std::string nine = orvel::segmentPattern(ik9segment, sign, decimalPoint);
             const QByteArray where = "code " + QByteArray::number(code) + " point "
                     + QByteArray::number(decimalPoint);
 
@@ -136,7 +136,7 @@ void tst_GlyphTables::segmentPatternHoldsForEveryCode()
 
 void tst_GlyphTables::matrixKindHasNoSegmentPattern()
 {
-    QVERIFY(SegmentPattern(ik5x7matrix, '8', true).empty());
+    QVERIFY(orvel::segmentPattern(ik5x7matrix, '8', true).empty());
 }
 
 void tst_GlyphTables::matrixRows_data()
@@ -179,7 +179,7 @@ void tst_GlyphTables::matrixRowsHoldForEveryCode()
         const auto sign = static_cast<unsigned char>(code);
         const QByteArray where = "code " + QByteArray::number(code);
         bool anyLit = false;
-        for (const char *row : MatrixRows(sign)) {
+        for (const char *row : orvel::matrixRows(sign)) {
             QVERIFY2(row != nullptr, where);
             const std::string text(row);
             QVERIFY2(text.size() == 5 && onlyZerosAndOnes(text), where);

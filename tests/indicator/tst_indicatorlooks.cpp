@@ -16,7 +16,7 @@ namespace {
 
 QRgb pixelOf(TColor color)
 {
-    return TColorToQColor(color).rgb();
+    return toQColor(color).rgb();
 }
 
 struct Fixture {
@@ -335,13 +335,13 @@ void tst_IndicatorLooks::materialLayerMatchesThePainter()
     QImage expected(area, QImage::Format_RGB32);
     expected.fill(Qt::black);
     QPainter painter(&expected);
-    DrawMaterial(painter, picture.convertToFormat(QImage::Format_RGB32), TOVMaterialMode(mode),
+    drawMaterial(painter, picture.convertToFormat(QImage::Format_RGB32), TOVMaterialMode(mode),
                  area);
     painter.end();
     QImage expectedShaded(area, QImage::Format_RGB32);
     expectedShaded.fill(Qt::black);
     painter.begin(&expectedShaded);
-    DrawMaterial(painter, shadedMaterial(picture.convertToFormat(QImage::Format_RGB888), -64)
+    drawMaterial(painter, shadedMaterial(picture.convertToFormat(QImage::Format_RGB888), -64)
                      .convertToFormat(QImage::Format_RGB32), TOVMaterialMode(mode), area);
     painter.end();
 

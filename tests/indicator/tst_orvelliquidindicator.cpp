@@ -19,7 +19,7 @@ namespace {
 
 QRgb pixelOf(TColor color)
 {
-    return TColorToQColor(color).rgb();
+    return toQColor(color).rgb();
 }
 
 // Counts the posted refresh events as they are delivered.

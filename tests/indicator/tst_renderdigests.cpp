@@ -146,7 +146,7 @@ void addRegion(QCryptographicHash &hash, const QRegion &region)
 void addPolygons(QCryptographicHash &hash, const orvel::PolygonList &list)
 {
     hash.addData(QByteArrayView(reinterpret_cast<const char *>(list.points.data()),
-                                qsizetype(list.points.size() * sizeof(orvel::TPoint))));
+                                qsizetype(list.points.size() * sizeof(orvel::Point))));
     hash.addData(QByteArrayView(reinterpret_cast<const char *>(list.counts.data()),
                                 qsizetype(list.counts.size() * sizeof(std::int32_t))));
     hash.addData(QByteArray::number(list.number) + '|');

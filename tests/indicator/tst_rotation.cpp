@@ -10,18 +10,18 @@
 #include <climits>
 #include <cmath>
 
-using orvel::TPoint;
-using orvel::Tpoints;
-using Outline = std::array<TPoint, 4>;
+using orvel::Point;
+using orvel::PointList;
+using Outline = std::array<Point, 4>;
 
 namespace orvel {
-char *toString(const TPoint &p)
+char *toString(const Point &p)
 {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y));
 }
 } // namespace orvel
 
-Q_DECLARE_METATYPE(orvel::TPoint)
+Q_DECLARE_METATYPE(orvel::Point)
 
 namespace {
 
@@ -31,9 +31,9 @@ constexpr int kCoordinateEdges[]
 // Every pair of edge coordinates, plus random points at three scales: the
 // display's own, the largest whose squared distance fits 32 bits, and the
 // whole 32-bit range.
-Tpoints SamplePoints()
+PointList SamplePoints()
 {
-    Tpoints points;
+    PointList points;
     for (int x : kCoordinateEdges)
         for (int y : kCoordinateEdges)
             points.push_back({x, y});
@@ -50,7 +50,7 @@ Tpoints SamplePoints()
     return points;
 }
 
-Outline Corners(TPoint a, TPoint b, TPoint c, TPoint d)
+Outline Corners(Point a, Point b, Point c, Point d)
 {
     return {a, b, c, d};
 }
@@ -80,49 +80,49 @@ private slots:
 
 void tst_Rotation::rotateAboutOrigin_data()
 {
-    QTest::addColumn<TPoint>("point");
+    QTest::addColumn<Point>("point");
     QTest::addColumn<int>("angle");
-    QTest::addColumn<TPoint>("expected");
+    QTest::addColumn<Point>("expected");
 
-    QTest::newRow("(10,0) at 900") << TPoint{10, 0} << 900 << TPoint{0, -10};
-    QTest::newRow("(0,10) at 900") << TPoint{0, 10} << 900 << TPoint{10, 0};
-    QTest::newRow("(-10,0) at 900") << TPoint{-10, 0} << 900 << TPoint{0, 10};
-    QTest::newRow("(0,-10) at 900") << TPoint{0, -10} << 900 << TPoint{-10, 0};
-    QTest::newRow("(3,4) at -900") << TPoint{3, 4} << -900 << TPoint{-4, 3};
-    QTest::newRow("(3,4) at 1800") << TPoint{3, 4} << 1800 << TPoint{-3, -4};
-    QTest::newRow("(3,4) at 0") << TPoint{3, 4} << 0 << TPoint{3, 4};
-    QTest::newRow("(10,0) at 300") << TPoint{10, 0} << 300 << TPoint{9, -5};
-    QTest::newRow("(100,0) at 450") << TPoint{100, 0} << 450 << TPoint{71, -71};
-    QTest::newRow("(0,100) at -450") << TPoint{0, 100} << -450 << TPoint{-71, 71};
-    QTest::newRow("origin at 300") << TPoint{0, 0} << 300 << TPoint{0, 0};
-    QTest::newRow("origin at -450") << TPoint{0, 0} << -450 << TPoint{0, 0};
-    QTest::newRow("origin at 1234567") << TPoint{0, 0} << 1234567 << TPoint{0, 0};
-    QTest::newRow("lowest x at 1800 saturates") << TPoint{INT_MIN, 0} << 1800 << TPoint{INT_MAX, 0};
+    QTest::newRow("(10,0) at 900") << Point{10, 0} << 900 << Point{0, -10};
+    QTest::newRow("(0,10) at 900") << Point{0, 10} << 900 << Point{10, 0};
+    QTest::newRow("(-10,0) at 900") << Point{-10, 0} << 900 << Point{0, 10};
+    QTest::newRow("(0,-10) at 900") << Point{0, -10} << 900 << Point{-10, 0};
+    QTest::newRow("(3,4) at -900") << Point{3, 4} << -900 << Point{-4, 3};
+    QTest::newRow("(3,4) at 1800") << Point{3, 4} << 1800 << Point{-3, -4};
+    QTest::newRow("(3,4) at 0") << Point{3, 4} << 0 << Point{3, 4};
+    QTest::newRow("(10,0) at 300") << Point{10, 0} << 300 << Point{9, -5};
+    QTest::newRow("(100,0) at 450") << Point{100, 0} << 450 << Point{71, -71};
+    QTest::newRow("(0,100) at -450") << Point{0, 100} << -450 << Point{-71, 71};
+    QTest::newRow("origin at 300") << Point{0, 0} << 300 << Point{0, 0};
+    QTest::newRow("origin at -450") << Point{0, 0} << -450 << Point{0, 0};
+    QTest::newRow("origin at 1234567") << Point{0, 0} << 1234567 << Point{0, 0};
+    QTest::newRow("lowest x at 1800 saturates") << Point{INT_MIN, 0} << 1800 << Point{INT_MAX, 0};
     QTest::newRow("lowest corner at 900 saturates")
-            << TPoint{INT_MIN, INT_MIN} << 900 << TPoint{INT_MIN, INT_MAX};
+            << Point{INT_MIN, INT_MIN} << 900 << Point{INT_MIN, INT_MAX};
     QTest::newRow("highest corner at 450 saturates")
-            << TPoint{INT_MAX, INT_MAX} << 450 << TPoint{INT_MAX, 0};
+            << Point{INT_MAX, INT_MAX} << 450 << Point{INT_MAX, 0};
 }
 
 void tst_Rotation::rotateAboutOrigin()
 {
-    QFETCH(TPoint, point);
+    QFETCH(Point, point);
     QFETCH(int, angle);
-    QFETCH(TPoint, expected);
+    QFETCH(Point, expected);
 
-    Tpoints points{point};
-    orvel::RotatePointsAboutOrigin(points, angle);
+    PointList points{point};
+    orvel::rotatePointsAboutOrigin(points, angle);
     QCOMPARE(points.front(), expected);
 }
 
 void tst_Rotation::centreAtOriginIsTurnAboutOrigin()
 {
-    const Tpoints sample = SamplePoints();
+    const PointList sample = SamplePoints();
     for (int angle : {0, 1, 300, 450, 900, -450, 1799, 2700, 3600, 40000, INT_MIN, INT_MAX}) {
-        Tpoints aboutOrigin = sample;
-        Tpoints aboutCentre = sample;
-        orvel::RotatePointsAboutOrigin(aboutOrigin, angle);
-        orvel::RotatePoints(aboutCentre, 0, 0, angle);
+        PointList aboutOrigin = sample;
+        PointList aboutCentre = sample;
+        orvel::rotatePointsAboutOrigin(aboutOrigin, angle);
+        orvel::rotatePoints(aboutCentre, 0, 0, angle);
         QVERIFY2(aboutOrigin == aboutCentre, qPrintable(QString::number(angle)));
     }
 }
@@ -142,27 +142,27 @@ void tst_Rotation::quarterTurnsMatchTrigonometry()
 {
     QFETCH(int, angle);
     namespace rp = orvel::RotationPrivate;
-    QVERIFY(rp::IsExactQuarterTurn(angle));
+    QVERIFY(rp::isExactQuarterTurn(angle));
 
-    const Tpoints sample = SamplePoints();
-    Tpoints exact = sample;
-    Tpoints trigonometric = sample;
-    rp::RotateAboutOriginByQuarters(exact, angle);
-    rp::RotateAboutOriginByTrigonometry(trigonometric, angle);
+    const PointList sample = SamplePoints();
+    PointList exact = sample;
+    PointList trigonometric = sample;
+    rp::rotateAboutOriginByQuarters(exact, angle);
+    rp::rotateAboutOriginByTrigonometry(trigonometric, angle);
     for (std::size_t i = 0; i < sample.size(); ++i)
         QCOMPARE(exact[i], trigonometric[i]);
 
-    const Tpoints corners{{0, 0}, {172, 0}, {172, 36}, {0, 36}};
-    Tpoints centres = {{86, 18}, {0, 0}, {0, 18}, {86, 0}, {-5, 7}};
+    const PointList corners{{0, 0}, {172, 0}, {172, 36}, {0, 36}};
+    PointList centres = {{86, 18}, {0, 0}, {0, 18}, {86, 0}, {-5, 7}};
     for (int x : {INT_MIN, -1, INT_MAX})
         for (int y : {INT_MIN, 0, INT_MAX})
             centres.push_back({x, y});
-    for (const TPoint &centre : centres) {
-        for (const Tpoints &points : {corners, sample}) {
-            Tpoints byQuarters = points;
-            Tpoints byTrigonometry = points;
-            orvel::RotatePoints(byQuarters, centre.x, centre.y, angle);
-            rp::RotateByTrigonometry(byTrigonometry, centre.x, centre.y, angle);
+    for (const Point &centre : centres) {
+        for (const PointList &points : {corners, sample}) {
+            PointList byQuarters = points;
+            PointList byTrigonometry = points;
+            orvel::rotatePoints(byQuarters, centre.x, centre.y, angle);
+            rp::rotateByTrigonometry(byTrigonometry, centre.x, centre.y, angle);
             for (std::size_t i = 0; i < points.size(); ++i)
                 QCOMPARE(byQuarters[i], byTrigonometry[i]);
         }
@@ -175,36 +175,36 @@ void tst_Rotation::hugeAnglesKeepTrigonometricRounding()
     // rounded turn of a far point is no longer the exact quarter turn; the
     // public turn must still give the trigonometric result there.
     const int angle = 2147482800; // 2386092 quarter turns
-    const Tpoints points{{2000000000, 7}, {INT_MIN, INT_MIN}, {10, 0}};
-    Tpoints turned = points;
-    Tpoints trigonometric = points;
-    Tpoints exact = points;
-    orvel::RotatePointsAboutOrigin(turned, angle);
-    orvel::RotationPrivate::RotateAboutOriginByTrigonometry(trigonometric, angle);
-    orvel::RotationPrivate::RotateAboutOriginByQuarters(exact, angle);
+    const PointList points{{2000000000, 7}, {INT_MIN, INT_MIN}, {10, 0}};
+    PointList turned = points;
+    PointList trigonometric = points;
+    PointList exact = points;
+    orvel::rotatePointsAboutOrigin(turned, angle);
+    orvel::RotationPrivate::rotateAboutOriginByTrigonometry(trigonometric, angle);
+    orvel::RotationPrivate::rotateAboutOriginByQuarters(exact, angle);
     QVERIFY(turned == trigonometric);
     QVERIFY(exact != trigonometric);
-    QCOMPARE(turned[2], (TPoint{10, 0}));
+    QCOMPARE(turned[2], (Point{10, 0}));
 }
 
 void tst_Rotation::offsetPoints()
 {
-    const Tpoints original{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    const PointList original{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
 
-    Tpoints points = original;
-    orvel::OffsetPoints(points.data(), -1, 100, 200);
+    PointList points = original;
+    orvel::offsetPoints(points.data(), -1, 100, 200);
     QVERIFY(points == original);
 
-    orvel::OffsetPoints(points.data(), 0, 100, 200);
-    QVERIFY(points == (Tpoints{{101, 202}, {3, 4}, {5, 6}, {7, 8}}));
+    orvel::offsetPoints(points.data(), 0, 100, 200);
+    QVERIFY(points == (PointList{{101, 202}, {3, 4}, {5, 6}, {7, 8}}));
 
     points = original;
-    orvel::OffsetPoints(points.data() + 1, 1, -3, -4);
-    QVERIFY(points == (Tpoints{{1, 2}, {0, 0}, {2, 2}, {7, 8}}));
+    orvel::offsetPoints(points.data() + 1, 1, -3, -4);
+    QVERIFY(points == (PointList{{1, 2}, {0, 0}, {2, 2}, {7, 8}}));
 
-    Tpoints edge{{INT_MAX - 1, INT_MIN + 1}};
-    orvel::OffsetPoints(edge.data(), 0, 5, -5);
-    QCOMPARE(edge.front(), (TPoint{INT_MAX, INT_MIN}));
+    PointList edge{{INT_MAX - 1, INT_MIN + 1}};
+    orvel::offsetPoints(edge.data(), 0, 5, -5);
+    QCOMPARE(edge.front(), (Point{INT_MAX, INT_MIN}));
 }
 
 void tst_Rotation::rotatedSize_data()
@@ -234,7 +234,7 @@ void tst_Rotation::rotatedSize()
     QFETCH(int, expectedWidth);
     QFETCH(int, expectedHeight);
 
-    const orvel::TSize size = orvel::GetRotatedSize(width, height, angle);
+    const orvel::Size size = orvel::getRotatedSize(width, height, angle);
     QCOMPARE(size.width, expectedWidth);
     QCOMPARE(size.height, expectedHeight);
 }
@@ -277,32 +277,32 @@ void tst_Rotation::windowOutline()
     QFETCH(int, controlHeight);
     QFETCH(Outline, expected);
 
-    const auto outline = orvel::WindowOutline(width, height, angle, controlWidth, controlHeight);
+    const auto outline = orvel::turnedDisplayCorners(width, height, angle, controlWidth, controlHeight);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(outline[i], expected[i]);
 
     // Every layer of the picture is placed the same way as the outline.
-    Tpoints placed{{0, 0}, {width, 0}, {width, height}, {0, height}};
-    orvel::PlaceInControl(placed, width, height, angle, controlWidth, controlHeight);
+    PointList placed{{0, 0}, {width, 0}, {width, height}, {0, height}};
+    orvel::placeInControl(placed, width, height, angle, controlWidth, controlHeight);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(placed[i], expected[i]);
 }
 
 void tst_Rotation::roundsHalvesToEvenAndSaturates()
 {
-    QCOMPARE(orvel::RoundToInt32(0.5), 0);
-    QCOMPARE(orvel::RoundToInt32(1.5), 2);
-    QCOMPARE(orvel::RoundToInt32(2.5), 2);
-    QCOMPARE(orvel::RoundToInt32(-0.5), 0);
-    QCOMPARE(orvel::RoundToInt32(-2.5), -2);
-    QCOMPARE(orvel::RoundToInt32(2.4999), 2);
-    QCOMPARE(orvel::RoundToInt32(166.5L), 166);
-    QCOMPARE(orvel::RoundToInt32(2147483647.4), INT_MAX);
-    QCOMPARE(orvel::RoundToInt32(2147483647.5), INT_MAX);
-    QCOMPARE(orvel::RoundToInt32(-2147483648.5), INT_MIN);
-    QCOMPARE(orvel::RoundToInt32(1e300), INT_MAX);
-    QCOMPARE(orvel::RoundToInt32(-HUGE_VAL), INT_MIN);
-    QCOMPARE(orvel::RoundToInt32(std::nan("")), 0);
+    QCOMPARE(orvel::roundToInt32(0.5), 0);
+    QCOMPARE(orvel::roundToInt32(1.5), 2);
+    QCOMPARE(orvel::roundToInt32(2.5), 2);
+    QCOMPARE(orvel::roundToInt32(-0.5), 0);
+    QCOMPARE(orvel::roundToInt32(-2.5), -2);
+    QCOMPARE(orvel::roundToInt32(2.4999), 2);
+    QCOMPARE(orvel::roundToInt32(166.5L), 166);
+    QCOMPARE(orvel::roundToInt32(2147483647.4), INT_MAX);
+    QCOMPARE(orvel::roundToInt32(2147483647.5), INT_MAX);
+    QCOMPARE(orvel::roundToInt32(-2147483648.5), INT_MIN);
+    QCOMPARE(orvel::roundToInt32(1e300), INT_MAX);
+    QCOMPARE(orvel::roundToInt32(-HUGE_VAL), INT_MIN);
+    QCOMPARE(orvel::roundToInt32(std::nan("")), 0);
 }
 
 QTEST_APPLESS_MAIN(tst_Rotation)

@@ -11,14 +11,14 @@
 
 using orvel::BevelSide;
 using orvel::LightBand;
-using orvel::TPoint;
-using orvel::Tpoints;
+using orvel::Point;
+using orvel::PointList;
 
 Q_DECLARE_METATYPE(orvel::LightBand)
-Q_DECLARE_METATYPE(orvel::Tpoints)
+Q_DECLARE_METATYPE(orvel::PointList)
 
 namespace orvel {
-char *toString(const TPoint &p)
+char *toString(const Point &p)
 {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y));
 }
@@ -61,8 +61,8 @@ void tst_Shades::shades()
     QFETCH(uint, lighter);
     QFETCH(uint, darker);
 
-    QCOMPARE(uint(orvel::LighterColor(colour)), lighter);
-    QCOMPARE(uint(orvel::DarkerColor(colour)), darker);
+    QCOMPARE(uint(orvel::lighterColor(colour)), lighter);
+    QCOMPARE(uint(orvel::darkerColor(colour)), darker);
 }
 
 void tst_Shades::lightBand_data()
@@ -105,11 +105,11 @@ void tst_Shades::lightBand()
     QFETCH(LightBand, band);
     QFETCH(QString, sides);
 
-    QCOMPARE(orvel::LightBandForAngle(angle), band);
+    QCOMPARE(orvel::lightBandForAngle(angle), band);
 
     static const char *const names[] = {"top", "left", "bottom", "right"};
     QStringList order;
-    for (BevelSide side : orvel::BevelSideOrder(band))
+    for (BevelSide side : orvel::bevelSideOrder(band))
         order << QLatin1String(names[side]);
     QCOMPARE(order.join(QLatin1Char(' ')), sides);
 }
@@ -120,15 +120,15 @@ void tst_Shades::bevelFramePoints_data()
     QTest::addColumn<int>("H");
     QTest::addColumn<int>("o");
     QTest::addColumn<int>("w");
-    QTest::addColumn<Tpoints>("expected");
+    QTest::addColumn<PointList>("expected");
 
     QTest::newRow("outer frame") << 172 << 36 << 0 << 2
-                                 << Tpoints{{0, 0},    {172, 0},  {170, 2},  {2, 2},
+                                 << PointList{{0, 0},    {172, 0},  {170, 2},  {2, 2},
                                             {0, 0},    {0, 36},   {2, 34},   {2, 2},
                                             {0, 36},   {2, 34},   {170, 34}, {172, 36},
                                             {172, 36}, {170, 34}, {170, 2},  {172, 0}};
     QTest::newRow("inner frame") << 153 << 29 << 1 << 1
-                                 << Tpoints{{1, 1},    {152, 1},  {151, 2},  {2, 2},
+                                 << PointList{{1, 1},    {152, 1},  {151, 2},  {2, 2},
                                             {1, 1},    {1, 28},   {2, 27},   {2, 2},
                                             {1, 28},   {2, 27},   {151, 27}, {152, 28},
                                             {152, 28}, {151, 27}, {151, 2},  {152, 1}};
@@ -136,7 +136,7 @@ void tst_Shades::bevelFramePoints_data()
     // clang-format off
     QTest::newRow("range ends saturate")
             << m << m << -2 << m
-            << Tpoints{{-2, -2}, {m, -2},    {2, m - 2}, {m - 2, m - 2},
+            << PointList{{-2, -2}, {m, -2},    {2, m - 2}, {m - 2, m - 2},
                        {-2, -2}, {-2, m},    {m - 2, 2}, {m - 2, m - 2},
                        {-2, m},  {m - 2, 2}, {2, 2},     {m, m},
                        {m, m},   {2, 2},     {2, m - 2}, {m, -2}};
@@ -149,9 +149,9 @@ void tst_Shades::bevelFramePoints()
     QFETCH(int, H);
     QFETCH(int, o);
     QFETCH(int, w);
-    QFETCH(Tpoints, expected);
+    QFETCH(PointList, expected);
 
-    const Tpoints points = orvel::BevelFramePoints(W, H, o, w);
+    const PointList points = orvel::bevelFramePoints(W, H, o, w);
     QCOMPARE(points.size(), std::size_t(16));
     for (std::size_t i = 0; i < 16; ++i)
         QCOMPARE(points[i], expected[i]);
@@ -187,11 +187,11 @@ void tst_Shades::shiftBytes()
     QFETCH(Bytes, lightened);
 
     Bytes dark = bytes;
-    orvel::DarkenBytes(dark.data(), dark.size(), amount);
+    orvel::darkenBytes(dark.data(), dark.size(), amount);
     QVERIFY(dark == darkened);
 
     Bytes light = bytes;
-    orvel::LightenBytes(light.data(), light.size(), amount);
+    orvel::lightenBytes(light.data(), light.size(), amount);
     QVERIFY(light == lightened);
 }
 

@@ -11,7 +11,7 @@ using namespace orvel;
 
 Q_DECLARE_METATYPE(TOVIndicatorKind)
 Q_DECLARE_METATYPE(TOVIndicatorStyle)
-Q_DECLARE_METATYPE(orvel::Tpoints)
+Q_DECLARE_METATYPE(orvel::PointList)
 
 namespace {
 
@@ -19,27 +19,27 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 // The cell most examples use: 18 x 21 pixels at the origin.
-const TRect kCell{0, 0, 18, 21};
+const Rect kCell{0, 0, 18, 21};
 
-QString describe(const Tpoints &points)
+QString describe(const PointList &points)
 {
     QStringList parts;
-    for (const TPoint &p : points)
+    for (const Point &p : points)
         parts << QStringLiteral("(%1,%2)").arg(p.x).arg(p.y);
     return parts.join(QLatin1Char(' '));
 }
 
-Tpoints segment(const SignShapeStyle &shape, const TRect &rect, int position)
+PointList segment(const SignShapeStyle &shape, const Rect &rect, int position)
 {
-    Tpoints polygon;
-    GetSegmentPolygon(shape, rect, position, polygon);
+    PointList polygon;
+    getSegmentPolygon(shape, rect, position, polygon);
     return polygon;
 }
 
-Tpoints dot(const SignShapeStyle &shape, const TRect &rect, int row, int column)
+PointList dot(const SignShapeStyle &shape, const Rect &rect, int row, int column)
 {
-    Tpoints polygon;
-    GetMatrixDotPolygon(shape, rect, row, column, polygon);
+    PointList polygon;
+    getMatrixDotPolygon(shape, rect, row, column, polygon);
     return polygon;
 }
 
@@ -117,7 +117,7 @@ void tst_SignShapes::strokeThickness()
     QFETCH(bool, hovered);
     QFETCH(double, thickness);
 
-    QCOMPARE(StrokeThickness(w, h, style, hovered), thickness);
+    QCOMPARE(orvel::strokeThickness(w, h, style, hovered), thickness);
 }
 
 void tst_SignShapes::segmentPolygon_data()
@@ -125,7 +125,7 @@ void tst_SignShapes::segmentPolygon_data()
     QTest::addColumn<TOVIndicatorKind>("kind");
     QTest::addColumn<TOVIndicatorStyle>("style");
     QTest::addColumn<bool>("hovered");
-    QTest::addColumn<TRect>("rect");
+    QTest::addColumn<Rect>("rect");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("polygon");
 
@@ -151,7 +151,7 @@ void tst_SignShapes::segmentPolygon_data()
     // 4 x 16 thin: U = 0.25, a = 1, so 2U - a = -0.5 and 3U - a = -0.25,
     // which truncate to 0 (flooring would give -1).
     QTest::newRow("negative terms truncate toward zero")
-            << ik7segment << isThin << false << TRect{0, 0, 4, 16} << 1
+            << ik7segment << isThin << false << Rect{0, 0, 4, 16} << 1
             << "(0,14) (0,12) (0,9) (0,8) (1,9) (1,12)";
 }
 
@@ -160,7 +160,7 @@ void tst_SignShapes::segmentPolygon()
     QFETCH(TOVIndicatorKind, kind);
     QFETCH(TOVIndicatorStyle, style);
     QFETCH(bool, hovered);
-    QFETCH(TRect, rect);
+    QFETCH(Rect, rect);
     QFETCH(int, position);
     QFETCH(QString, polygon);
 
@@ -190,8 +190,8 @@ void tst_SignShapes::positionsAKindLacks()
     QFETCH(int, position);
 
     // Six vertices, none of them written: what was there stays.
-    Tpoints polygon{{7, 8}, {9, 10}};
-    GetSegmentPolygon({kind, isNormal, false}, kCell, position, polygon);
+    PointList polygon{{7, 8}, {9, 10}};
+    getSegmentPolygon({kind, isNormal, false}, kCell, position, polygon);
     QCOMPARE(describe(polygon), QStringLiteral("(7,8) (9,10) (0,0) (0,0) (0,0) (0,0)"));
 }
 
@@ -210,7 +210,7 @@ void tst_SignShapes::matrixDot_data()
 {
     QTest::addColumn<TOVIndicatorStyle>("style");
     QTest::addColumn<bool>("hovered");
-    QTest::addColumn<TRect>("rect");
+    QTest::addColumn<Rect>("rect");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("polygon");
@@ -223,16 +223,16 @@ void tst_SignShapes::matrixDot_data()
     QTest::newRow("thick raised to 3.5") << isThick << false << kCell << 4 << 3
                                          << "(7,9) (10,9) (10,12) (7,12)";
     // 60 x 70: inset 4, CW = 10.4, RH = 10; hovering shrinks the dots.
-    QTest::newRow("thick") << isThick << false << TRect{0, 0, 60, 70} << 2 << 2
+    QTest::newRow("thick") << isThick << false << Rect{0, 0, 60, 70} << 2 << 2
                            << "(14,10) (23,10) (23,19) (14,19)";
-    QTest::newRow("thick hovered") << isThick << true << TRect{0, 0, 60, 70} << 2 << 2
+    QTest::newRow("thick hovered") << isThick << true << Rect{0, 0, 60, 70} << 2 << 2
                                    << "(14,10) (20,10) (20,16) (14,16)";
-    QTest::newRow("normal") << isNormal << false << TRect{0, 0, 60, 70} << 1 << 1
+    QTest::newRow("normal") << isNormal << false << Rect{0, 0, 60, 70} << 1 << 1
                             << "(4,0) (10,0) (10,6) (4,6)";
-    QTest::newRow("normal hovered") << isNormal << true << TRect{0, 0, 60, 70} << 1 << 1
+    QTest::newRow("normal hovered") << isNormal << true << Rect{0, 0, 60, 70} << 1 << 1
                                     << "(4,0) (9,0) (9,5) (4,5)";
     // Width and height are raised to the bound separately.
-    QTest::newRow("only the width raised") << isThick << false << TRect{0, 0, 18, 70} << 1 << 1
+    QTest::newRow("only the width raised") << isThick << false << Rect{0, 0, 18, 70} << 1 << 1
                                            << "(2,0) (5,0) (5,9) (2,9)";
 }
 
@@ -240,7 +240,7 @@ void tst_SignShapes::matrixDot()
 {
     QFETCH(TOVIndicatorStyle, style);
     QFETCH(bool, hovered);
-    QFETCH(TRect, rect);
+    QFETCH(Rect, rect);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, polygon);
@@ -250,11 +250,11 @@ void tst_SignShapes::matrixDot()
 
 void tst_SignShapes::appendPolygonKeepsWhatIsThere()
 {
-    Tpoints points{{1, 2}};
-    Tintegers counts{1};
-    AppendPolygon(points, counts, {{3, 4}, {5, 6}, {7, 8}});
+    PointList points{{1, 2}};
+    IntegerList counts{1};
+    appendPolygon(points, counts, {{3, 4}, {5, 6}, {7, 8}});
     QCOMPARE(describe(points), QStringLiteral("(1,2) (3,4) (5,6) (7,8)"));
-    QCOMPARE(counts, (Tintegers{1, 3}));
+    QCOMPARE(counts, (IntegerList{1, 3}));
 }
 
 void tst_SignShapes::buildSplitsByPattern_data()
@@ -284,7 +284,7 @@ void tst_SignShapes::buildSplitsByPattern()
 
     PolygonList lit;
     PolygonList unlit;
-    BuildSignPolygons({kind, isNormal, false}, kCell, static_cast<unsigned char>(sign),
+    buildSignPolygons({kind, isNormal, false}, kCell, static_cast<unsigned char>(sign),
                       decimalPoint, lit, unlit);
 
     const int vertices = kind == ik5x7matrix ? 4 : 6;
@@ -300,7 +300,7 @@ void tst_SignShapes::buildKeepsPositionOrder()
     const SignShapeStyle seven{ik7segment, isThin, false};
     PolygonList lit;
     PolygonList unlit;
-    BuildSignPolygons(seven, kCell, '7', false, lit, unlit);
+    buildSignPolygons(seven, kCell, '7', false, lit, unlit);
 
     QString expectedLit;
     for (int position : {3, 4, 5})
@@ -313,7 +313,7 @@ void tst_SignShapes::buildKeepsPositionOrder()
 
     // A 5x7 "." lights rows 6 and 7, columns 3 and 4, row by row.
     const SignShapeStyle matrix{ik5x7matrix, isThin, false};
-    BuildSignPolygons(matrix, kCell, '.', true, lit, unlit);
+    buildSignPolygons(matrix, kCell, '.', true, lit, unlit);
     QCOMPARE(describe(lit.points), describe(dot(matrix, kCell, 6, 3)) + QLatin1Char(' ')
                      + describe(dot(matrix, kCell, 6, 4)) + QLatin1Char(' ')
                      + describe(dot(matrix, kCell, 7, 3)) + QLatin1Char(' ')
@@ -326,12 +326,12 @@ void tst_SignShapes::buildMovesToTheCellCorner()
         const SignShapeStyle shape{kind, isThin, false};
         PolygonList atOrigin;
         PolygonList atOriginUnlit;
-        BuildSignPolygons(shape, kCell, '8', true, atOrigin, atOriginUnlit);
+        buildSignPolygons(shape, kCell, '8', true, atOrigin, atOriginUnlit);
 
         // The cell at Left 36 (and Top 5): same size, every vertex shifted.
         PolygonList moved;
         PolygonList movedUnlit;
-        BuildSignPolygons(shape, TRect{36, 5, 54, 26}, '8', true, moved, movedUnlit);
+        buildSignPolygons(shape, Rect{36, 5, 54, 26}, '8', true, moved, movedUnlit);
 
         QCOMPARE(moved.counts, atOrigin.counts);
         QCOMPARE(movedUnlit.counts, atOriginUnlit.counts);
@@ -349,7 +349,7 @@ void tst_SignShapes::buildMovesToTheCellCorner()
     // The cell at Left 36 of the worked example: the middle bar moves right only.
     PolygonList lit;
     PolygonList unlit;
-    BuildSignPolygons({ik7segment, isThin, false}, TRect{36, 0, 54, 21}, '-', false, lit, unlit);
+    buildSignPolygons({ik7segment, isThin, false}, Rect{36, 0, 54, 21}, '-', false, lit, unlit);
     QCOMPARE(describe(lit.points), QStringLiteral("(40,10) (41,9) (47,9) (48,10) (47,11) (41,11)"));
 }
 
@@ -357,10 +357,10 @@ void tst_SignShapes::buildReplacesPreviousContents()
 {
     PolygonList lit;
     PolygonList unlit;
-    BuildSignPolygons({ik5x7matrix, isNormal, false}, kCell, '8', false, lit, unlit);
+    buildSignPolygons({ik5x7matrix, isNormal, false}, kCell, '8', false, lit, unlit);
     QCOMPARE(lit.number + unlit.number, 35);
 
-    BuildSignPolygons({ik7segment, isNormal, false}, kCell, '1', false, lit, unlit);
+    buildSignPolygons({ik7segment, isNormal, false}, kCell, '1', false, lit, unlit);
     verifyWellFormed(lit, 6);
     verifyWellFormed(unlit, 6);
     QCOMPARE(lit.number, 2);
@@ -370,36 +370,36 @@ void tst_SignShapes::buildReplacesPreviousContents()
 void tst_SignShapes::absurdCellsSaturate()
 {
     // Near the top of the coordinate range the move must not wrap around.
-    const TRect edge{kMax - 5, kMax - 5, kMax, kMax};
+    const Rect edge{kMax - 5, kMax - 5, kMax, kMax};
     for (const TOVIndicatorKind kind : {ik7segment, ik9segment, ik5x7matrix}) {
         PolygonList lit;
         PolygonList unlit;
-        BuildSignPolygons({kind, isThick, true}, edge, '8', true, lit, unlit);
+        buildSignPolygons({kind, isThick, true}, edge, '8', true, lit, unlit);
         QCOMPARE(lit.number + unlit.number, positionsOf(kind));
         for (const PolygonList *list : {&lit, &unlit}) {
             // A few pixels left of or above the corner at most, never wrapped.
-            for (const TPoint &p : list->points) {
-                QVERIFY(p.x >= edge.Left - 16);
-                QVERIFY(p.y >= edge.Top - 16);
+            for (const Point &p : list->points) {
+                QVERIFY(p.x >= edge.left - 16);
+                QVERIFY(p.y >= edge.top - 16);
             }
         }
     }
 
     // A cell spanning the whole range: its width does not fit in 32 bits.
-    const TRect huge{kMin, kMin, kMax, kMax};
+    const Rect huge{kMin, kMin, kMax, kMax};
     PolygonList lit;
     PolygonList unlit;
-    BuildSignPolygons({ik7segment, isThick, true}, huge, '8', true, lit, unlit);
+    buildSignPolygons({ik7segment, isThick, true}, huge, '8', true, lit, unlit);
     verifyWellFormed(lit, 6);
     QCOMPARE(lit.number, 8);
 
     // A full-range cell at the origin: 11U + 3T/2 passes the largest coordinate.
-    Tpoints point;
-    GetSegmentPolygon({ik7segment, isThick, true}, TRect{0, 0, kMax, kMax}, 8, point);
+    PointList point;
+    getSegmentPolygon({ik7segment, isThick, true}, Rect{0, 0, kMax, kMax}, 8, point);
     QCOMPARE(point[3].x, kMax);
 
     // Inverted cells give minimum-size shapes rather than failing.
-    BuildSignPolygons({ik9segment, isThin, false}, TRect{0, 0, -18, -21}, '8', false, lit, unlit);
+    buildSignPolygons({ik9segment, isThin, false}, Rect{0, 0, -18, -21}, '8', false, lit, unlit);
     QCOMPARE(lit.number + unlit.number, 10);
 }
 

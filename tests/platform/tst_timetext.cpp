@@ -62,7 +62,7 @@ void tst_TimeText::formatting()
 {
     QFETCH(double, time);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(TimeToStr(time)), text);
+    QCOMPARE(QString::fromStdString(timeToStr(time)), text);
 }
 
 void tst_TimeText::parsing_data()
@@ -82,7 +82,7 @@ void tst_TimeText::parsing()
 {
     QFETCH(QString, text);
     QFETCH(int, seconds);
-    const std::optional<double> Time = StrToTime(text.toStdString());
+    const std::optional<double> Time = strToTime(text.toStdString());
     QVERIFY(Time);
     QCOMPARE(*Time, seconds / 86400.0);
 }
@@ -112,14 +112,14 @@ void tst_TimeText::rejectsNonTimes_data()
 void tst_TimeText::rejectsNonTimes()
 {
     QFETCH(QString, text);
-    QVERIFY(!StrToTime(text.toStdString()));
+    QVERIFY(!strToTime(text.toStdString()));
 }
 
 void tst_TimeText::everySecondOfTheDayRoundTrips()
 {
     for (int Second = 0; Second < 86400; ++Second) {
-        const std::string Text = TimeToStr(Second / 86400.0);
-        const std::optional<double> Time = StrToTime(Text);
+        const std::string Text = timeToStr(Second / 86400.0);
+        const std::optional<double> Time = strToTime(Text);
         QVERIFY2(Time, Text.c_str());
         QVERIFY2(std::lround(*Time * 86400) == Second, Text.c_str());
     }

@@ -395,7 +395,7 @@ void tst_LiquidIndicatorItem::itemFollowsTurnedSize()
 
     item.setIndicatorAngle(300);
     const QSizeF turned = item.size();
-    const orvel::TSize rotated = orvel::GetRotatedSize(220, 50, 300);
+    const orvel::Size rotated = orvel::getRotatedSize(220, 50, 300);
     QCOMPARE(turned, QSizeF(rotated.width, rotated.height));
     item.setSize(QSizeF(90, 90));
     QCOMPARE(item.size(), turned);

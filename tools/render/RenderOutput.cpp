@@ -47,10 +47,10 @@ QImage visiblePicture(const TOrvelLiquidIndicator &indicator)
 
 namespace {
 
-QJsonArray pointArray(const orvel::Tpoints &points)
+QJsonArray pointArray(const orvel::PointList &points)
 {
     QJsonArray array;
-    for (const orvel::TPoint &p : points)
+    for (const orvel::Point &p : points)
         array.append(QJsonArray{p.x, p.y});
     return array;
 }

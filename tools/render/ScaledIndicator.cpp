@@ -5,15 +5,15 @@
 #include <QtMath>
 
 ScaledIndicator::ScaledIndicator(qreal ratio, QWidget *parent)
-    : TOrvelLiquidIndicator(parent), FRatio(ratio)
+    : TOrvelLiquidIndicator(parent), m_ratio(ratio)
 {
 }
 
 int ScaledIndicator::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
-    case PdmDevicePixelRatio: return qCeil(FRatio);
-    case PdmDevicePixelRatioScaled: return qRound(FRatio * devicePixelRatioFScale());
+    case PdmDevicePixelRatio: return qCeil(m_ratio);
+    case PdmDevicePixelRatioScaled: return qRound(m_ratio * devicePixelRatioFScale());
     default: return TOrvelLiquidIndicator::metric(metric);
     }
 }

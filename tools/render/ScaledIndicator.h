@@ -15,5 +15,5 @@ protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    qreal FRatio;
+    qreal m_ratio;
 };
