@@ -5,14 +5,13 @@
 #include "GlyphIcon.h"
 #include "MakerPage.h"
 #include "ModalWindow.h"
-#include "WindowStates.h"
 #include "WebAddressLabel.h"
+#include "WindowStates.h"
 
 #include <QLabel>
 #include <QWindow>
 
-AboutWindow::AboutWindow(QWidget *mainWindow)
-    : QDialog(mainWindow), m_clockWindow(mainWindow)
+AboutWindow::AboutWindow(QWidget *mainWindow) : QDialog(mainWindow), m_clockWindow(mainWindow)
 {
     makeModalToClock(this, Qt::Tool);
     registerClockPictures();
@@ -70,4 +69,3 @@ void AboutWindow::showMainWindowAgain()
 {
     m_clockWindow->show();
 }
-

@@ -16,10 +16,8 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {ClockCommand::Kind::Show, "show"},
-    {ClockCommand::Kind::Clock, "clock"},
-    {ClockCommand::Kind::Countdown, "countdown"},
-    {ClockCommand::Kind::StopWatch, "stop-watch"},
+    {ClockCommand::Kind::Show, "show"},           {ClockCommand::Kind::Clock, "clock"},
+    {ClockCommand::Kind::Countdown, "countdown"}, {ClockCommand::Kind::StopWatch, "stop-watch"},
     {ClockCommand::Kind::NewYear, "new-year"},
 };
 

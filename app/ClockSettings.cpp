@@ -63,8 +63,8 @@ std::vector<StoredSetting> makeTable()
                                                    ClockSettings::DisplayBackColor, 0x48BFFF),
         colorRow<&ClockSettings::unlitSegmentColor>("NumberBackGroundColor",
                                                     ClockSettings::UnlitSegmentColor, 0x57A3F7),
-        colorRow<&ClockSettings::litSegmentColor>("NumberForeColor",
-                                                  ClockSettings::LitSegmentColor, clBlack),
+        colorRow<&ClockSettings::litSegmentColor>("NumberForeColor", ClockSettings::LitSegmentColor,
+                                                  clBlack),
         {"IndicatorStyle", StoredSetting::Type::Integer, ClockSettings::Style,
          [](const ClockSettings &settings) -> std::optional<StoredValue> {
              for (qint32 i = 0; i < qint32(std::size(kStoredStyles)); ++i) {
@@ -90,7 +90,8 @@ std::vector<StoredSetting> makeTable()
          [](ClockSettings &settings, const StoredValue &value) {
              // Compared exactly, case included, as the names were always read.
              for (int i = 0; i < kTransparencyChoiceCount; ++i) {
-                 if (std::get<QString>(value) == QLatin1String(kTransparencyChoices[i].storedName)) {
+                 if (std::get<QString>(value)
+                     == QLatin1String(kTransparencyChoices[i].storedName)) {
                      settings.transparency = i;
                      return true;
                  }
@@ -160,8 +161,8 @@ ClockSettings::Fields ClockSettings::restoredFields()
 bool ClockSettings::operator==(const ClockSettings &other) const
 {
     return windowColor == other.windowColor && displayBackColor == other.displayBackColor
-        && unlitSegmentColor == other.unlitSegmentColor
-        && litSegmentColor == other.litSegmentColor && style == other.style
-        && transparency == other.transparency && autorun == other.autorun
-        && left == other.left && top == other.top;
+           && unlitSegmentColor == other.unlitSegmentColor
+           && litSegmentColor == other.litSegmentColor && style == other.style
+           && transparency == other.transparency && autorun == other.autorun && left == other.left
+           && top == other.top;
 }

@@ -11,8 +11,8 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
 #include <variant>
+#include <vector>
 
 struct ClockSettings {
     enum Field {

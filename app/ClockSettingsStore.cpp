@@ -55,8 +55,8 @@ bool carryOutAutorun(bool autorun, QString *error)
         store.deleteValue(kRunValue);
         return true;
     }
-    const QString quoted = QLatin1Char('"') + QCoreApplication::applicationFilePath()
-        + QLatin1Char('"');
+    const QString quoted =
+        QLatin1Char('"') + QCoreApplication::applicationFilePath() + QLatin1Char('"');
     if (!store.writeString(kRunValue, quoted)) {
         setError(error, store);
         return false;

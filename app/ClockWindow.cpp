@@ -11,8 +11,8 @@
 #include "MakerPage.h"
 #include "OrvelLiquidIndicator.h"
 #include "WallClockSteps.h"
-#include "WindowStates.h"
 #include "WebAddressLabel.h"
+#include "WindowStates.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,8 +74,7 @@ QAction *makeAction(QMenu *menu, const QString &name, const QString &caption, bo
 ClockWindow::ClockWindow(const DesktopAbilities &abilities, QWidget *parent)
     // An ordinary window marked as a tool window when shown: Qt's own tool
     // window names a parent no window manager knows.
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window),
-      m_abilities(abilities),
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window), m_abilities(abilities),
       m_timeSource(&QDateTime::currentDateTime),
       m_closeSave([](const ClockSettings &settings) { return ClockSettingsStore::save(settings); })
 {
@@ -139,31 +138,29 @@ void ClockWindow::buildLayout()
     m_titleButtonsPanel->setObjectName(QStringLiteral("titleButtonsPanel"));
     const QString onTopCaption = tr("Always on top");
     m_onTopButton = makeFlatButton(m_titleButtonsPanel, QStringLiteral("onTopButton"),
-                                 QRect(0, 0, 16, 16), glyph("arrow"), onTopCaption);
+                                   QRect(0, 0, 16, 16), glyph("arrow"), onTopCaption);
     m_onTopButton->setCheckable(true);
     m_onTopButton->setToolTip(onTopCaption);
     m_hideButton = makeFlatButton(m_titleButtonsPanel, QStringLiteral("hideButton"),
-                                QRect(14, 0, 16, 16), glyph("lowbar"),
-                                tr("Hide to tray"));
+                                  QRect(14, 0, 16, 16), glyph("lowbar"), tr("Hide to tray"));
     m_closeButton = makeFlatButton(m_titleButtonsPanel, QStringLiteral("closeButton"),
-                                 QRect(28, 0, 16, 16), glyph("cross"), tr("Close"));
+                                   QRect(28, 0, 16, 16), glyph("cross"), tr("Close"));
 
     m_menuButtonPanel = makePanel(this, QRect(158, 39, 10, 29), nullptr);
     m_menuButtonPanel->setObjectName(QStringLiteral("menuButtonPanel"));
     m_menuButton = makeFlatButton(
-            m_menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
-            QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))),
-            tr("Menu"));
+        m_menuButtonPanel, QStringLiteral("menuButton"), QRect(0, 0, 10, 29),
+        QIcon(transparentPixmap(QStringLiteral(":/horvane/glyph-menu.png"))), tr("Menu"));
     m_menuButton->setIconSize(QSize(8, 8));
 
     m_stopWatchPanel = makePanel(this, QRect(4, 75, 44, 16), &kWhite);
     m_stopWatchPanel->setObjectName(QStringLiteral("stopWatchPanel"));
-    m_playButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("playButton"), QRect(0, 0, 16, 16),
-                                glyph("play"), tr("Play"));
-    m_stopButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("stopButton"), QRect(14, 0, 16, 16),
-                                glyph("stop"), tr("Stop"));
+    m_playButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("playButton"),
+                                  QRect(0, 0, 16, 16), glyph("play"), tr("Play"));
+    m_stopButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("stopButton"),
+                                  QRect(14, 0, 16, 16), glyph("stop"), tr("Stop"));
     m_pauseButton = makeFlatButton(m_stopWatchPanel, QStringLiteral("pauseButton"),
-                                 QRect(28, 0, 16, 16), glyph("pause"), tr("Pause"));
+                                   QRect(28, 0, 16, 16), glyph("pause"), tr("Pause"));
 
     m_tickTimer = new QTimer(this);
     m_tickTimer->setObjectName(QStringLiteral("tickTimer"));
@@ -212,52 +209,51 @@ void ClockWindow::buildMenu()
 
     m_aboutAction = makeAction(menu, QStringLiteral("aboutAction"), tr("&About"), false);
     menu->addSeparator();
-    m_autorunAction = makeAction(menu, QStringLiteral("autorunAction"), tr("A&utorun"),
-                               true);
+    m_autorunAction = makeAction(menu, QStringLiteral("autorunAction"), tr("A&utorun"), true);
     menu->addSeparator();
     m_clockAction = makeAction(menu, QStringLiteral("clockAction"), tr("&Clock"), true);
     m_countdownMenu = submenu(tr("Count&Down"), QStringLiteral("countdownMenu"));
     m_countdownMenu->menuAction()->setCheckable(true);
     for (int i = 0; i < kCountdownChoiceCount; ++i) {
-        m_countdownActions[i] = makeAction(m_countdownMenu,
-                                         QLatin1String(kCountdownChoices[i].actionName),
-                                         countdownCaption(kCountdownChoices[i]), true);
+        m_countdownActions[i] =
+            makeAction(m_countdownMenu, QLatin1String(kCountdownChoices[i].actionName),
+                       countdownCaption(kCountdownChoices[i]), true);
     }
-    m_stopWatchAction = makeAction(menu, QStringLiteral("stopWatchAction"),
-                                 tr("&Stop-watch"), true);
-    m_newYearAction = makeAction(menu, QStringLiteral("newYearAction"),
-                               tr("Seconds before &New Year"), true);
+    m_stopWatchAction =
+        makeAction(menu, QStringLiteral("stopWatchAction"), tr("&Stop-watch"), true);
+    m_newYearAction =
+        makeAction(menu, QStringLiteral("newYearAction"), tr("Seconds before &New Year"), true);
     menu->addSeparator();
     m_styleMenu = submenu(tr("&Indicator Style"), QStringLiteral("styleMenu"));
-    m_thinStyleAction = makeAction(m_styleMenu, QStringLiteral("thinStyleAction"),
-                                 tr("&Thin"), true);
-    m_normalStyleAction = makeAction(m_styleMenu, QStringLiteral("normalStyleAction"),
-                                   tr("&Normal"), true);
-    m_thickStyleAction = makeAction(m_styleMenu, QStringLiteral("thickStyleAction"),
-                                  tr("T&hick"), true);
+    m_thinStyleAction =
+        makeAction(m_styleMenu, QStringLiteral("thinStyleAction"), tr("&Thin"), true);
+    m_normalStyleAction =
+        makeAction(m_styleMenu, QStringLiteral("normalStyleAction"), tr("&Normal"), true);
+    m_thickStyleAction =
+        makeAction(m_styleMenu, QStringLiteral("thickStyleAction"), tr("T&hick"), true);
     m_displayBackColorAction = makeAction(menu, QStringLiteral("displayBackColorAction"),
-                                        tr("Indicator &BackColor"), false);
-    m_unlitSegmentColorAction = makeAction(menu, QStringLiteral("unlitSegmentColorAction"),
-                                         tr("Nu&mber BackColor"), false);
-    m_litSegmentColorAction = makeAction(menu, QStringLiteral("litSegmentColorAction"),
-                                       tr("Number &ForeColor"), false);
+                                          tr("Indicator &BackColor"), false);
+    m_unlitSegmentColorAction =
+        makeAction(menu, QStringLiteral("unlitSegmentColorAction"), tr("Nu&mber BackColor"), false);
+    m_litSegmentColorAction =
+        makeAction(menu, QStringLiteral("litSegmentColorAction"), tr("Number &ForeColor"), false);
     m_restoreDefaultsAction = makeAction(menu, QStringLiteral("restoreDefaultsAction"),
-                                       tr("&Restore default settings"), false);
+                                         tr("&Restore default settings"), false);
     menu->addSeparator();
-    m_windowColorAction = makeAction(menu, QStringLiteral("windowColorAction"),
-                                   tr("F&orm BackColor"), false);
+    m_windowColorAction =
+        makeAction(menu, QStringLiteral("windowColorAction"), tr("F&orm BackColor"), false);
     m_transparencyMenu = submenu(tr("&Transparency"), QStringLiteral("transparencyMenu"));
     for (int i = 0; i < kTransparencyChoiceCount; ++i) {
-        m_opacityActions[i] = makeAction(m_transparencyMenu,
-                                       QLatin1String(kTransparencyChoices[i].actionName),
-                                       transparencyCaption(kTransparencyChoices[i]), true);
+        m_opacityActions[i] =
+            makeAction(m_transparencyMenu, QLatin1String(kTransparencyChoices[i].actionName),
+                       transparencyCaption(kTransparencyChoices[i]), true);
         // "Visible" stands apart from the degrees of transparency.
         if (i == 0)
             m_transparencyMenu->addSeparator();
     }
     menu->addSeparator();
-    m_hideToTrayAction = makeAction(menu, QStringLiteral("hideToTrayAction"),
-                                  tr("&Hide to tray"), false);
+    m_hideToTrayAction =
+        makeAction(menu, QStringLiteral("hideToTrayAction"), tr("&Hide to tray"), false);
     m_exitAction = makeAction(menu, QStringLiteral("exitAction"), tr("E&xit"), false);
 
     // Check marks are set by the commands alone, never by the click itself.
@@ -288,8 +284,9 @@ void ClockWindow::buildMenu()
         connect(item, &QAction::triggered, this,
                 [this, item, startText] { startCountdown(item, startText); });
     }
-    const std::pair<QAction *, TOVIndicatorStyle> styles[] = {
-        {m_thinStyleAction, isThin}, {m_normalStyleAction, isNormal}, {m_thickStyleAction, isThick}};
+    const std::pair<QAction *, TOVIndicatorStyle> styles[] = {{m_thinStyleAction, isThin},
+                                                              {m_normalStyleAction, isNormal},
+                                                              {m_thickStyleAction, isThick}};
     for (const auto &[item, style] : styles) {
         connect(item, &QAction::triggered, this,
                 [this, item = item, style = style] { setStyle(style, item); });

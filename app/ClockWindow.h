@@ -77,7 +77,10 @@ public:
     // Writes settings() to the store at once.
     bool saveSettings();
     // How a close saves settings(); by default as saveSettings() does.
-    void setCloseSave(std::function<bool(const ClockSettings &)> save) { m_closeSave = std::move(save); }
+    void setCloseSave(std::function<bool(const ClockSettings &)> save)
+    {
+        m_closeSave = std::move(save);
+    }
 
     // What a later start of the program asks for: what the matching menu
     // item does, or the tray's double-click for Show.

@@ -97,7 +97,8 @@ void ClockWindow::applyPickedColor()
         picked.litSegmentColor = color;
         field = ClockSettings::LitSegmentColor;
         break;
-    default: break;
+    default:
+        break;
     }
     applySettings(picked, field);
     closeColorPicker();
@@ -139,8 +140,9 @@ void ClockWindow::setStyle(TOVIndicatorStyle style, QAction *item)
 
 QAction *ClockWindow::styleItem(TOVIndicatorStyle style) const
 {
-    return style == isThick ? m_thickStyleAction : style == isNormal ? m_normalStyleAction
-                                                                  : m_thinStyleAction;
+    return style == isThick    ? m_thickStyleAction
+           : style == isNormal ? m_normalStyleAction
+                               : m_thinStyleAction;
 }
 
 // A desktop without window opacity (Wayland) still composites a window's

@@ -24,9 +24,9 @@ const QRect kTitleArea(0, 0, ClockWindow::kClientWidth, 22);
 
 // Tooltips, translated where shown.
 const char kNoTrayHint[] =
-        QT_TRANSLATE_NOOP("ClockWindow", "No notification area to hide to on this desktop");
+    QT_TRANSLATE_NOOP("ClockWindow", "No notification area to hide to on this desktop");
 const char kCompositorHint[] =
-        QT_TRANSLATE_NOOP("ClockWindow", "This desktop keeps stacking for itself");
+    QT_TRANSLATE_NOOP("ClockWindow", "This desktop keeps stacking for itself");
 
 } // namespace
 

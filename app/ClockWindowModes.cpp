@@ -43,7 +43,8 @@ void ClockWindow::checkModeItems(std::initializer_list<QAction *> checked)
     const auto mark = [&checked](QAction *item) {
         item->setChecked(std::find(checked.begin(), checked.end(), item) != checked.end());
     };
-    for (QAction *item : {m_clockAction, m_countdownMenu->menuAction(), m_stopWatchAction, m_newYearAction})
+    for (QAction *item :
+         {m_clockAction, m_countdownMenu->menuAction(), m_stopWatchAction, m_newYearAction})
         mark(item);
     for (QAction *item : m_countdownActions)
         mark(item);
@@ -69,8 +70,8 @@ void ClockWindow::followWallClockStep()
 
 void ClockWindow::showTimeOfDay()
 {
-    m_clockState.displayText = fromStd(horvane::timeToStr(
-        double(now().time().msecsSinceStartOfDay() / 1000) / 86400.0));
+    m_clockState.displayText =
+        fromStd(horvane::timeToStr(double(now().time().msecsSinceStartOfDay() / 1000) / 86400.0));
     showDisplayText();
 }
 
@@ -88,7 +89,7 @@ void ClockWindow::onTick()
         break;
     case ClockState::Mode::Countdown: {
         const horvane::CountDownStepResult step =
-                horvane::countDownStep(toStd(m_clockState.displayText));
+            horvane::countDownStep(toStd(m_clockState.displayText));
         m_clockState.displayText = fromStd(step.displayText);
         if (!step.finished) {
             showDisplayText();
@@ -98,8 +99,7 @@ void ClockWindow::onTick()
         // Opened from the event loop rather than from here: Qt fires no timer
         // again while its own slot runs, and the clock must go on ticking, in
         // Clock mode now, while the box is open.
-        QMetaObject::invokeMethod(this, &ClockWindow::announceCountdownEnd,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ClockWindow::announceCountdownEnd, Qt::QueuedConnection);
         break;
     }
     case ClockState::Mode::NewYear:
@@ -113,8 +113,8 @@ void ClockWindow::onTick()
 
 void ClockWindow::announceCountdownEnd()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"),
-                    tr("BOOOOOOOOM"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Horvane"), tr("BOOOOOOOOM"),
+                    QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("countdownEndBox"));
     makeModalToClock(&box, Qt::Dialog);
     // For a user who does not see the clock: told by the desktop too.

@@ -75,8 +75,7 @@ void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fi
         // Elsewhere the desktop chooses the place, and the stored one is only
         // kept for the next save.
         if (m_abilities.canPlaceWindows) {
-            const int left =
-                    (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
+            const int left = (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
             const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
             move(left, top);
         }

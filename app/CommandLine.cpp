@@ -17,9 +17,22 @@ namespace {
 // Options QGuiApplication and QApplication take out of the arguments
 // themselves; with one or two leading dashes, as Qt accepts them.
 constexpr const char *kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "display", "geometry", "title", "name", "visual",
-    "style", "stylesheet", "session", "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "display",
+    "geometry",
+    "title",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
+    "session",
+    "qmljsdebugger",
 };
 constexpr const char *kQtFlags[] = {
     "reverse", "widgetcount", "nograb", "dograb", "sync", "testability",
@@ -53,9 +66,10 @@ QString countdownNames()
     QString names;
     for (int i = 0; i < kCountdownChoiceCount; ++i) {
         if (i > 0)
-            names += i + 1 == kCountdownChoiceCount
-                ? QCoreApplication::translate("CommandLine", " or ", "the last of the lengths")
-                : QStringLiteral(", ");
+            names +=
+                i + 1 == kCountdownChoiceCount
+                    ? QCoreApplication::translate("CommandLine", " or ", "the last of the lengths")
+                    : QStringLiteral(", ");
         names += QLatin1String(kCountdownChoices[i].commandName);
     }
     return names;
@@ -63,38 +77,39 @@ QString countdownNames()
 
 QString helpText()
 {
-    return QCoreApplication::translate("CommandLine",
-        "Usage: horvane [OPTION]\n"
-        "A desktop clock with a liquid-crystal segment display.\n"
-        "\n"
-        "  -h, --help             show this help and exit\n"
-        "  -v, --version          show the version and exit\n"
-        "\n"
-        "Commands for the clock: a clock already running does what its menu item\n"
-        "does and this command ends; otherwise a clock starts that way.\n"
-        "  --clock                show the time of day\n"
-        "  --countdown LENGTH     count down LENGTH: %1\n"
-        "  --stop-watch           start the stop-watch\n"
-        "  --new-year             count the seconds before New Year\n"
-        "  --show                 bring the clock to the front, out of the tray too\n"
-        "\n"
-        "Qt's own options, such as -platform NAME and -display DISPLAY, are accepted too.\n")
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Usage: horvane [OPTION]\n"
+               "A desktop clock with a liquid-crystal segment display.\n"
+               "\n"
+               "  -h, --help             show this help and exit\n"
+               "  -v, --version          show the version and exit\n"
+               "\n"
+               "Commands for the clock: a clock already running does what its menu item\n"
+               "does and this command ends; otherwise a clock starts that way.\n"
+               "  --clock                show the time of day\n"
+               "  --countdown LENGTH     count down LENGTH: %1\n"
+               "  --stop-watch           start the stop-watch\n"
+               "  --new-year             count the seconds before New Year\n"
+               "  --show                 bring the clock to the front, out of the tray too\n"
+               "\n"
+               "Qt's own options, such as -platform NAME and -display DISPLAY, are accepted too.\n")
         .arg(countdownNames());
 }
 
 CommandLineRequest refuse(const QString &message)
 {
-    return { CommandLineRequest::Action::Refuse,
-             QCoreApplication::translate(
-                     "CommandLine", "horvane: %1\nTry 'horvane --help' for more information.\n")
-                 .arg(message),
-             {} };
+    return {CommandLineRequest::Action::Refuse,
+            QCoreApplication::translate("CommandLine",
+                                        "horvane: %1\nTry 'horvane --help' for more information.\n")
+                .arg(message),
+            {}};
 }
 
 // A refusal whose one line says all there is to know.
 CommandLineRequest refuseInOneLine(const QString &message)
 {
-    return { CommandLineRequest::Action::Refuse, QStringLiteral("horvane: %1\n").arg(message), {} };
+    return {CommandLineRequest::Action::Refuse, QStringLiteral("horvane: %1\n").arg(message), {}};
 }
 
 // The clock command an argument names, if it names one; a refusal for a
@@ -147,10 +162,11 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
         if (refusal)
             return *refusal;
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help"))
-            return { CommandLineRequest::Action::PrintHelp, helpText(), {} };
+            return {CommandLineRequest::Action::PrintHelp, helpText(), {}};
         if (argument == QLatin1String("-v") || argument == QLatin1String("--version"))
-            return { CommandLineRequest::Action::PrintVersion,
-                     QStringLiteral("horvane " HORVANE_VERSION "\n"), {} };
+            return {CommandLineRequest::Action::PrintVersion,
+                    QStringLiteral("horvane " HORVANE_VERSION "\n"),
+                    {}};
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
             return refuse(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
                               .arg(argument));
@@ -162,9 +178,9 @@ CommandLineRequest interpretCommandLine(const QStringList &arguments)
             name.truncate(equals);
         if (matchesAny(name, std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue))) {
             if (!valueAttached && ++i == arguments.size())
-                return refuse(QCoreApplication::translate("CommandLine",
-                                                          "the option \"%1\" needs a value")
-                                  .arg(argument));
+                return refuse(
+                    QCoreApplication::translate("CommandLine", "the option \"%1\" needs a value")
+                        .arg(argument));
             continue;
         }
         if (!valueAttached && matchesAny(name, std::begin(kQtFlags), std::end(kQtFlags)))

@@ -13,8 +13,7 @@
 
 namespace horvane {
 
-struct CommandLineRequest
-{
+struct CommandLineRequest {
     enum class Action { RunClock, PrintHelp, PrintVersion, Refuse };
 
     Action action = Action::RunClock;

@@ -78,8 +78,8 @@ void CountdownNotice::send()
     const QString body = std::exchange(m_pendingBody, QString());
     if (!m_bus->isConnected())
         return;
-    QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                         QStringLiteral("Notify"));
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), QStringLiteral(HORVANE_DESKTOP_ID)},
         {QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed")},
@@ -87,9 +87,8 @@ void CountdownNotice::send()
         {QStringLiteral("urgency"), QVariant::fromValue(kNormalUrgency)},
     };
     notify << QStringLiteral("Horvane") << m_shownId << QStringLiteral(HORVANE_DESKTOP_ID)
-           << QStringLiteral("Horvane") << body
-           << QStringList{kShowAction, tr("Show the clock")} << hints
-           << kServerDefaultTimeout;
+           << QStringLiteral("Horvane") << body << QStringList{kShowAction, tr("Show the clock")}
+           << hints << kServerDefaultTimeout;
     m_notifyInFlight = true;
     auto *call = new QDBusPendingCallWatcher(m_bus->asyncCall(notify), this);
     connect(call, &QDBusPendingCallWatcher::finished, this, &CountdownNotice::onNotifyAnswered);

@@ -55,8 +55,8 @@ QIcon trayPicture()
 {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(
-                loadPicture(QStringLiteral(":/horvane/icon-%1.png").arg(size))));
+        icon.addPixmap(
+            QPixmap::fromImage(loadPicture(QStringLiteral(":/horvane/icon-%1.png").arg(size))));
     return icon;
 }
 

@@ -30,8 +30,8 @@ void saveArmed()
 bool reportsLostDisplay(const QString &message)
 {
     return message.startsWith(QLatin1String("The X11 connection broke"))
-        || message.startsWith(QLatin1String("The Wayland connection broke"))
-        || message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+           || message.startsWith(QLatin1String("The Wayland connection broke"))
+           || message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }
 
 void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -44,7 +44,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
-SettingsKeeper::SettingsKeeper(Save save) : m_save(std::move(save)) {}
+SettingsKeeper::SettingsKeeper(Save save) : m_save(std::move(save)) { }
 
 SettingsKeeper::~SettingsKeeper()
 {
@@ -71,7 +71,9 @@ bool SettingsKeeper::saveOnce()
     if (!*m_result)
         std::fputs(QCoreApplication::translate("SettingsKeeper",
                                                "horvane: the settings were not saved: %1\n")
-                       .arg(error).toLocal8Bit().constData(),
+                       .arg(error)
+                       .toLocal8Bit()
+                       .constData(),
                    stderr);
     return *m_result;
 }

@@ -75,7 +75,7 @@ std::int32_t secondsBeforeNewYear(std::int32_t Year, std::int32_t Month, std::in
 
     const std::int32_t NextYear = wrapToInt32(std::int64_t(Year) + 1);
     const std::int32_t Days =
-            wrapToInt32(std::int64_t(dayNumber(1, 1, NextYear)) - dayNumber(Day, Month, Year));
+        wrapToInt32(std::int64_t(dayNumber(1, 1, NextYear)) - dayNumber(Day, Month, Year));
     return wrapToInt32((std::int64_t(Days) - 1) * 86400 + RestSeconds);
 }
 
@@ -91,10 +91,10 @@ CountDownStepResult countDownStep(const std::string &DisplayText)
 {
     const std::optional<double> Time = strToTime(DisplayText);
     if (!Time || *Time <= 0)
-        return { ZeroTimeText, true };
+        return {ZeroTimeText, true};
     std::string Text = timeToStr(*Time - OneSecond);
     const bool Finished = Text == ZeroTimeText;
-    return { std::move(Text), Finished };
+    return {std::move(Text), Finished};
 }
 
 std::string newYearStep(const std::string &DisplayText)

@@ -26,8 +26,7 @@ std::int32_t secondsBeforeNewYear(std::int32_t Year, std::int32_t Month, std::in
 // nothing to count on from.
 std::string stopWatchStep(const std::string &DisplayText);
 
-struct CountDownStepResult
-{
+struct CountDownStepResult {
     std::string displayText;
     bool finished; // the count reached "0:00:00"
 };

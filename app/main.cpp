@@ -43,14 +43,15 @@ int main(int argc, char *argv[])
         // The user asked for the clock: the running copy shows itself, or
         // does what the command line asks.
         const QCoreApplication asking(argc, argv);
-        const bool delivered = request.command && request.command->kind != ClockCommand::Kind::Show
-            ? InstanceChannel::ask(channelPath, requestLine(*request.command))
-            // A Wayland launcher's token lets the running copy come to the front.
-            : InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
+        const bool delivered =
+            request.command && request.command->kind != ClockCommand::Kind::Show
+                ? InstanceChannel::ask(channelPath, requestLine(*request.command))
+                // A Wayland launcher's token lets the running copy come to the front.
+                : InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
         if (!delivered && request.command) {
             std::fputs(qPrintable(QCoreApplication::translate(
                            "main", "horvane: the running clock did not take the command\n")),
-                   stderr);
+                       stderr);
             return 1;
         }
         return 0;
@@ -58,19 +59,18 @@ int main(int argc, char *argv[])
     if (lock.result() == SingleInstanceLock::Result::Acquired)
         RegistryStore::removeStaleTemporaries();
     else
-        std::fputs(qPrintable(
-                       QCoreApplication::translate("main", "horvane: running unguarded: %1\n")
+        std::fputs(
+            qPrintable(QCoreApplication::translate("main", "horvane: running unguarded: %1\n")
                            .arg(lock.unguardedReason())),
-                   stderr);
+            stderr);
 
     FontWarmUp fontWarmUp;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    PlatformArguments platformArguments(
-        argc, argv,
-        preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
-                          &xServerReachable));
+    PlatformArguments platformArguments(argc, argv,
+                                        preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"),
+                                                          qgetenv("DISPLAY"), &xServerReachable));
     QApplication app(platformArguments.argc(), platformArguments.argv());
     fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Horvane"));

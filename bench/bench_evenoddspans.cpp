@@ -33,8 +33,8 @@ Hexagons Cells()
             const double cy = 3 + segment * 2.4;
             const double angle = (segment % 2) ? 1.5708 + slant : slant;
             const double half = 5, w = 1.5;
-            const double shape[6][2]
-                = {{-half - w, 0}, {-half, -w}, {half, -w}, {half + w, 0}, {half, w}, {-half, w}};
+            const double shape[6][2] = {{-half - w, 0}, {-half, -w}, {half, -w},
+                                        {half + w, 0},  {half, w},   {-half, w}};
             for (const auto &vertex : shape) {
                 const double x = cx + vertex[0] * std::cos(angle) - vertex[1] * std::sin(angle);
                 const double y = cy + vertex[0] * std::sin(angle) + vertex[1] * std::cos(angle);

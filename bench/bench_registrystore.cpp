@@ -20,9 +20,10 @@ namespace {
 constexpr qsizetype kFileSize = 100 * 1024 * 1024;
 const QString kKey = QStringLiteral("\\SOFTWARE\\SandRIX\\");
 const char kClockSection[] = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n";
-const QStringList kIntegers = {"BackGroundColor", "IndicatorBackGroundColor",
-                               "NumberBackGroundColor", "NumberForeColor", "IndicatorStyle",
-                               "PosLeft", "PosTop"};
+const QStringList kIntegers = {
+    "BackGroundColor", "IndicatorBackGroundColor", "NumberBackGroundColor",
+    "NumberForeColor", "IndicatorStyle",           "PosLeft",
+    "PosTop"};
 const QStringList kStrings = {"Transparency", "AutoRun"};
 
 QByteArray clockValues()
@@ -52,8 +53,8 @@ QByteArray manyKeys()
 // The clock's key holding millions of values.
 QByteArray manyValues()
 {
-    QByteArray data = "Windows Registry Editor Version 5.00\n\n" + QByteArray(kClockSection)
-                      + clockValues();
+    QByteArray data =
+        "Windows Registry Editor Version 5.00\n\n" + QByteArray(kClockSection) + clockValues();
     for (int i = 0; data.size() < kFileSize; ++i)
         data += "\"Value" + QByteArray::number(i)
                 + "\"=dword:" + QByteArray::number(i, 16).rightJustified(8, '0') + '\n';
@@ -70,8 +71,8 @@ QByteArray longValue()
 // Binary values wrapped over indented lines, as exports write them.
 QByteArray wrappedHex()
 {
-    QByteArray data = "Windows Registry Editor Version 5.00\n\n" + QByteArray(kClockSection)
-                      + clockValues();
+    QByteArray data =
+        "Windows Registry Editor Version 5.00\n\n" + QByteArray(kClockSection) + clockValues();
     const QByteArray line = "  00,01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,\\\n";
     for (int i = 0; data.size() < kFileSize; ++i) {
         data += "\"Blob" + QByteArray::number(i) + "\"=hex:00,\\\n";

@@ -220,8 +220,7 @@ public:
         for (const auto &[name, ns] : nanoseconds) {
             if (name.rfind(item, 0) != 0)
                 continue;
-            const auto widget =
-                nanoseconds.find("BM_RenderIndicator" + name.substr(item.size()));
+            const auto widget = nanoseconds.find("BM_RenderIndicator" + name.substr(item.size()));
             if (widget != nanoseconds.end() && widget->second > 0)
                 std::printf("%-40s %.2f x the widget\n", name.c_str(), ns / widget->second);
         }

@@ -78,7 +78,7 @@ bool parseOptions(int argc, char **argv, Options *options)
         else if (name == "--area")
             parsed = std::sscanf(value, "%d,%d,%d,%d", &options->areaX, &options->areaY,
                                  &options->areaWidth, &options->areaHeight)
-                == 4;
+                     == 4;
         else if (name == "--colour")
             parsed = std::sscanf(value, "%x", &options->colour) == 1;
         else if (name == "--share")
@@ -88,9 +88,9 @@ bool parseOptions(int argc, char **argv, Options *options)
         if (!parsed)
             return false;
     }
-    return options->command && options->width > 0 && options->height > 0
-        && options->areaWidth > 0 && options->areaHeight > 0 && options->sharePercent > 0
-        && options->sharePercent <= 100 && options->timeoutMs > 0;
+    return options->command && options->width > 0 && options->height > 0 && options->areaWidth > 0
+           && options->areaHeight > 0 && options->sharePercent > 0 && options->sharePercent <= 100
+           && options->timeoutMs > 0;
 }
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
@@ -145,7 +145,8 @@ public:
             nullptr));
         // 24-bit depth in 32-bit pixels: 0x00RRGGBB read as native words.
         if (!image || image->depth != 24
-            || xcb_get_image_data_length(image.get()) < FOptions.areaWidth * FOptions.areaHeight * 4)
+            || xcb_get_image_data_length(image.get())
+                   < FOptions.areaWidth * FOptions.areaHeight * 4)
             return false;
         const uint8_t *data = xcb_get_image_data(image.get());
         const int pixels = FOptions.areaWidth * FOptions.areaHeight;

@@ -5,8 +5,8 @@
 // --label it also shows one line of text where the clock shows its web
 // address, so that the cost of the font machinery counts on both sides.
 #include <QApplication>
-#include <QLabel>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QTime>
 #include <QTimer>
 #include <QWidget>

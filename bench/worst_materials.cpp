@@ -59,10 +59,10 @@ QByteArray circlesDrawing()
     QRandomGenerator random(11);
     for (int i = 0; i < 1000; ++i)
         text += QByteArray("<circle cx='%1' cy='%2' r='%3' fill='#%4' fill-opacity='0.5'/>")
-                        .replace("%1", QByteArray::number(random.bounded(6000)))
-                        .replace("%2", QByteArray::number(random.bounded(6000)))
-                        .replace("%3", QByteArray::number(1000 + random.bounded(2000)))
-                        .replace("%4", QByteArray::number(0x100000 + random.bounded(0xEFFFFF), 16));
+                    .replace("%1", QByteArray::number(random.bounded(6000)))
+                    .replace("%2", QByteArray::number(random.bounded(6000)))
+                    .replace("%3", QByteArray::number(1000 + random.bounded(2000)))
+                    .replace("%4", QByteArray::number(0x100000 + random.bounded(0xEFFFFF), 16));
     return text + "</svg>";
 }
 
@@ -90,8 +90,8 @@ bool writeProgressiveJpeg(const QString &path, int side, bool cmyk)
     FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)
         return false;
-    jpeg_compress_struct info {};
-    jpeg_error_mgr errors {};
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
@@ -142,7 +142,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = noisePicture(16, 16).save(folder.filePath("tile16.png"))
+    const bool written =
+        noisePicture(16, 16).save(folder.filePath("tile16.png"))
         && palettePicture(4000).save(folder.filePath("palette4000.png"))
         && noisePicture(2048, 2048).save(folder.filePath("noise2048.png"))
         && noisePicture(2800, 2800).save(folder.filePath("noise2800.png"))

@@ -2,10 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "OrvelDesignableIndicator.h"
 
-OrvelDesignableIndicator::OrvelDesignableIndicator(QWidget *parent)
-    : TOrvelLiquidIndicator(parent)
-{
-}
+OrvelDesignableIndicator::OrvelDesignableIndicator(QWidget *parent) : TOrvelLiquidIndicator(parent)
+{ }
 
 bool OrvelDesignableIndicator::event(QEvent *e)
 {

@@ -21,13 +21,19 @@ class OrvelDesignableIndicator : public TOrvelLiquidIndicator
 public:
     // The control's own enumerations, value for value.
     enum TOVColorScheme {
-        csSilver = ::csSilver, csInvSilver = ::csInvSilver, csWhite = ::csWhite,
-        csBlack = ::csBlack, csPlasma = ::csPlasma, csInvPlasma = ::csInvPlasma,
+        csSilver = ::csSilver,
+        csInvSilver = ::csInvSilver,
+        csWhite = ::csWhite,
+        csBlack = ::csBlack,
+        csPlasma = ::csPlasma,
+        csInvPlasma = ::csInvPlasma,
         csZENTA = ::csZENTA
     };
     Q_ENUM(TOVColorScheme)
     enum TOVIndicatorKind {
-        ik7segment = ::ik7segment, ik5x7matrix = ::ik5x7matrix, ik9segment = ::ik9segment
+        ik7segment = ::ik7segment,
+        ik5x7matrix = ::ik5x7matrix,
+        ik9segment = ::ik9segment
     };
     Q_ENUM(TOVIndicatorKind)
     enum TOVBevelKind { bkUP = ::bkUP, bkDown = ::bkDown, bkNone = ::bkNone };
@@ -35,7 +41,10 @@ public:
     enum TOVIndicatorStyle { isThin = ::isThin, isNormal = ::isNormal, isThick = ::isThick };
     Q_ENUM(TOVIndicatorStyle)
     enum TOVMouseAction {
-        maNone = ::maNone, maColor = ::maColor, maWidth = ::maWidth, maBoth = ::maBoth
+        maNone = ::maNone,
+        maColor = ::maColor,
+        maWidth = ::maWidth,
+        maBoth = ::maBoth
     };
     Q_ENUM(TOVMouseAction)
     enum TOVTransparentMode { tmNone = ::tmNone, tmBackOnly = ::tmBackOnly, tmAll = ::tmAll };
@@ -54,10 +63,8 @@ private:
     Q_PROPERTY(int IndicatorHeight READ indicatorHeight WRITE setIndicatorHeight)
     Q_PROPERTY(int IndicatorAngle READ indicatorAngle WRITE setIndicatorAngle)
     Q_PROPERTY(int IndicatorGap READ indicatorGap WRITE setIndicatorGap)
-    Q_PROPERTY(QString Indicatorstring READ formIndicatorstring
-                       WRITE setFormIndicatorstring)
-    Q_PROPERTY(TOVIndicatorKind IndicatorKind READ formIndicatorKind
-                       WRITE setFormIndicatorKind)
+    Q_PROPERTY(QString Indicatorstring READ formIndicatorstring WRITE setFormIndicatorstring)
+    Q_PROPERTY(TOVIndicatorKind IndicatorKind READ formIndicatorKind WRITE setFormIndicatorKind)
     Q_PROPERTY(TOVBevelKind InnerBevel READ formInnerBevel WRITE setFormInnerBevel)
     Q_PROPERTY(TOVBevelKind OuterBevel READ formOuterBevel WRITE setFormOuterBevel)
     Q_PROPERTY(int InnerBevelWidth READ innerBevelWidth WRITE setInnerBevelWidth)
@@ -67,18 +74,17 @@ private:
     Q_PROPERTY(QColor NumberForeColor READ formNumberForeColor WRITE setFormNumberForeColor)
     Q_PROPERTY(QColor NumberForeColor1 READ formNumberForeColor1 WRITE setFormNumberForeColor1)
     Q_PROPERTY(QColor NumberBackColor READ formNumberBackColor WRITE setFormNumberBackColor)
-    Q_PROPERTY(TOVIndicatorStyle IndicatorStyle READ formIndicatorStyle
-                       WRITE setFormIndicatorStyle)
+    Q_PROPERTY(TOVIndicatorStyle IndicatorStyle READ formIndicatorStyle WRITE setFormIndicatorStyle)
     Q_PROPERTY(TOVMouseAction MouseAction READ formMouseAction WRITE setFormMouseAction)
-    Q_PROPERTY(TOVTransparentMode TransparentMode READ formTransparentMode
-                       WRITE setFormTransparentMode)
+    Q_PROPERTY(
+        TOVTransparentMode TransparentMode READ formTransparentMode WRITE setFormTransparentMode)
     Q_PROPERTY(QPixmap BackMaterial READ formBackMaterial WRITE setFormBackMaterial)
     Q_PROPERTY(QPixmap ForeMaterial READ formForeMaterial WRITE setFormForeMaterial)
-    Q_PROPERTY(TOVMaterialShadowMode MaterialShadowMode READ formMaterialShadowMode
-                       WRITE setFormMaterialShadowMode)
+    Q_PROPERTY(TOVMaterialShadowMode MaterialShadowMode READ formMaterialShadowMode WRITE
+                   setFormMaterialShadowMode)
     Q_PROPERTY(TOVMaterialMode MaterialMode READ formMaterialMode WRITE setFormMaterialMode)
-    Q_PROPERTY(TOVMaterialMode ForeMaterialMode READ formForeMaterialMode
-                       WRITE setFormForeMaterialMode)
+    Q_PROPERTY(
+        TOVMaterialMode ForeMaterialMode READ formForeMaterialMode WRITE setFormForeMaterialMode)
 
 public:
     // The control becomes active (Loaded) when it is first polished: a form
@@ -97,10 +103,7 @@ private:
     TOVColorScheme formColorScheme() const { return TOVColorScheme(colorScheme()); }
     void setFormColorScheme(TOVColorScheme value);
     QString formIndicatorstring() const { return QString::fromLatin1(indicatorstring()); }
-    void setFormIndicatorstring(const QString &value)
-    {
-        setIndicatorstring(value.toLatin1());
-    }
+    void setFormIndicatorstring(const QString &value) { setIndicatorstring(value.toLatin1()); }
     TOVIndicatorKind formIndicatorKind() const { return TOVIndicatorKind(indicatorKind()); }
     void setFormIndicatorKind(TOVIndicatorKind value)
     {
@@ -117,10 +120,7 @@ private:
     QColor formNumberForeColor() const { return toQColor(numberForeColor()); }
     void setFormNumberForeColor(const QColor &value) { setNumberForeColor(toTColor(value)); }
     QColor formNumberForeColor1() const { return toQColor(numberForeColor1()); }
-    void setFormNumberForeColor1(const QColor &value)
-    {
-        setNumberForeColor1(toTColor(value));
-    }
+    void setFormNumberForeColor1(const QColor &value) { setNumberForeColor1(toTColor(value)); }
     QColor formNumberBackColor() const { return toQColor(numberBackColor()); }
     void setFormNumberBackColor(const QColor &value) { setNumberBackColor(toTColor(value)); }
     TOVIndicatorStyle formIndicatorStyle() const { return TOVIndicatorStyle(indicatorStyle()); }
@@ -130,10 +130,7 @@ private:
     }
     TOVMouseAction formMouseAction() const { return TOVMouseAction(mouseAction()); }
     void setFormMouseAction(TOVMouseAction value) { setMouseAction(::TOVMouseAction(value)); }
-    TOVTransparentMode formTransparentMode() const
-    {
-        return TOVTransparentMode(transparentMode());
-    }
+    TOVTransparentMode formTransparentMode() const { return TOVTransparentMode(transparentMode()); }
     void setFormTransparentMode(TOVTransparentMode value)
     {
         setTransparentMode(::TOVTransparentMode(value));

@@ -10,7 +10,7 @@
 #include <QIcon>
 #include <QPainter>
 
-OrvelIndicatorPlugin::OrvelIndicatorPlugin(QObject *parent) : QObject(parent) {}
+OrvelIndicatorPlugin::OrvelIndicatorPlugin(QObject *parent) : QObject(parent) { }
 
 QString OrvelIndicatorPlugin::name() const
 {
@@ -61,21 +61,20 @@ bool OrvelIndicatorPlugin::isContainer() const
 
 QString OrvelIndicatorPlugin::domXml() const
 {
-    return QStringLiteral(
-        "<ui language=\"c++\" displayname=\"Liquid Indicator\">\n"
-        " <widget class=\"OrvelDesignableIndicator\" name=\"liquidIndicator\">\n"
-        "  <property name=\"geometry\">\n"
-        "   <rect><x>0</x><y>0</y><width>172</width><height>36</height></rect>\n"
-        "  </property>\n"
-        " </widget>\n"
-        " <customwidgets>\n"
-        "  <customwidget>\n"
-        "   <class>OrvelDesignableIndicator</class>\n"
-        "   <extends>QWidget</extends>\n"
-        "   <header location=\"global\">OrvelDesignableIndicator.h</header>\n"
-        "  </customwidget>\n"
-        " </customwidgets>\n"
-        "</ui>\n");
+    return QStringLiteral("<ui language=\"c++\" displayname=\"Liquid Indicator\">\n"
+                          " <widget class=\"OrvelDesignableIndicator\" name=\"liquidIndicator\">\n"
+                          "  <property name=\"geometry\">\n"
+                          "   <rect><x>0</x><y>0</y><width>172</width><height>36</height></rect>\n"
+                          "  </property>\n"
+                          " </widget>\n"
+                          " <customwidgets>\n"
+                          "  <customwidget>\n"
+                          "   <class>OrvelDesignableIndicator</class>\n"
+                          "   <extends>QWidget</extends>\n"
+                          "   <header location=\"global\">OrvelDesignableIndicator.h</header>\n"
+                          "  </customwidget>\n"
+                          " </customwidgets>\n"
+                          "</ui>\n");
 }
 
 QWidget *OrvelIndicatorPlugin::createWidget(QWidget *parent)

@@ -17,8 +17,8 @@ void storeAllPropertiesWithForm(QWidget *indicator)
     if (!form)
         return;
     QDesignerFormEditorInterface *core = form->core();
-    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(core->extensionManager(),
-                                                                  indicator);
+    auto *sheet =
+        qt_extension<QDesignerPropertySheetExtension *>(core->extensionManager(), indicator);
     if (!sheet)
         return;
     const QMetaObject &published = OrvelDesignableIndicator::staticMetaObject;

@@ -28,8 +28,7 @@ void check(bool condition, const char *what)
 // The names the edits below could touch, and one the input names.
 QStringList watchedNames(const QByteArray &data)
 {
-    QStringList names{QStringLiteral("BackGroundColor"), QStringLiteral("Transparency"),
-                      QString()};
+    QStringList names{QStringLiteral("BackGroundColor"), QStringLiteral("Transparency"), QString()};
     const qsizetype quote = data.indexOf('"');
     if (quote >= 0)
         names << QString::fromUtf8(data.mid(quote + 1, data.indexOf('"', quote + 1) - quote - 1));

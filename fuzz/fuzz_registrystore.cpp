@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     check(QFile(path).size() == qint64(size), "reading writes nothing");
 
     const qint32 integer = qint32(size * 2654435761u);
-    const QString text = QString::fromUtf8(original.left(24)).remove(QLatin1Char('\n'))
-                                 .remove(QLatin1Char('\r'));
+    const QString text =
+        QString::fromUtf8(original.left(24)).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     bool saved = false;
     {
         RegistryStore store;
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     }
     check(saved, "the save succeeds in a writable folder");
     check(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden)
-                  == QStringList{QFileInfo(path).fileName()},
+              == QStringList{QFileInfo(path).fileName()},
           "the save leaves no temporary");
 
     const std::optional<std::vector<Reading>> after = readAll();

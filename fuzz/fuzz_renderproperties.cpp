@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
 {
     const QList<QByteArray> lines =
-            QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)).split('\n');
+        QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(size)).split('\n');
     QWidget host;
     auto *indicator = new TOrvelLiquidIndicator(&host);
     indicator->Loaded();

@@ -21,7 +21,7 @@ bool isPoint(unsigned char c)
 class PaddedText
 {
 public:
-    PaddedText(std::int64_t blanks, const std::string &text) : m_blanks(blanks), m_text(text) {}
+    PaddedText(std::int64_t blanks, const std::string &text) : m_blanks(blanks), m_text(text) { }
 
     std::int64_t length() const { return m_blanks + std::int64_t(m_text.size()); }
 
@@ -73,8 +73,8 @@ std::vector<SignCell> layoutSegmentText(const std::string &text, std::int64_t si
 {
     const std::int64_t next = countSegmentCells(text, signNumber);
     const std::int64_t leadingPointBlank = !text.empty() && isPoint(text.front()) ? 1 : 0;
-    const std::int64_t blanks
-            = leadingPointBlank + std::max<std::int64_t>(signNumber - next + 1, 0);
+    const std::int64_t blanks =
+        leadingPointBlank + std::max<std::int64_t>(signNumber - next + 1, 0);
     const PaddedText padded(blanks, text);
 
     std::vector<SignCell> cells;
@@ -128,14 +128,15 @@ std::vector<SignCell> layoutMatrixText(const std::string &text, std::int64_t sig
     std::vector<SignCell> cells;
     cells.reserve(std::size_t(cellLimit));
     for (std::int64_t k = skip + 1; k <= skip + cellLimit; ++k) {
-        const unsigned char c
-                = k <= blanks ? ' ' : static_cast<unsigned char>(text[std::size_t(k - blanks - 1)]);
+        const unsigned char c =
+            k <= blanks ? ' ' : static_cast<unsigned char>(text[std::size_t(k - blanks - 1)]);
         cells.push_back(SignCell{c, false});
     }
     return cells;
 }
 
-template<typename T> void appendVector(std::vector<T> &dst, const std::vector<T> &src)
+template<typename T>
+void appendVector(std::vector<T> &dst, const std::vector<T> &src)
 {
     // Resize first and copy by position, so that appending a list to itself
     // reads only the elements that were there before.
@@ -190,7 +191,8 @@ std::vector<SignCell> layoutText(const std::string &text, int SignNumber, TOVInd
 }
 
 void appendPolygonList(PointList &DstPoints, const PointList &SrcPoints, IntegerList &DstCounts,
-                       const IntegerList &SrcCounts, std::int32_t &DstNumber, std::int32_t SrcNumber)
+                       const IntegerList &SrcCounts, std::int32_t &DstNumber,
+                       std::int32_t SrcNumber)
 {
     appendVector(DstPoints, SrcPoints);
     appendVector(DstCounts, SrcCounts);

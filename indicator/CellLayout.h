@@ -54,6 +54,7 @@ std::vector<SignCell> layoutText(const std::string &text, int SignNumber, TOVInd
 
 // Appends the source list to the destination list.
 void appendPolygonList(PointList &DstPoints, const PointList &SrcPoints, IntegerList &DstCounts,
-                       const IntegerList &SrcCounts, std::int32_t &DstNumber, std::int32_t SrcNumber);
+                       const IntegerList &SrcCounts, std::int32_t &DstNumber,
+                       std::int32_t SrcNumber);
 
 } // namespace orvel

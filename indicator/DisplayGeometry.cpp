@@ -14,12 +14,12 @@ bool operator==(const GeometryKey &a, const GeometryKey &b)
     const FrameParams &f = a.frame;
     const FrameParams &g = b.frame;
     return f.indicatorWidth == g.indicatorWidth && f.indicatorHeight == g.indicatorHeight
-        && f.indicatorGap == g.indicatorGap && f.signNumber == g.signNumber
-        && f.outerBevel == g.outerBevel && f.innerBevel == g.innerBevel
-        && f.outerBevelWidth == g.outerBevelWidth && f.innerBevelWidth == g.innerBevelWidth
-        && a.shape.kind == b.shape.kind && a.shape.style == b.shape.style
-        && a.shape.hoveredWidths == b.shape.hoveredWidths && a.angle == b.angle
-        && a.width == b.width && a.height == b.height && a.drawn == b.drawn;
+           && f.indicatorGap == g.indicatorGap && f.signNumber == g.signNumber
+           && f.outerBevel == g.outerBevel && f.innerBevel == g.innerBevel
+           && f.outerBevelWidth == g.outerBevelWidth && f.innerBevelWidth == g.innerBevelWidth
+           && a.shape.kind == b.shape.kind && a.shape.style == b.shape.style
+           && a.shape.hoveredWidths == b.shape.hoveredWidths && a.angle == b.angle
+           && a.width == b.width && a.height == b.height && a.drawn == b.drawn;
 }
 
 bool DisplayGeometry::update(const GeometryKey &key)
@@ -35,12 +35,12 @@ bool DisplayGeometry::update(const GeometryKey &key)
 
     const FrameMetrics frame = computeFrame(key.frame);
     const std::int64_t firstSign = firstLaidOutSign(key.frame.signNumber);
-    const std::int64_t cells
-            = std::min<std::int64_t>(std::max(key.frame.signNumber, 0), kMaxLaidOutSigns);
+    const std::int64_t cells =
+        std::min<std::int64_t>(std::max(key.frame.signNumber, 0), kMaxLaidOutSigns);
     for (std::int64_t k = 0; k < cells; ++k) {
         const std::int64_t sign = firstSign + k;
         const Rect signRect{saturateToInt32(sign * frame.cellWidth), 0,
-                             saturateToInt32((sign + 1) * frame.cellWidth), frame.cellHeight};
+                            saturateToInt32((sign + 1) * frame.cellWidth), frame.cellHeight};
         m_shapes.prepare(key.shape, signRect);
         m_shapes.placeAll(signRect, m_points, m_counts);
     }
@@ -75,9 +75,9 @@ void DisplayGeometry::keepSpans()
         if (first == last)
             continue;
         const auto [top, bottom] = std::minmax_element(
-                first, last, [](const Point &a, const Point &b) { return a.y < b.y; });
-        const std::int64_t crossed = std::min<std::int64_t>(bottom->y, m_key.height)
-            - std::max<std::int64_t>(top->y, 0);
+            first, last, [](const Point &a, const Point &b) { return a.y < b.y; });
+        const std::int64_t crossed =
+            std::min<std::int64_t>(bottom->y, m_key.height) - std::max<std::int64_t>(top->y, 0);
         rows += std::size_t(std::max<std::int64_t>(crossed, 0));
         if (rows > kMaxKeptSpans)
             return;
@@ -96,9 +96,8 @@ void DisplayGeometry::keepSpans()
     // Each polygon's spans are apart within a row: any overlap in the
     // sorted whole is between two polygons.
     std::vector<Span> sorted(spans);
-    std::sort(sorted.begin(), sorted.end(), [](const Span &a, const Span &b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Span &a, const Span &b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         if (sorted[i].y == sorted[i - 1].y && sorted[i].x0 < sorted[i - 1].x1)
             return;
@@ -137,8 +136,8 @@ void DisplayGeometry::collect(const std::vector<SignCell> &cells, PolygonList &l
 std::size_t DisplayGeometry::bytes() const
 {
     return m_points.capacity() * sizeof(Point) + m_counts.capacity() * sizeof(std::int32_t)
-        + m_starts.capacity() * sizeof(std::size_t) + m_spans.capacity() * sizeof(Span)
-        + m_spanStarts.capacity() * sizeof(std::size_t);
+           + m_starts.capacity() * sizeof(std::size_t) + m_spans.capacity() * sizeof(Span)
+           + m_spanStarts.capacity() * sizeof(std::size_t);
 }
 
 } // namespace orvel

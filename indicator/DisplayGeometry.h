@@ -27,7 +27,10 @@ struct GeometryKey {
 };
 
 bool operator==(const GeometryKey &a, const GeometryKey &b);
-inline bool operator!=(const GeometryKey &a, const GeometryKey &b) { return !(a == b); }
+inline bool operator!=(const GeometryKey &a, const GeometryKey &b)
+{
+    return !(a == b);
+}
 
 class DisplayGeometry
 {

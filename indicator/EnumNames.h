@@ -15,13 +15,13 @@
 #include <string_view>
 #include <tuple>
 
-template <typename Enum>
+template<typename Enum>
 struct EnumName {
     Enum value;
     const char *name;
 };
 
-template <typename Enum>
+template<typename Enum>
 struct EnumNames;
 
 // A scheme's row holds its colours too. A new scheme is its value in
@@ -32,96 +32,96 @@ struct ColorSchemeRow : EnumName<TOVColorScheme> {
     SchemeColours colours;
 };
 
-template <>
+template<>
 struct EnumNames<TOVColorScheme> {
     static constexpr ColorSchemeRow rows[] = {
         // name                          back      bevel     numberBack numberFore numberFore1
-        {{csSilver, "csSilver"},       {0xDDDDDD, 0xDDDDDD, 0xD3D3D3, 0x363636, 0x0000FF}},
+        {{csSilver, "csSilver"}, {0xDDDDDD, 0xDDDDDD, 0xD3D3D3, 0x363636, 0x0000FF}},
         {{csInvSilver, "csInvSilver"}, {0x000000, 0xDDDDDD, 0x363636, 0xDDDDDD, 0x0000FF}},
-        {{csWhite, "csWhite"},         {0xFFFFFF, 0xDDDDDD, 0xFFFFFF, 0x000000, 0x0000FF}},
-        {{csBlack, "csBlack"},         {0x000000, 0x808080, 0x000000, 0xFFFFFF, 0x0080FF}},
-        {{csPlasma, "csPlasma"},       {0x000080, 0x000080, 0x400080, 0x48BFFF, 0x80FFFF}},
+        {{csWhite, "csWhite"}, {0xFFFFFF, 0xDDDDDD, 0xFFFFFF, 0x000000, 0x0000FF}},
+        {{csBlack, "csBlack"}, {0x000000, 0x808080, 0x000000, 0xFFFFFF, 0x0080FF}},
+        {{csPlasma, "csPlasma"}, {0x000080, 0x000080, 0x400080, 0x48BFFF, 0x80FFFF}},
         {{csInvPlasma, "csInvPlasma"}, {0x48BFFF, 0x48BFFF, 0x57A3F7, 0x000080, 0x2747FC}},
-        {{csZENTA, "csZENTA"},         {0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF}},
+        {{csZENTA, "csZENTA"}, {0xA00000, 0xA00000, 0x804000, 0xDAF376, 0x00FFFF}},
     };
 };
 
-template <>
+template<>
 struct EnumNames<TOVIndicatorKind> {
     static constexpr EnumName<TOVIndicatorKind> rows[] = {
         {ik7segment, "ik7segment"}, {ik5x7matrix, "ik5x7matrix"}, {ik9segment, "ik9segment"}};
 };
 
-template <>
+template<>
 struct EnumNames<TOVBevelKind> {
     static constexpr EnumName<TOVBevelKind> rows[] = {
         {bkUP, "bkUP"}, {bkDown, "bkDown"}, {bkNone, "bkNone"}};
 };
 
-template <>
+template<>
 struct EnumNames<TOVIndicatorStyle> {
     static constexpr EnumName<TOVIndicatorStyle> rows[] = {
         {isThin, "isThin"}, {isNormal, "isNormal"}, {isThick, "isThick"}};
 };
 
-template <>
+template<>
 struct EnumNames<TOVMouseAction> {
     static constexpr EnumName<TOVMouseAction> rows[] = {
         {maNone, "maNone"}, {maColor, "maColor"}, {maWidth, "maWidth"}, {maBoth, "maBoth"}};
 };
 
-template <>
+template<>
 struct EnumNames<TOVTransparentMode> {
     static constexpr EnumName<TOVTransparentMode> rows[] = {
         {tmNone, "tmNone"}, {tmBackOnly, "tmBackOnly"}, {tmAll, "tmAll"}};
 };
 
-template <>
+template<>
 struct EnumNames<TOVMaterialShadowMode> {
     static constexpr EnumName<TOVMaterialShadowMode> rows[] = {
         {msmDark, "msmDark"}, {msmLight, "msmLight"}, {msmNone, "msmNone"}};
 };
 
-template <>
+template<>
 struct EnumNames<TOVMaterialMode> {
-    static constexpr EnumName<TOVMaterialMode> rows[] = {
-        {mmStretch, "mmStretch"}, {mmTile, "mmTile"}};
+    static constexpr EnumName<TOVMaterialMode> rows[] = {{mmStretch, "mmStretch"},
+                                                         {mmTile, "mmTile"}};
 };
 
 // Every enumeration of the widget, for code that handles them all alike.
-using IndicatorEnums = std::tuple<TOVColorScheme, TOVIndicatorKind, TOVBevelKind,
-                                  TOVIndicatorStyle, TOVMouseAction, TOVTransparentMode,
-                                  TOVMaterialShadowMode, TOVMaterialMode>;
+using IndicatorEnums =
+    std::tuple<TOVColorScheme, TOVIndicatorKind, TOVBevelKind, TOVIndicatorStyle, TOVMouseAction,
+               TOVTransparentMode, TOVMaterialShadowMode, TOVMaterialMode>;
 
 // Calls visit(Enum()) for each of them; the visitor takes its type from the
 // argument's.
-template <typename Visit>
+template<typename Visit>
 void forEachEnumeration(Visit &&visit)
 {
     std::apply([&visit](auto... values) { (visit(values), ...); }, IndicatorEnums());
 }
 
-template <typename Enum>
+template<typename Enum>
 constexpr std::size_t enumCount()
 {
     return std::size(EnumNames<Enum>::rows);
 }
 
-template <typename Enum>
+template<typename Enum>
 constexpr bool isKnownValue(Enum value)
 {
     return std::size_t(value) < enumCount<Enum>();
 }
 
 // Null for a value the enumeration does not name.
-template <typename Enum>
+template<typename Enum>
 constexpr const char *enumName(Enum value)
 {
     return isKnownValue(value) ? EnumNames<Enum>::rows[std::size_t(value)].name : nullptr;
 }
 
 // The names in value order, for messages that list what there is.
-template <typename Enum>
+template<typename Enum>
 std::string joinedNames(std::string_view separator)
 {
     std::string joined;
@@ -138,7 +138,7 @@ namespace orvel::enumcheck {
 // Whether Value is one of Enum's enumerators. The compiler spells a
 // template's value argument by its enumerator's name, and any other value as
 // a cast number: "... Value = csZENTA]" against "... Value = (TOVColorScheme)7]".
-template <typename Enum, Enum Value>
+template<typename Enum, Enum Value>
 constexpr bool isEnumerator()
 {
     std::string_view signature = __PRETTY_FUNCTION__;
@@ -149,7 +149,7 @@ constexpr bool isEnumerator()
 
 // The rows give the values 0, 1, 2... in order, so a value is its row's
 // index, and the value after the last row is not an enumerator.
-template <typename Enum>
+template<typename Enum>
 constexpr bool rowsCoverEnumeration()
 {
     for (std::size_t i = 0; i < enumCount<Enum>(); ++i) {
@@ -160,14 +160,14 @@ constexpr bool rowsCoverEnumeration()
 }
 
 // Instantiated for each enumeration, so that a failure names it.
-template <typename Enum>
+template<typename Enum>
 struct Covered {
     static_assert(rowsCoverEnumeration<Enum>(),
                   "the enumeration in IndicatorTypes.h and its rows in EnumNames.h differ");
     static constexpr bool value = true;
 };
 
-template <typename... Enums>
+template<typename... Enums>
 constexpr bool allCovered(std::tuple<Enums...> *)
 {
     return (Covered<Enums>::value && ...);

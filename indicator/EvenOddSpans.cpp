@@ -42,7 +42,7 @@ struct Scratch {
     std::vector<std::uint32_t> order; // edge indices by first row
     std::vector<std::uint32_t> rowStarts;
     std::vector<std::uint32_t> starting; // edge indices entering at the current row
-    std::vector<std::uint32_t> active; // edge indices by x
+    std::vector<std::uint32_t> active;   // edge indices by x
     std::vector<std::uint32_t> merged;
 };
 
@@ -96,8 +96,7 @@ struct PolygonRun {
 // A polygon changes the parity only of pixels minX <= x < maxX in rows
 // minY <= y < maxY (its crossings pair up left and right of them), so one
 // with no such pixel inside the clip covers nothing and moves no other.
-bool canReachAPixel(const Point *vertex, int size, std::int32_t clipWidth,
-                    std::int32_t clipHeight)
+bool canReachAPixel(const Point *vertex, int size, std::int32_t clipWidth, std::int32_t clipHeight)
 {
     std::int32_t minX = vertex[0].x, maxX = vertex[0].x;
     std::int32_t minY = vertex[0].y, maxY = vertex[0].y;
@@ -108,7 +107,7 @@ bool canReachAPixel(const Point *vertex, int size, std::int32_t clipWidth,
         maxY = std::max(maxY, vertex[i].y);
     }
     return minX < maxX && minY < maxY && maxX > 0 && minX < clipWidth && maxY > 0
-        && minY < clipHeight;
+           && minY < clipHeight;
 }
 
 std::uint64_t hashOf(const Point *vertex, int size)
@@ -162,9 +161,8 @@ void cancelEqualPairs(std::vector<PolygonRun> &runs)
 // Below this many polygons looking for equal ones costs more than it saves.
 constexpr std::size_t kPairSearchThreshold = 256;
 
-void collectEdges(const Point *points, int pointCount, const std::int32_t *counts,
-                  int polygonCount, std::int32_t clipWidth, std::int32_t clipHeight,
-                  std::vector<Edge> &edges)
+void collectEdges(const Point *points, int pointCount, const std::int32_t *counts, int polygonCount,
+                  std::int32_t clipWidth, std::int32_t clipHeight, std::vector<Edge> &edges)
 {
     if (!points || !counts)
         return;
@@ -259,8 +257,8 @@ void emitRow(std::int32_t y, const std::vector<Edge> &edges,
     for (std::size_t i = 0; i + 1 < active.size(); i += 2) {
         // Clamping keeps the order, so each pair is its span cut to the clip.
         const auto x0 = std::int32_t(std::clamp<std::int64_t>(edges[active[i]].x, 0, clipWidth));
-        const auto x1
-            = std::int32_t(std::clamp<std::int64_t>(edges[active[i + 1]].x, 0, clipWidth));
+        const auto x1 =
+            std::int32_t(std::clamp<std::int64_t>(edges[active[i + 1]].x, 0, clipWidth));
         if (x0 == x1)
             continue;
         if (!out.empty() && out.back().y == y && out.back().x1 == x0)
@@ -272,8 +270,8 @@ void emitRow(std::int32_t y, const std::vector<Edge> &edges,
 
 } // namespace
 
-void evenOddSpans(const Point *points, int pointCount, const std::int32_t *counts,
-                  int polygonCount, int clipWidth, int clipHeight, std::vector<Span> &out)
+void evenOddSpans(const Point *points, int pointCount, const std::int32_t *counts, int polygonCount,
+                  int clipWidth, int clipHeight, std::vector<Span> &out)
 {
     out.clear();
     if (clipWidth <= 0 || clipHeight <= 0)

@@ -24,7 +24,7 @@ struct Span {
 // Replaces out with the covered pixels inside (0, 0, clipWidth, clipHeight):
 // sorted by y, then x, never overlapping or touching within a row.
 // pointCount bounds what counts may consume, so bad counts never read past points.
-void evenOddSpans(const Point *points, int pointCount, const std::int32_t *counts,
-                  int polygonCount, int clipWidth, int clipHeight, std::vector<Span> &out);
+void evenOddSpans(const Point *points, int pointCount, const std::int32_t *counts, int polygonCount,
+                  int clipWidth, int clipHeight, std::vector<Span> &out);
 
 } // namespace orvel

@@ -17,8 +17,7 @@ QAccessibleInterface *indicatorInterface(const QString &, QObject *object)
 
 IndicatorAccessible::IndicatorAccessible(TOrvelLiquidIndicator *indicator)
     : QAccessibleWidget(indicator, QAccessible::StaticText)
-{
-}
+{ }
 
 QString IndicatorAccessible::text(QAccessible::Text t) const
 {

@@ -59,9 +59,12 @@ constexpr int kDarkShade = -64;
 int shadowShade(TOVMaterialShadowMode mode)
 {
     switch (mode) {
-    case msmDark: return -32;
-    case msmLight: return 32;
-    default: return 0;
+    case msmDark:
+        return -32;
+    case msmLight:
+        return 32;
+    default:
+        return 0;
     }
 }
 
@@ -72,7 +75,6 @@ QRgb toPixel(TColor color)
 }
 
 } // namespace
-
 
 // What the background and the bevels were drawn from.
 struct IndicatorRenderer::BaseLook {
@@ -85,7 +87,7 @@ struct IndicatorRenderer::BaseLook {
     bool operator==(const BaseLook &o) const
     {
         return geometry == o.geometry && back == o.back && bevel == o.bevel
-            && material == o.material && mode == o.mode;
+               && material == o.material && mode == o.mode;
     }
 };
 
@@ -102,8 +104,8 @@ struct IndicatorRenderer::SegmentLook {
     bool operator==(const SegmentLook &o) const
     {
         return lit == o.lit && foreMaterial == o.foreMaterial && foreMode == o.foreMode
-            && unlit == o.unlit && backMaterial == o.backMaterial && backMode == o.backMode
-            && shade == o.shade;
+               && unlit == o.unlit && backMaterial == o.backMaterial && backMode == o.backMode
+               && shade == o.shade;
     }
 };
 
@@ -155,15 +157,15 @@ bool IndicatorRenderer::hoveredWidthsApply() const
     return m_mouseIn && (m_look.mouseAction == maWidth || m_look.mouseAction == maBoth);
 }
 
-IndicatorRenderer::IndicatorRenderer() : m_cache(std::make_unique<RenderCache>()) {}
+IndicatorRenderer::IndicatorRenderer() : m_cache(std::make_unique<RenderCache>()) { }
 
 IndicatorRenderer::~IndicatorRenderer() = default;
 
 bool IndicatorRenderer::pictureFits(const QSize &size)
 {
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide
-        && size.height() <= kMaxPictureSide
-        && qint64(size.width()) * size.height() <= kMaxPicturePixels;
+           && size.height() <= kMaxPictureSide
+           && qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
 qreal IndicatorRenderer::pictureRatio(const QSize &size, qreal deviceRatio)
@@ -179,7 +181,7 @@ QRegion IndicatorRenderer::outlineRegion(const IndicatorLook &look, const QSize 
     if (!pictureFits(size))
         return {};
     const auto outline = turnedDisplayCorners(look.indicatorWidth, look.indicatorHeight,
-                                       look.indicatorAngle, size.width(), size.height());
+                                              look.indicatorAngle, size.width(), size.height());
     const std::int32_t four = 4;
     std::vector<Span> spans;
     evenOddSpans(outline.data(), 4, &four, 1, size.width(), size.height(), spans);
@@ -244,14 +246,14 @@ void restoreSpans(QImage &picture, SpanRange spans, const QImage &from)
 } // namespace
 
 void IndicatorRenderer::drawBevelFrame(QImage &picture, int inset, int frameWidth,
-                                           TOVBevelKind kind)
+                                       TOVBevelKind kind)
 {
     if (kind == bkNone)
         return;
     RenderCache &cache = *m_cache;
     const FrameParams &display = cache.frame;
-    PointList frame = bevelFramePoints(display.indicatorWidth, display.indicatorHeight, inset,
-                                     frameWidth);
+    PointList frame =
+        bevelFramePoints(display.indicatorWidth, display.indicatorHeight, inset, frameWidth);
     placeInControl(frame, display.indicatorWidth, display.indicatorHeight, m_look.indicatorAngle,
                    picture.width(), picture.height());
     const TColor bevel = colorToRgb(m_look.bevelColor);
@@ -317,7 +319,7 @@ void IndicatorRenderer::composeSegments(const SegmentLook &look)
     RenderCache &cache = *m_cache;
     const DisplayGeometry &geometry = cache.geometry;
     const bool onlyChanges = cache.segmentsComposed && cache.segmentLook == look
-        && cache.shown.size() == cache.nextShown.size();
+                             && cache.shown.size() == cache.nextShown.size();
     if (!onlyChanges)
         std::memcpy(m_buffer.bits(), cache.base.constBits(), size_t(m_buffer.sizeInBytes()));
     else
@@ -402,17 +404,18 @@ void IndicatorRenderer::render(const IndicatorLook &look, const QSize &size, qre
     cache.ratio = ratio;
     cache.frame = scaled ? scaledFrame(frame, ratio) : frame;
     const QSize pictureSize = scaled ? scaledSize(m_size, ratio) : m_size;
-    const GeometryKey geometry{cache.frame,         shape,
-                               m_look.indicatorAngle,     pictureSize.width(),
-                               pictureSize.height(), pictureFits(pictureSize)};
+    const GeometryKey geometry{cache.frame,           shape,
+                               m_look.indicatorAngle, pictureSize.width(),
+                               pictureSize.height(),  pictureFits(pictureSize)};
     if (cache.geometry.update(geometry))
         cache.segmentsComposed = false;
     const std::vector<SignCell> cells = layoutText(
-        std::string(m_look.indicatorstring.constData(), size_t(m_look.indicatorstring.size())), m_look.signNumber,
-        m_look.indicatorKind);
+        std::string(m_look.indicatorstring.constData(), size_t(m_look.indicatorstring.size())),
+        m_look.signNumber, m_look.indicatorKind);
     if (scaled) {
         cache.geometry.collect(cells, cache.drawnLit, cache.drawnUnlit, cache.nextShown);
-        cache.logical.update({frame, shape, m_look.indicatorAngle, m_size.width(), m_size.height(), false});
+        cache.logical.update(
+            {frame, shape, m_look.indicatorAngle, m_size.width(), m_size.height(), false});
         std::string logicalShown;
         cache.logical.collect(cells, m_lit, m_unlit, logicalShown);
     } else {

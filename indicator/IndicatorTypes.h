@@ -16,7 +16,13 @@ enum TOVIndicatorStyle : std::uint8_t { isThin, isNormal, isThick };
 enum TOVMouseAction : std::uint8_t { maNone, maColor, maWidth, maBoth };
 enum TOVTransparentMode : std::uint8_t { tmNone, tmBackOnly, tmAll };
 enum TOVColorScheme : std::uint8_t {
-    csSilver, csInvSilver, csWhite, csBlack, csPlasma, csInvPlasma, csZENTA
+    csSilver,
+    csInvSilver,
+    csWhite,
+    csBlack,
+    csPlasma,
+    csInvPlasma,
+    csZENTA
 };
 enum TOVMaterialShadowMode : std::uint8_t { msmDark, msmLight, msmNone };
 enum TOVMaterialMode : std::uint8_t { mmStretch, mmTile };

@@ -121,11 +121,10 @@ QImage opaqueCopy(const QImage &picture)
 {
     if (!picture.hasAlphaChannel())
         return picture.convertToFormat(QImage::Format_RGB32);
-    const bool premultiplied =
-        picture.pixelFormat().premultiplied() == QPixelFormat::Premultiplied;
+    const bool premultiplied = picture.pixelFormat().premultiplied() == QPixelFormat::Premultiplied;
     // Either way the colours keep their values: only the bytes move.
-    const QImage wide = picture.convertToFormat(
-        premultiplied ? QImage::Format_ARGB32_Premultiplied : QImage::Format_ARGB32);
+    const QImage wide = picture.convertToFormat(premultiplied ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_ARGB32);
     QImage opaque(wide.size(), QImage::Format_RGB32);
     for (int y = 0; y < wide.height(); ++y) {
         const auto *source = reinterpret_cast<const QRgb *>(wide.constScanLine(y));
@@ -168,7 +167,8 @@ void MaterialLayer::update(const QImage &material, TOVMaterialMode mode, const Q
 
 void MaterialLayer::copyRow(int y, int x0, int x1, QRgb *target) const
 {
-    const auto *samples = reinterpret_cast<const QRgb *>(m_samples.constScanLine(m_rows[size_t(y)]));
+    const auto *samples =
+        reinterpret_cast<const QRgb *>(m_samples.constScanLine(m_rows[size_t(y)]));
     for (int x = x0; x < x1; ++x)
         target[x] = samples[m_columns[size_t(x)]];
 }
@@ -176,7 +176,8 @@ void MaterialLayer::copyRow(int y, int x0, int x1, QRgb *target) const
 void MaterialLayer::copyShiftedRow(int y, int x0, int x1, const ColourShift &shift,
                                    QRgb *target) const
 {
-    const auto *samples = reinterpret_cast<const QRgb *>(m_samples.constScanLine(m_rows[size_t(y)]));
+    const auto *samples =
+        reinterpret_cast<const QRgb *>(m_samples.constScanLine(m_rows[size_t(y)]));
     for (int x = x0; x < x1; ++x)
         target[x] = shift(samples[m_columns[size_t(x)]]);
 }

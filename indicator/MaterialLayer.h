@@ -33,7 +33,7 @@ public:
     QRgb operator()(QRgb pixel) const
     {
         return 0xFF000000u | std::uint32_t(m_table[qRed(pixel)]) << 16
-            | std::uint32_t(m_table[qGreen(pixel)]) << 8 | m_table[qBlue(pixel)];
+               | std::uint32_t(m_table[qGreen(pixel)]) << 8 | m_table[qBlue(pixel)];
     }
 
 private:
@@ -58,7 +58,7 @@ public:
     void copyShiftedRow(int y, int x0, int x1, const ColourShift &shift, QRgb *target) const;
 
 private:
-    QImage m_samples; // RGB32
+    QImage m_samples;                    // RGB32
     std::vector<std::int32_t> m_columns; // by picture column: the column of m_samples
     std::vector<std::int32_t> m_rows;
     qint64 m_materialKey = 0;

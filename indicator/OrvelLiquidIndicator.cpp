@@ -26,7 +26,7 @@ namespace {
 
 // A number cast to an enumeration (through a property, a form or a stored
 // setting) that names none of its values is refused, and said so.
-template <typename Enum>
+template<typename Enum>
 bool isKnown(Enum value, Enum current, const char *property)
 {
     if (isKnownValue(value))
@@ -98,8 +98,8 @@ const PolygonList &TOrvelLiquidIndicator::unlitPolygons() const
 QPolygon TOrvelLiquidIndicator::windowOutline() const
 {
     QPolygon outline;
-    for (const Point &p :
-         turnedDisplayCorners(m_indicatorWidth, m_indicatorHeight, m_indicatorAngle, width(), height()))
+    for (const Point &p : turnedDisplayCorners(m_indicatorWidth, m_indicatorHeight,
+                                               m_indicatorAngle, width(), height()))
         outline << QPoint(p.x, p.y);
     return outline;
 }
@@ -119,9 +119,12 @@ QSize TOrvelLiquidIndicator::displaySize() const
 {
     if (size() != m_handledSize) {
         switch (axisOf(m_indicatorAngle)) {
-        case DisplayAxis::Level: return size();
-        case DisplayAxis::Upright: return size().transposed();
-        case DisplayAxis::Oblique: break;
+        case DisplayAxis::Level:
+            return size();
+        case DisplayAxis::Upright:
+            return size().transposed();
+        case DisplayAxis::Oblique:
+            break;
         }
     }
     return QSize(m_indicatorWidth, m_indicatorHeight);
@@ -191,9 +194,9 @@ void TOrvelLiquidIndicator::updateChangedArea()
         return;
     const qreal ratio = m_renderer->ratio();
     update(ratio == 1 ? *changed
-                      : QRectF(changed->x() / ratio, changed->y() / ratio,
-                               changed->width() / ratio, changed->height() / ratio)
-                                .toAlignedRect());
+                      : QRectF(changed->x() / ratio, changed->y() / ratio, changed->width() / ratio,
+                               changed->height() / ratio)
+                            .toAlignedRect());
 }
 
 // --- Property setters ---
@@ -500,12 +503,12 @@ void TOrvelLiquidIndicator::mouseReleaseEvent(QMouseEvent *e)
 
 IndicatorLook TOrvelLiquidIndicator::look() const
 {
-    return {m_signNumber,        m_indicatorWidth,    m_indicatorHeight,  m_indicatorAngle,
-            m_indicatorGap,      m_indicatorstring,   m_indicatorKind,    m_innerBevel,
-            m_outerBevel,        m_innerBevelWidth,   m_outerBevelWidth,  m_bevelColor,
-            m_backColor,         m_numberForeColor,   m_numberBackColor,  m_indicatorStyle,
-            m_numberForeColor1,  m_mouseAction,       m_transparentMode,  m_colorScheme,
-            m_backMaterial,      m_foreMaterial,      m_materialShadowMode, m_materialMode,
+    return {m_signNumber,       m_indicatorWidth,  m_indicatorHeight,    m_indicatorAngle,
+            m_indicatorGap,     m_indicatorstring, m_indicatorKind,      m_innerBevel,
+            m_outerBevel,       m_innerBevelWidth, m_outerBevelWidth,    m_bevelColor,
+            m_backColor,        m_numberForeColor, m_numberBackColor,    m_indicatorStyle,
+            m_numberForeColor1, m_mouseAction,     m_transparentMode,    m_colorScheme,
+            m_backMaterial,     m_foreMaterial,    m_materialShadowMode, m_materialMode,
             m_foreMaterialMode};
 }
 

@@ -51,8 +51,8 @@ class TOrvelLiquidIndicator : public QWidget
     Q_PROPERTY(TOVTransparentMode TransparentMode READ transparentMode WRITE setTransparentMode)
     Q_PROPERTY(QImage BackMaterial READ backMaterial WRITE setBackMaterial)
     Q_PROPERTY(QImage ForeMaterial READ foreMaterial WRITE setForeMaterial)
-    Q_PROPERTY(TOVMaterialShadowMode MaterialShadowMode READ materialShadowMode
-                       WRITE setMaterialShadowMode)
+    Q_PROPERTY(TOVMaterialShadowMode MaterialShadowMode READ materialShadowMode WRITE
+                   setMaterialShadowMode)
     Q_PROPERTY(TOVMaterialMode MaterialMode READ materialMode WRITE setMaterialMode)
     Q_PROPERTY(TOVMaterialMode ForeMaterialMode READ foreMaterialMode WRITE setForeMaterialMode)
 

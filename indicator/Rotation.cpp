@@ -181,8 +181,8 @@ Size getRotatedSize(int IndicatorWidth, int IndicatorHeight, int Angle)
     return Size{roundToInt32(width), roundToInt32(height)};
 }
 
-void placeInControl(PointList &Points, int IndicatorWidth, int IndicatorHeight, int Angle, int Width,
-                    int Height)
+void placeInControl(PointList &Points, int IndicatorWidth, int IndicatorHeight, int Angle,
+                    int Width, int Height)
 {
     rotatePoints(Points, IndicatorWidth / 2, IndicatorHeight / 2, Angle);
     // Halving a 64-bit difference of two 32-bit values always fits 32 bits.
@@ -191,11 +191,11 @@ void placeInControl(PointList &Points, int IndicatorWidth, int IndicatorHeight, 
     offsetRun(Points.data(), Points.size(), dx, dy);
 }
 
-std::array<Point, 4> turnedDisplayCorners(int IndicatorWidth, int IndicatorHeight, int Angle, int Width,
-                                    int Height)
+std::array<Point, 4> turnedDisplayCorners(int IndicatorWidth, int IndicatorHeight, int Angle,
+                                          int Width, int Height)
 {
     PointList corners{
-            {0, 0}, {IndicatorWidth, 0}, {IndicatorWidth, IndicatorHeight}, {0, IndicatorHeight}};
+        {0, 0}, {IndicatorWidth, 0}, {IndicatorWidth, IndicatorHeight}, {0, IndicatorHeight}};
     placeInControl(corners, IndicatorWidth, IndicatorHeight, Angle, Width, Height);
     return {corners[0], corners[1], corners[2], corners[3]};
 }

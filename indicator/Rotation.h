@@ -31,7 +31,7 @@ void placeInControl(PointList &Points, int IndicatorWidth, int IndicatorHeight, 
                     int Width, int Height);
 
 // The four corners of the turned display in control coordinates.
-std::array<Point, 4> turnedDisplayCorners(int IndicatorWidth, int IndicatorHeight, int Angle, int Width,
-                                    int Height);
+std::array<Point, 4> turnedDisplayCorners(int IndicatorWidth, int IndicatorHeight, int Angle,
+                                          int Width, int Height);
 
 } // namespace orvel

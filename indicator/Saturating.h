@@ -34,7 +34,8 @@ inline std::int32_t clampToInt32(double value)
 
 // Nearest integer, halves to the even neighbour (the default rounding mode);
 // NaN gives 0.
-template<typename Real> std::int32_t roundToInt32(Real value)
+template<typename Real>
+std::int32_t roundToInt32(Real value)
 {
     if (std::isnan(value))
         return 0;

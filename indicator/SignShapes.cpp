@@ -97,19 +97,25 @@ void getSegmentPolygon(const SignShapeStyle &shape, const Rect &SignRect, int Se
                    vertex(4 * U + a, 2 * V + a), vertex(3 * U + a, 8 * V - a, 0, -1)};
         return;
     case 3: // top
-        Polygon = {vertex(4 * U, 2 * V - a, 1),      vertex(4 * U + a, 2 * V - a, 1),
+        Polygon = {vertex(4 * U, 2 * V - a, 1),       vertex(4 * U + a, 2 * V - a, 1),
                    vertex(13 * U - a, 2 * V - a, -1), vertex(13 * U, 2 * V - a, -1),
                    vertex(13 * U - a, 2 * V + a, -1), vertex(4 * U + a, 2 * V + a, 1)};
         return;
     case 4: // upper right
-        Polygon = {vertex(13 * U, 2 * V - a),           vertex(13 * U + a, 2 * V + a),
-                   vertex(12 * U + a, 8 * V - a, 0, -1), vertex(12 * U, 8 * V, 0, -1),
-                   vertex(12 * U - a, 8 * V - a, 0, -1), vertex(13 * U - a, 2 * V + a)};
+        Polygon = {vertex(13 * U, 2 * V - a),
+                   vertex(13 * U + a, 2 * V + a),
+                   vertex(12 * U + a, 8 * V - a, 0, -1),
+                   vertex(12 * U, 8 * V, 0, -1),
+                   vertex(12 * U - a, 8 * V - a, 0, -1),
+                   vertex(13 * U - a, 2 * V + a)};
         return;
     case 5: // lower right
-        Polygon = {vertex(12 * U, 8 * V),                 vertex(12 * U + a, 8 * V + a),
-                   vertex(11 * U + a, 14 * V - a, 0, -1), vertex(11 * U, 14 * V + a, 0, -1),
-                   vertex(11 * U - a, 14 * V - a, 0, -1), vertex(12 * U - a, 8 * V + a)};
+        Polygon = {vertex(12 * U, 8 * V),
+                   vertex(12 * U + a, 8 * V + a),
+                   vertex(11 * U + a, 14 * V - a, 0, -1),
+                   vertex(11 * U, 14 * V + a, 0, -1),
+                   vertex(11 * U - a, 14 * V - a, 0, -1),
+                   vertex(12 * U - a, 8 * V + a)};
         return;
     case 6: // bottom
         Polygon = {vertex(2 * U, 14 * V + a, 1),       vertex(2 * U + a, 14 * V - a, 1),
@@ -117,7 +123,7 @@ void getSegmentPolygon(const SignShapeStyle &shape, const Rect &SignRect, int Se
                    vertex(11 * U - a, 14 * V + a, -1), vertex(2 * U + a, 14 * V + a, 1)};
         return;
     case 7: // middle
-        Polygon = {vertex(3 * U, 8 * V, 1),          vertex(3 * U + a, 8 * V - a, 1),
+        Polygon = {vertex(3 * U, 8 * V, 1),           vertex(3 * U + a, 8 * V - a, 1),
                    vertex(12 * U - a, 8 * V - a, -1), vertex(12 * U, 8 * V, -1),
                    vertex(12 * U - a, 8 * V + a, -1), vertex(3 * U + a, 8 * V + a, 1)};
         return;

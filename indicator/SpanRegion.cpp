@@ -19,9 +19,8 @@ QRegion regionFromSpans(std::vector<Span> spans, double ratio)
             s.x1 = int(std::ceil(s.x1 / ratio));
         }
     }
-    std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
+    std::sort(spans.begin(), spans.end(),
+              [](const Span &a, const Span &b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
     QList<QRect> rects;
     std::vector<std::pair<int, int>> band;
     std::vector<std::pair<int, int>> row;

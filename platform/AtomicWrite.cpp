@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kSuffixLength = 6;
 constexpr int kNameAttempts = 100;
-constexpr char kSuffixCharacters[]
-        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr char kSuffixCharacters[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool fail(QString *error, int errorNumber)
 {
@@ -34,9 +34,8 @@ QString randomSuffix()
 {
     QString suffix;
     for (int i = 0; i < kSuffixLength; ++i)
-        suffix += QLatin1Char(
-                kSuffixCharacters[QRandomGenerator::global()->bounded(
-                        int(sizeof kSuffixCharacters) - 1)]);
+        suffix += QLatin1Char(kSuffixCharacters[QRandomGenerator::global()->bounded(
+            int(sizeof kSuffixCharacters) - 1)]);
     return suffix;
 }
 
@@ -44,9 +43,8 @@ bool isTemporarySuffix(QStringView suffix)
 {
     if (suffix.size() != kSuffixLength)
         return false;
-    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-        return c.unicode() < 128 && c.isLetterOrNumber();
-    });
+    return std::all_of(suffix.begin(), suffix.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
 
 // Every byte or an error; a full disk shows here or at the sync.
@@ -90,8 +88,8 @@ int createTemporary(const QString &target, const struct stat *existing, QByteArr
 {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         name = QFile::encodeName(target + QLatin1Char('.') + randomSuffix());
-        const int fd = ::open(name.constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd >= 0 && existing && ::fchmod(fd, existing->st_mode & 07777) != 0) {
@@ -109,8 +107,8 @@ int createTemporary(const QString &target, const struct stat *existing, QByteArr
 
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd); // makes the rename durable; not every file system can
         ::close(fd);
@@ -122,7 +120,7 @@ void syncFolder(const QString &folder)
 bool writeFileAtomically(const QString &path, const QByteArray &contents, QString *error)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status { };
     const bool exists = ::stat(encoded.constData(), &status) == 0;
     if (!exists && errno != ENOENT)
         return fail(error, errno);
@@ -173,7 +171,7 @@ void removeStaleTemporaries(const QString &path)
         if (!name.startsWith(prefix) || !isTemporarySuffix(QStringView(name).mid(prefix.size())))
             continue;
         const QByteArray encoded = QFile::encodeName(folder.filePath(name));
-        struct stat status {};
+        struct stat status { };
         if (::lstat(encoded.constData(), &status) == 0 && S_ISREG(status.st_mode)
             && status.st_uid == ::geteuid())
             ::unlink(encoded.constData());

@@ -18,8 +18,7 @@ namespace horvane {
 // its owner's write permission is left alone. A symbolic link
 // is followed and its target replaced. A path that names a device or a FIFO
 // is written in place, as there is nothing to replace.
-bool writeFileAtomically(const QString &path, const QByteArray &contents,
-                         QString *error = nullptr);
+bool writeFileAtomically(const QString &path, const QByteArray &contents, QString *error = nullptr);
 
 // Removes the temporaries that writeFileAtomically(Path) leaves when killed:
 // regular files of this user named "<name>.XXXXXX" (six letters or digits)

@@ -10,7 +10,7 @@
 
 namespace horvane {
 
-AutostartEntry::AutostartEntry(const QString &name) : m_name(name) {}
+AutostartEntry::AutostartEntry(const QString &name) : m_name(name) { }
 
 QString AutostartEntry::filePath() const
 {

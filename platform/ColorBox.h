@@ -20,7 +20,8 @@ class ColorBox : public QComboBox
 public:
     // Asks the user for a colour, starting from the given one; no value
     // when the user cancels.
-    using ColorDialog = std::function<std::optional<QColor>(const QColor &initial, QWidget *parent)>;
+    using ColorDialog =
+        std::function<std::optional<QColor>(const QColor &initial, QWidget *parent)>;
 
     explicit ColorBox(QWidget *parent = nullptr);
 

@@ -30,10 +30,10 @@ QString chosenPlatform(int argc, char **argv)
 bool waylandAnswers(const QString &name)
 {
     const QString path = QDir::isAbsolutePath(name)
-            ? name
-            : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
+                             ? name
+                             : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name;
     const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (size_t(encoded.size()) >= sizeof address.sun_path)
         return false;
@@ -41,8 +41,8 @@ bool waylandAnswers(const QString &name)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const bool answers
-            = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool answers =
+        ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::close(fd);
     return answers;
 }
@@ -76,7 +76,7 @@ QString missingDisplayReason(int argc, char **argv)
         else
             reasons << QCoreApplication::translate("DisplayCheck",
                                                    "the X display \"%1\" does not answer")
-                               .arg(display);
+                           .arg(display);
     }
     if (wayland) {
         if (waylandDisplay.isEmpty())
@@ -86,7 +86,7 @@ QString missingDisplayReason(int argc, char **argv)
         else
             reasons << QCoreApplication::translate("DisplayCheck",
                                                    "the Wayland display \"%1\" does not answer")
-                               .arg(waylandDisplay);
+                           .arg(waylandDisplay);
     }
     return QCoreApplication::translate("DisplayCheck", "no display to show the clock on: %1")
         .arg(reasons.join(QLatin1String(", ")));

@@ -9,7 +9,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-FontWarmUp::FontWarmUp() : m_worker(&FontWarmUp::run, this) {}
+FontWarmUp::FontWarmUp() : m_worker(&FontWarmUp::run, this) { }
 
 FontWarmUp::~FontWarmUp()
 {

@@ -38,7 +38,7 @@ constexpr int kRequestTimeMs = 2000;
 bool isPlainToken(const QByteArray &token)
 {
     return !token.isEmpty() && token.size() <= kMaxTokenSize
-        && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
+           && std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
 // One word, or a word, a space and an argument; nothing that a terminal or
@@ -235,9 +235,8 @@ bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &receive
 bool InstanceChannel::askToShow(const QString &path, int timeoutMs,
                                 const QByteArray &activationToken)
 {
-    const QByteArray line = isPlainToken(activationToken)
-        ? kTokenPrefix + activationToken + '\n'
-        : kShowRequest + '\n';
+    const QByteArray line =
+        isPlainToken(activationToken) ? kTokenPrefix + activationToken + '\n' : kShowRequest + '\n';
     return send(path, line, timeoutMs);
 }
 
@@ -257,7 +256,8 @@ bool InstanceChannel::send(const QString &path, const QByteArray &line, int time
     // Bounds the blocking steps: connecting (a full backlog) and sending.
     const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const bool sent = ::connect(fd, address.get(), address.size()) == 0
+    const bool sent =
+        ::connect(fd, address.get(), address.size()) == 0
         && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
     // What was sent stays queued for the running copy after the close.
     ::close(fd);

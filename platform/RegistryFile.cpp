@@ -174,10 +174,7 @@ std::optional<EntryLayout> scanEntry(QByteArrayView line)
 class FoldedNameHash
 {
 public:
-    void add(char16_t unit)
-    {
-        m_value = (m_value ^ unit) * 1099511628211u;
-    }
+    void add(char16_t unit) { m_value = (m_value ^ unit) * 1099511628211u; }
     size_t value() const { return size_t(m_value); }
 
 private:
@@ -314,8 +311,7 @@ RegistryFile RegistryFile::parse(const QByteArray &data)
         if (inSection) {
             if (const std::optional<EntryLayout> entry = scanEntry(line)) {
                 startChunk(Chunk::Kind::Entry, lineStart, size);
-                continuing = entry->type == RegistryValue::Type::Other
-                             && continuesOnNextLine(line);
+                continuing = entry->type == RegistryValue::Type::Other && continuesOnNextLine(line);
                 continue;
             }
         }
@@ -404,8 +400,8 @@ bool RegistryFile::addKey(const QString &key)
     } else {
         terminateLastLine();
         const QByteArray &last = m_chunks.back().bytes;
-        const bool blankLineAtEnd = last == "\n" || last == "\r\n" || last.endsWith("\n\n")
-                                    || last.endsWith("\n\r\n");
+        const bool blankLineAtEnd =
+            last == "\n" || last == "\r\n" || last.endsWith("\n\n") || last.endsWith("\n\r\n");
         if (!blankLineAtEnd)
             m_chunks.push_back({Chunk::Kind::Other, "\n"});
     }

@@ -70,8 +70,8 @@ private:
     struct KeyIndex {
         QString key;
         bool valid = false;
-        bool exists = false; // the key or a key below it has a section
-        qsizetype last = -1; // the last section or value of the key itself
+        bool exists = false;             // the key or a key below it has a section
+        qsizetype last = -1;             // the last section or value of the key itself
         std::vector<NamedEntry> entries; // in file order
     };
 

@@ -52,7 +52,7 @@ QString folderProblem(const QString &folder)
 {
     if (!QDir().mkpath(folder))
         return QStringLiteral("cannot create the folder");
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(folder).constData(), &status) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     // As for the file: the owner's "no" holds for root too.
@@ -111,8 +111,8 @@ bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
         return true;
     }
 
-    const QString key
-            = relative.isEmpty() ? QString(rootKey) : rootKey + QLatin1Char('\\') + relative;
+    const QString key =
+        relative.isEmpty() ? QString(rootKey) : rootKey + QLatin1Char('\\') + relative;
     const QString filePath = settingsFilePath();
     const QFileInfo info(filePath);
     std::optional<QByteArray> data = QByteArray();

@@ -15,7 +15,7 @@ bool gripShows(const QRect &grip, const QRect &area)
 {
     const QRect shown = grip.intersected(area);
     return !shown.isEmpty() && shown.width() >= std::min(grip.width(), kMinimumGripWidth)
-        && shown.height() * 2 >= grip.height();
+           && shown.height() * 2 >= grip.height();
 }
 
 int clampStart(int start, int length, int areaStart, int areaLength)

@@ -73,7 +73,7 @@ bool SingleInstanceLock::tryLockFile(const QString &path)
         m_problems << path + QLatin1String(": ") + systemError();
         return false;
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         m_problems << path + QLatin1String(": not a regular file");
         ::close(fd);
@@ -100,14 +100,14 @@ bool SingleInstanceLock::tryLockFile(const QString &path)
 // this user that nobody else may write.
 QString SingleInstanceLock::privateFolder()
 {
-    const QString folder
-            = QDir::tempPath() + QLatin1String("/horvane-") + QString::number(::geteuid());
+    const QString folder =
+        QDir::tempPath() + QLatin1String("/horvane-") + QString::number(::geteuid());
     const QByteArray encoded = QFile::encodeName(folder);
     if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
         m_problems << folder + QLatin1String(": ") + systemError();
         return {};
     }
-    struct stat status {};
+    struct stat status { };
     if (::lstat(encoded.constData(), &status) != 0) {
         m_problems << folder + QLatin1String(": ") + systemError();
         return {};

@@ -22,7 +22,7 @@ public:
         Absent,     // no session bus, or no watcher on it
         Unanswered, // a watcher that has not answered yet, or never will
         WithoutHost,
-        Hosting,    // answered, and a tray host has registered with it
+        Hosting, // answered, and a tray host has registered with it
     };
     Q_ENUM(State)
 

@@ -6,8 +6,7 @@
 #include "XTraySelection.h"
 
 TrayHostWatch::TrayHostWatch(QObject *parent)
-    : QObject(parent),
-      m_xTray(new XTraySelection(this)),
+    : QObject(parent), m_xTray(new XTraySelection(this)),
       m_statusNotifier(new StatusNotifierWatch(this))
 {
     connect(m_xTray, &XTraySelection::ownerChanged, this, &TrayHostWatch::update);

@@ -19,8 +19,7 @@ constexpr time_t kCenturySeconds = time_t(100) * 366 * 24 * 60 * 60;
 
 } // namespace
 
-WallClockSteps::WallClockSteps(QObject *parent)
-    : QObject(parent)
+WallClockSteps::WallClockSteps(QObject *parent) : QObject(parent)
 {
     // A wall-clock timer that never expires but is cancelled, and so made
     // readable, whenever the clock is set.
@@ -49,9 +48,8 @@ bool WallClockSteps::arm()
     ::clock_gettime(CLOCK_REALTIME, &now);
     itimerspec far = {};
     far.it_value.tv_sec = now.tv_sec + kCenturySeconds;
-    return ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far,
-                             nullptr)
-            == 0;
+    return ::timerfd_settime(m_timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr)
+           == 0;
 }
 
 void WallClockSteps::readPending()

@@ -12,9 +12,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,9 +39,8 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     if (found != known.end())
         return found->second;
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name),
-                              nullptr),
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr),
         &std::free);
     if (!reply)
         return XCB_ATOM_NONE;
@@ -52,8 +51,8 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 bool isMapped(xcb_connection_t *connection, xcb_window_t window)
 {
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> reply(
-        xcb_get_window_attributes_reply(connection,
-                                        xcb_get_window_attributes(connection, window), nullptr),
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                        nullptr),
         &std::free);
     return reply && reply->map_state != XCB_MAP_STATE_UNMAPPED;
 }
@@ -120,10 +119,10 @@ bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
 {
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, rootOf(connection), supported,
-                                                XCB_ATOM_ATOM, 0, 4096),
-                               nullptr),
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, rootOf(connection), supported, XCB_ATOM_ATOM, 0, 4096),
+            nullptr),
         &std::free);
     if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM)
         return false;
@@ -180,11 +179,11 @@ void adoptServerPlace(QWidget *window)
     if (!connection)
         return;
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(
-            connection,
-            xcb_translate_coordinates(connection, xcb_window_t(window->winId()),
-                                      rootOf(connection), 0, 0),
-            nullptr),
+        xcb_translate_coordinates_reply(connection,
+                                        xcb_translate_coordinates(connection,
+                                                                  xcb_window_t(window->winId()),
+                                                                  rootOf(connection), 0, 0),
+                                        nullptr),
         &std::free);
     if (!reply)
         return;
@@ -216,8 +215,8 @@ void markAsToolWindow(QWidget *window)
     if (property == XCB_ATOM_NONE
         || std::find(std::begin(types), std::end(types), XCB_ATOM_NONE) != std::end(types))
         return;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
-                        property, XCB_ATOM_ATOM, 32, uint32_t(std::size(types)), types);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property,
+                        XCB_ATOM_ATOM, 32, uint32_t(std::size(types)), types);
     xcb_flush(connection);
 }
 
@@ -233,8 +232,8 @@ bool startSystemMove(QWidget *window)
 {
     return window && window->windowHandle() && window->windowHandle()->startSystemMove();
 }
-void adoptServerPlace(QWidget *) {}
-void hideFromTaskbar(QWidget *) {}
-void markAsToolWindow(QWidget *) {}
-void setStaysOnTop(QWidget *, bool) {}
+void adoptServerPlace(QWidget *) { }
+void hideFromTaskbar(QWidget *) { }
+void markAsToolWindow(QWidget *) { }
+void setStaysOnTop(QWidget *, bool) { }
 #endif

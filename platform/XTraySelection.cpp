@@ -46,8 +46,8 @@ xcb_window_t rootOf(xcb_connection_t *connection, int screen)
 
 XTraySelection::XTraySelection(QObject *parent) : QObject(parent)
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto *x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
@@ -97,7 +97,7 @@ bool XTraySelection::nativeEventFilter(const QByteArray &eventType, void *messag
     if (notify->selection != m_selection)
         return false;
     const bool owned = notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER
-        && notify->owner != XCB_WINDOW_NONE;
+                       && notify->owner != XCB_WINDOW_NONE;
     if (owned != m_owned) {
         m_owned = owned;
         emit ownerChanged(owned);

@@ -83,7 +83,7 @@ qreal LiquidIndicatorItem::deviceRatio() const
 // --- Property setters: each refuses what the widget cannot show, with a
 // warning, and leaves the display as it was.
 
-template <typename Enum>
+template<typename Enum>
 bool LiquidIndicatorItem::isKnown(Enum value, const char *property) const
 {
     const QMetaEnum meta = QMetaEnum::fromType<Enum>();
@@ -141,18 +141,18 @@ void LiquidIndicatorItem::applyScheme(TOVColorScheme value, unsigned keptColours
     const IndicatorLook before = m_look;
     m_look.colorScheme = value;
     const SchemeColours *scheme = schemeColours(m_look.colorScheme);
-    const std::pair<TColor *, TColor> colours[] = {
-        {&m_look.backColor, scheme->back},
-        {&m_look.bevelColor, scheme->bevel},
-        {&m_look.numberBackColor, scheme->numberBack},
-        {&m_look.numberForeColor, scheme->numberFore},
-        {&m_look.numberForeColor1, scheme->numberFore1}};
+    const std::pair<TColor *, TColor> colours[] = {{&m_look.backColor, scheme->back},
+                                                   {&m_look.bevelColor, scheme->bevel},
+                                                   {&m_look.numberBackColor, scheme->numberBack},
+                                                   {&m_look.numberForeColor, scheme->numberFore},
+                                                   {&m_look.numberForeColor1, scheme->numberFore1}};
     for (unsigned i = 0; i < std::size(colours); ++i) {
         if (!(keptColours & colourBit(i)))
             *colours[i].first = colours[i].second;
     }
     if (m_look.colorScheme == before.colorScheme && m_look.backColor == before.backColor
-        && m_look.bevelColor == before.bevelColor && m_look.numberBackColor == before.numberBackColor
+        && m_look.bevelColor == before.bevelColor
+        && m_look.numberBackColor == before.numberBackColor
         && m_look.numberForeColor == before.numberForeColor
         && m_look.numberForeColor1 == before.numberForeColor1)
         return;
@@ -183,8 +183,7 @@ ORVEL_LOOK_SETTER(setIndicatorWidth, int, indicatorWidth, ORVEL_LENGTH_CHECK("in
 ORVEL_LOOK_SETTER(setIndicatorHeight, int, indicatorHeight, ORVEL_LENGTH_CHECK("indicatorHeight"))
 ORVEL_LOOK_SETTER(setIndicatorAngle, int, indicatorAngle)
 ORVEL_LOOK_SETTER(setIndicatorGap, int, indicatorGap)
-ORVEL_LOOK_SETTER(setIndicatorKind, IndicatorKind, indicatorKind,
-                  ORVEL_ENUM_CHECK("indicatorKind"))
+ORVEL_LOOK_SETTER(setIndicatorKind, IndicatorKind, indicatorKind, ORVEL_ENUM_CHECK("indicatorKind"))
 ORVEL_LOOK_SETTER(setInnerBevel, BevelKind, innerBevel, ORVEL_ENUM_CHECK("innerBevel"))
 ORVEL_LOOK_SETTER(setOuterBevel, BevelKind, outerBevel, ORVEL_ENUM_CHECK("outerBevel"))
 ORVEL_LOOK_SETTER(setInnerBevelWidth, int, innerBevelWidth, ORVEL_LENGTH_CHECK("innerBevelWidth"))
@@ -387,7 +386,8 @@ void LiquidIndicatorItem::redraw()
         m_outlineLook.indicatorHeight = m_look.indicatorHeight;
         m_outlineLook.indicatorAngle = m_look.indicatorAngle;
     }
-    m_renderer.render(m_look, size, IndicatorRenderer::pictureRatio(size, deviceRatio()), m_mouseIn);
+    m_renderer.render(m_look, size, IndicatorRenderer::pictureRatio(size, deviceRatio()),
+                      m_mouseIn);
     update();
 }
 
@@ -401,7 +401,7 @@ void LiquidIndicatorItem::paint(QPainter *painter)
     // The window moved to a screen of another pixel ratio.
     if (IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()) != m_renderer.ratio())
         m_renderer.render(m_look, itemSize(),
-                         IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()), m_mouseIn);
+                          IndicatorRenderer::pictureRatio(itemSize(), deviceRatio()), m_mouseIn);
     const QImage &picture = m_renderer.picture();
     if (picture.isNull())
         return;

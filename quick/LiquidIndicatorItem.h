@@ -20,51 +20,48 @@ class LiquidIndicatorItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(LiquidIndicator)
-    Q_PROPERTY(ColorScheme colorScheme READ colorScheme WRITE setColorScheme
-                       NOTIFY colorSchemeChanged)
+    Q_PROPERTY(
+        ColorScheme colorScheme READ colorScheme WRITE setColorScheme NOTIFY colorSchemeChanged)
     Q_PROPERTY(int signNumber READ signNumber WRITE setSignNumber NOTIFY signNumberChanged)
-    Q_PROPERTY(int indicatorWidth READ indicatorWidth WRITE setIndicatorWidth
-                       NOTIFY indicatorWidthChanged)
-    Q_PROPERTY(int indicatorHeight READ indicatorHeight WRITE setIndicatorHeight
-                       NOTIFY indicatorHeightChanged)
-    Q_PROPERTY(int indicatorAngle READ indicatorAngle WRITE setIndicatorAngle
-                       NOTIFY indicatorAngleChanged)
-    Q_PROPERTY(int indicatorGap READ indicatorGap WRITE setIndicatorGap
-                       NOTIFY indicatorGapChanged)
-    Q_PROPERTY(QString indicatorstring READ indicatorstring WRITE setIndicatorstring
-                       NOTIFY indicatorstringChanged)
-    Q_PROPERTY(IndicatorKind indicatorKind READ indicatorKind WRITE setIndicatorKind
-                       NOTIFY indicatorKindChanged)
+    Q_PROPERTY(
+        int indicatorWidth READ indicatorWidth WRITE setIndicatorWidth NOTIFY indicatorWidthChanged)
+    Q_PROPERTY(int indicatorHeight READ indicatorHeight WRITE setIndicatorHeight NOTIFY
+                   indicatorHeightChanged)
+    Q_PROPERTY(
+        int indicatorAngle READ indicatorAngle WRITE setIndicatorAngle NOTIFY indicatorAngleChanged)
+    Q_PROPERTY(int indicatorGap READ indicatorGap WRITE setIndicatorGap NOTIFY indicatorGapChanged)
+    Q_PROPERTY(QString indicatorstring READ indicatorstring WRITE setIndicatorstring NOTIFY
+                   indicatorstringChanged)
+    Q_PROPERTY(IndicatorKind indicatorKind READ indicatorKind WRITE setIndicatorKind NOTIFY
+                   indicatorKindChanged)
     Q_PROPERTY(BevelKind innerBevel READ innerBevel WRITE setInnerBevel NOTIFY innerBevelChanged)
     Q_PROPERTY(BevelKind outerBevel READ outerBevel WRITE setOuterBevel NOTIFY outerBevelChanged)
-    Q_PROPERTY(int innerBevelWidth READ innerBevelWidth WRITE setInnerBevelWidth
-                       NOTIFY innerBevelWidthChanged)
-    Q_PROPERTY(int outerBevelWidth READ outerBevelWidth WRITE setOuterBevelWidth
-                       NOTIFY outerBevelWidthChanged)
+    Q_PROPERTY(int innerBevelWidth READ innerBevelWidth WRITE setInnerBevelWidth NOTIFY
+                   innerBevelWidthChanged)
+    Q_PROPERTY(int outerBevelWidth READ outerBevelWidth WRITE setOuterBevelWidth NOTIFY
+                   outerBevelWidthChanged)
     Q_PROPERTY(QColor bevelColor READ bevelColor WRITE setBevelColor NOTIFY bevelColorChanged)
     Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
-    Q_PROPERTY(QColor numberForeColor READ numberForeColor WRITE setNumberForeColor
-                       NOTIFY numberForeColorChanged)
-    Q_PROPERTY(QColor numberForeColor1 READ numberForeColor1 WRITE setNumberForeColor1
-                       NOTIFY numberForeColor1Changed)
-    Q_PROPERTY(QColor numberBackColor READ numberBackColor WRITE setNumberBackColor
-                       NOTIFY numberBackColorChanged)
-    Q_PROPERTY(IndicatorStyle indicatorStyle READ indicatorStyle WRITE setIndicatorStyle
-                       NOTIFY indicatorStyleChanged)
-    Q_PROPERTY(MouseAction mouseAction READ mouseAction WRITE setMouseAction
-                       NOTIFY mouseActionChanged)
-    Q_PROPERTY(TransparentMode transparentMode READ transparentMode WRITE setTransparentMode
-                       NOTIFY transparentModeChanged)
-    Q_PROPERTY(QUrl backMaterial READ backMaterial WRITE setBackMaterial
-                       NOTIFY backMaterialChanged)
-    Q_PROPERTY(QUrl foreMaterial READ foreMaterial WRITE setForeMaterial
-                       NOTIFY foreMaterialChanged)
-    Q_PROPERTY(MaterialShadowMode materialShadowMode READ materialShadowMode
-                       WRITE setMaterialShadowMode NOTIFY materialShadowModeChanged)
-    Q_PROPERTY(MaterialMode materialMode READ materialMode WRITE setMaterialMode
-                       NOTIFY materialModeChanged)
-    Q_PROPERTY(MaterialMode foreMaterialMode READ foreMaterialMode WRITE setForeMaterialMode
-                       NOTIFY foreMaterialModeChanged)
+    Q_PROPERTY(QColor numberForeColor READ numberForeColor WRITE setNumberForeColor NOTIFY
+                   numberForeColorChanged)
+    Q_PROPERTY(QColor numberForeColor1 READ numberForeColor1 WRITE setNumberForeColor1 NOTIFY
+                   numberForeColor1Changed)
+    Q_PROPERTY(QColor numberBackColor READ numberBackColor WRITE setNumberBackColor NOTIFY
+                   numberBackColorChanged)
+    Q_PROPERTY(IndicatorStyle indicatorStyle READ indicatorStyle WRITE setIndicatorStyle NOTIFY
+                   indicatorStyleChanged)
+    Q_PROPERTY(
+        MouseAction mouseAction READ mouseAction WRITE setMouseAction NOTIFY mouseActionChanged)
+    Q_PROPERTY(TransparentMode transparentMode READ transparentMode WRITE setTransparentMode NOTIFY
+                   transparentModeChanged)
+    Q_PROPERTY(QUrl backMaterial READ backMaterial WRITE setBackMaterial NOTIFY backMaterialChanged)
+    Q_PROPERTY(QUrl foreMaterial READ foreMaterial WRITE setForeMaterial NOTIFY foreMaterialChanged)
+    Q_PROPERTY(MaterialShadowMode materialShadowMode READ materialShadowMode WRITE
+                   setMaterialShadowMode NOTIFY materialShadowModeChanged)
+    Q_PROPERTY(MaterialMode materialMode READ materialMode WRITE setMaterialMode NOTIFY
+                   materialModeChanged)
+    Q_PROPERTY(MaterialMode foreMaterialMode READ foreMaterialMode WRITE setForeMaterialMode NOTIFY
+                   foreMaterialModeChanged)
 
 public:
     // The widget's enumerations, with their values. QML reaches only keys
@@ -81,13 +78,22 @@ public:
         CsZENTA = csZENTA
     };
     Q_ENUM(ColorScheme)
-    enum IndicatorKind : int { Ik7segment = ik7segment, Ik5x7matrix = ik5x7matrix, Ik9segment = ik9segment };
+    enum IndicatorKind : int {
+        Ik7segment = ik7segment,
+        Ik5x7matrix = ik5x7matrix,
+        Ik9segment = ik9segment
+    };
     Q_ENUM(IndicatorKind)
     enum BevelKind : int { BkUP = bkUP, BkDown = bkDown, BkNone = bkNone };
     Q_ENUM(BevelKind)
     enum IndicatorStyle : int { IsThin = isThin, IsNormal = isNormal, IsThick = isThick };
     Q_ENUM(IndicatorStyle)
-    enum MouseAction : int { MaNone = maNone, MaColor = maColor, MaWidth = maWidth, MaBoth = maBoth };
+    enum MouseAction : int {
+        MaNone = maNone,
+        MaColor = maColor,
+        MaWidth = maWidth,
+        MaBoth = maBoth
+    };
     Q_ENUM(MouseAction)
     enum TransparentMode : int { TmNone = tmNone, TmBackOnly = tmBackOnly, TmAll = tmAll };
     Q_ENUM(TransparentMode)
@@ -203,7 +209,7 @@ protected:
 private:
     QSize itemSize() const;
     qreal deviceRatio() const;
-    template <typename Enum>
+    template<typename Enum>
     bool isKnown(Enum value, const char *property) const;
     bool isKnownColour(const QColor &value, const char *property) const;
     void applyScheme(TOVColorScheme value, unsigned keptColours);

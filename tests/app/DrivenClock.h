@@ -4,8 +4,8 @@
 // the colour list, found by their names.
 #pragma once
 
-#include "ColorBox.h"
 #include "ClockWindow.h"
+#include "ColorBox.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -82,13 +82,12 @@ struct DrivenClock {
     // the user cancels).
     void pickCustom(std::optional<QColor> answer) const
     {
-        colorList()->setColorDialog(
-            [answer](const QColor &, QWidget *) { return answer; });
+        colorList()->setColorDialog([answer](const QColor &, QWidget *) { return answer; });
         pickFromList(colorList()->itemText(ColorBox::kCustomIndex));
     }
 };
 
 inline const QStringList styleItems{"thinStyleAction", "normalStyleAction", "thickStyleAction"};
 inline const QStringList transparencyItems{
-        "opaqueAction",        "transparent10Action", "transparent20Action", "transparent25Action",
-        "transparent50Action", "transparent75Action", "transparent85Action"};
+    "opaqueAction",        "transparent10Action", "transparent20Action", "transparent25Action",
+    "transparent50Action", "transparent75Action", "transparent85Action"};

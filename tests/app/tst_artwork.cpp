@@ -40,7 +40,7 @@ Expect backgroundAt(int x, int y)
     const QRect titleBox(QPoint(2, 2), QPoint(168, 21));
     const QRect middleFrame(QPoint(2, 24), QPoint(168, 70));
     const QRect bottomBox(QPoint(2, 73), QPoint(168, 92));
-    for (const QRect &box : { titleBox, bottomBox }) {
+    for (const QRect &box : {titleBox, bottomBox}) {
         if (onRing(box, x, y))
             return Expect::White;
         if (onRing(box.adjusted(1, 1, -1, -1), x, y))
@@ -123,8 +123,8 @@ void tst_Artwork::background()
 void tst_Artwork::glyphStrips_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : { "glyph-arrow.png", "glyph-lowbar.png", "glyph-cross.png",
-                              "glyph-play.png", "glyph-stop.png", "glyph-pause.png" })
+    for (const char *name : {"glyph-arrow.png", "glyph-lowbar.png", "glyph-cross.png",
+                             "glyph-play.png", "glyph-stop.png", "glyph-pause.png"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -139,7 +139,8 @@ void tst_Artwork::glyphStrips()
     for (int i = 0; i < 4; ++i) {
         const QRect cell(14 * i, 0, 14, 14);
         cells << strip.copy(cell);
-        for (const QPoint &corner : { cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight() })
+        for (const QPoint &corner :
+             {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
             QCOMPARE(at(strip, corner.x(), corner.y()), key);
         // Ink keeps off the cell's rim, so it never runs into the next image.
         QVERIFY2(inkPixels(strip, cell, key) > 0, qPrintable(QString::number(i)));
@@ -148,7 +149,8 @@ void tst_Artwork::glyphStrips()
     // Normal, disabled, pressed and held down must each look different.
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
-            QVERIFY2(cells.at(i) != cells.at(j), qPrintable(QStringLiteral("%1 == %2").arg(i).arg(j)));
+            QVERIFY2(cells.at(i) != cells.at(j),
+                     qPrintable(QStringLiteral("%1 == %2").arg(i).arg(j)));
 }
 
 void tst_Artwork::menuGlyph()
@@ -164,7 +166,7 @@ void tst_Artwork::menuGlyph()
 void tst_Artwork::icons_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
@@ -212,8 +214,8 @@ void tst_Artwork::titlePictureAtTwice()
         for (int x = 0; x < plain.width(); ++x)
             colours.insert(plain.pixel(x, y));
     const QRect logoAndName(QPoint(12, 8), QPoint(237, 39));
-    const QImage enlarged = plain.scaled(twice.size(), Qt::IgnoreAspectRatio,
-                                         Qt::FastTransformation);
+    const QImage enlarged =
+        plain.scaled(twice.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     int redrawn = 0;
     for (int y = 0; y < twice.height(); ++y)
         for (int x = 0; x < twice.width(); ++x) {
@@ -231,8 +233,8 @@ void tst_Artwork::titlePictureAtTwice()
 void tst_Artwork::pixelArtAtTwice_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : { "glyph-arrow", "glyph-lowbar", "glyph-cross", "glyph-play",
-                              "glyph-stop", "glyph-pause", "glyph-menu" })
+    for (const char *name : {"glyph-arrow", "glyph-lowbar", "glyph-cross", "glyph-play",
+                             "glyph-stop", "glyph-pause", "glyph-menu"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

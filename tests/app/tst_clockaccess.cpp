@@ -100,7 +100,7 @@ void tst_ClockAccess::buttonsReadByName()
 void tst_ClockAccess::tabReachesWhatIsInView_data()
 {
     QTest::addColumn<QByteArrayList>("commands"); // menu items, in order
-    QTest::addColumn<QStringList>("reached"); // from the focus Tab starts at, in order
+    QTest::addColumn<QStringList>("reached");     // from the focus Tab starts at, in order
 
     const QStringList titleAndMenu{"onTopButton", "hideButton", "closeButton", "menuButton"};
     const QStringList stopWatch{"playButton", "stopButton", "pauseButton"};
@@ -109,14 +109,12 @@ void tst_ClockAccess::tabReachesWhatIsInView_data()
     QTest::newRow("clock") << QByteArrayList{} << titleAndMenu;
     QTest::newRow("stop-watch") << QByteArrayList{"stopWatchAction"} << titleAndMenu + stopWatch;
     QTest::newRow("colour list open")
-            << QByteArrayList{"windowColorAction"}
-            << QStringList{"colorList"} + titleAndMenu;
+        << QByteArrayList{"windowColorAction"} << QStringList{"colorList"} + titleAndMenu;
     QTest::newRow("colour list open in stop-watch")
-            << QByteArrayList{"stopWatchAction", "windowColorAction"}
-            << QStringList{"colorList"} + titleAndMenu;
+        << QByteArrayList{"stopWatchAction", "windowColorAction"}
+        << QStringList{"colorList"} + titleAndMenu;
     QTest::newRow("back to the clock")
-            << QByteArrayList{"stopWatchAction", "windowColorAction", "clockAction"}
-            << titleAndMenu;
+        << QByteArrayList{"stopWatchAction", "windowColorAction", "clockAction"} << titleAndMenu;
 }
 
 void tst_ClockAccess::tabReachesWhatIsInView()
@@ -156,7 +154,7 @@ void tst_ClockAccess::keysOpenTheMenuAtItsButton_data()
     QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                << false;
     QTest::newRow("Space on the menu button")
-            << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
 }
 
 void tst_ClockAccess::keysOpenTheMenuAtItsButton()

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
+#include "AboutWindow.h"
+#include "ColorConversion.h"
 #include "ConfigHome.h"
 #include "DrivenClock.h"
-#include "WebAddressLabel.h"
-#include "ColorConversion.h"
 #include "OrvelLiquidIndicator.h"
-#include "AboutWindow.h"
+#include "WebAddressLabel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -96,7 +96,7 @@ void tst_ClockAppearance::initTestCase()
 void tst_ClockAppearance::menuRows_data()
 {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("name"); // empty for a separator
+    QTest::addColumn<QString>("name");    // empty for a separator
     QTest::addColumn<QString>("caption"); // empty for a separator
     QTest::addColumn<bool>("checkable");
     QTest::addColumn<QStringList>("submenu"); // "name caption", "-" for a separator
@@ -110,7 +110,7 @@ void tst_ClockAppearance::menuRows_data()
     const auto separator = [&position] {
         const int at = position++;
         QTest::addRow("separator at %d", at)
-                << at << QString() << QString() << false << QStringList{};
+            << at << QString() << QString() << false << QStringList{};
     };
     row("aboutAction", "About");
     separator();
@@ -118,9 +118,9 @@ void tst_ClockAppearance::menuRows_data()
     separator();
     row("clockAction", "Clock", true);
     row("countdownMenuAction", "CountDown", true,
-        {"countdown5minAction 5 min", "countdown10minAction 10 min",
-         "countdown15minAction 15 min", "countdown30minAction 30 min",
-         "countdown1hourAction 1 hour", "countdown2hourAction 2 hour"});
+        {"countdown5minAction 5 min", "countdown10minAction 10 min", "countdown15minAction 15 min",
+         "countdown30minAction 30 min", "countdown1hourAction 1 hour",
+         "countdown2hourAction 2 hour"});
     row("stopWatchAction", "Stop-watch", true);
     row("newYearAction", "Seconds before New Year", true);
     separator();
@@ -202,21 +202,18 @@ void tst_ClockAppearance::pickedColourReachesItsTarget_data()
     QTest::addColumn<TColor>("colour");
     QTest::addColumn<QList<int>>("targets"); // where the colour goes
 
-    QTest::newRow("window red")
-            << QByteArray("windowColorAction") << false << "Red" << TColor(0x0000FF)
-            << QList<int>{WindowSlot, BevelSlot};
+    QTest::newRow("window red") << QByteArray("windowColorAction") << false << "Red"
+                                << TColor(0x0000FF) << QList<int>{WindowSlot, BevelSlot};
     QTest::newRow("window teal, stop-watch")
-            << QByteArray("windowColorAction") << true << "Teal" << TColor(0x808000)
-            << QList<int>{WindowSlot, BevelSlot};
-    QTest::newRow("display background lime")
-            << QByteArray("displayBackColorAction") << false << "Lime" << TColor(0x00FF00)
-            << QList<int>{BackSlot};
+        << QByteArray("windowColorAction") << true << "Teal" << TColor(0x808000)
+        << QList<int>{WindowSlot, BevelSlot};
+    QTest::newRow("display background lime") << QByteArray("displayBackColorAction") << false
+                                             << "Lime" << TColor(0x00FF00) << QList<int>{BackSlot};
     QTest::newRow("unlit segments purple, stop-watch")
-            << QByteArray("unlitSegmentColorAction") << true << "Purple" << TColor(0x800080)
-            << QList<int>{NumberBackSlot};
-    QTest::newRow("lit segments white")
-            << QByteArray("litSegmentColorAction") << false << "White" << TColor(0xFFFFFF)
-            << QList<int>{NumberForeSlot};
+        << QByteArray("unlitSegmentColorAction") << true << "Purple" << TColor(0x800080)
+        << QList<int>{NumberBackSlot};
+    QTest::newRow("lit segments white") << QByteArray("litSegmentColorAction") << false << "White"
+                                        << TColor(0xFFFFFF) << QList<int>{NumberForeSlot};
 }
 
 void tst_ClockAppearance::pickedColourReachesItsTarget()
@@ -280,20 +277,20 @@ void tst_ClockAppearance::customEntryCancelledThenConfirmed()
 void tst_ClockAppearance::colourListKeys_data()
 {
     QTest::addColumn<QList<int>>("keys"); // to the list, which has the focus
-    QTest::addColumn<TColor>("colour"); // the lit segments' afterwards
+    QTest::addColumn<TColor>("colour");   // the lit segments' afterwards
     QTest::addColumn<bool>("listOpen");
 
     // The lit segments are black, the first standard entry.
-    QTest::newRow("arrows only move") << QList<int>{Qt::Key_Down, Qt::Key_Down} << TColor(0)
-                                      << true;
-    QTest::newRow("End and Home only move") << QList<int>{Qt::Key_End, Qt::Key_Home} << TColor(0)
-                                            << true;
+    QTest::newRow("arrows only move")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down} << TColor(0) << true;
+    QTest::newRow("End and Home only move")
+        << QList<int>{Qt::Key_End, Qt::Key_Home} << TColor(0) << true;
     QTest::newRow("Return picks") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}
                                   << TColor(0x008000) << false;
     QTest::newRow("Enter picks") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << TColor(0x000080)
                                  << false;
-    QTest::newRow("Escape cancels") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}
-                                    << TColor(0) << false;
+    QTest::newRow("Escape cancels")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape} << TColor(0) << false;
 }
 
 void tst_ClockAppearance::colourListKeys()
@@ -316,7 +313,8 @@ void tst_ClockAppearance::colourListKeys()
     QCOMPARE(clock.window.display()->numberForeColor(), colour);
     QCOMPARE(clock.window.height(), listOpen ? 95 : 73);
     // Closed, the list gives the focus back where it was.
-    QCOMPARE(clock.window.focusWidget(), listOpen ? static_cast<QWidget *>(clock.colorList()) : focused);
+    QCOMPARE(clock.window.focusWidget(),
+             listOpen ? static_cast<QWidget *>(clock.colorList()) : focused);
     if (!listOpen)
         QCOMPARE(clock.colorList()->selectedColor(), colour);
 }
@@ -329,9 +327,9 @@ void tst_ClockAppearance::presetNeverCountsAsAPick_data()
 
     // As built: black lit segments, a display background of 0x48BFFF.
     QTest::newRow("standard colour")
-            << QByteArray("litSegmentColorAction") << "Black" << TColor(0x000000);
+        << QByteArray("litSegmentColorAction") << "Black" << TColor(0x000000);
     QTest::newRow("other colour on the custom entry")
-            << QByteArray("displayBackColorAction") << "Custom..." << TColor(0x48BFFF);
+        << QByteArray("displayBackColorAction") << "Custom..." << TColor(0x48BFFF);
 }
 
 void tst_ClockAppearance::presetNeverCountsAsAPick()
@@ -403,8 +401,8 @@ void tst_ClockAppearance::transparencyCommands()
     QVERIFY(QTest::qWaitForWindowExposed(&clock.window));
     // Start from another transparency, so the command has something to clear.
     const QString other = item == QLatin1String("transparent50Action")
-            ? QStringLiteral("transparent10Action")
-            : QStringLiteral("transparent50Action");
+                              ? QStringLiteral("transparent10Action")
+                              : QStringLiteral("transparent50Action");
     clock.item(other.toLatin1())->trigger();
 
     clock.item(item.toLatin1())->trigger();
@@ -611,8 +609,8 @@ void tst_ClockAppearance::webLabelsOpenTheMakersPage()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     DrivenClock clock;
     AboutWindow about(&clock.window);
-    for (QWidget *window : {static_cast<QWidget *>(&clock.window),
-                            static_cast<QWidget *>(&about)}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(&clock.window), static_cast<QWidget *>(&about)}) {
         QLabel *label = window->findChild<QLabel *>(QStringLiteral("webAddressLabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), QStringLiteral(HORVANE_WEB_HOST));

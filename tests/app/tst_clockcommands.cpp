@@ -19,11 +19,10 @@
 
 namespace {
 
-const QStringList kModeItems{
-    "clockAction",          "countdownMenuAction",  "stopWatchAction",
-    "newYearAction",        "countdown5minAction",  "countdown10minAction",
-    "countdown15minAction", "countdown30minAction", "countdown1hourAction",
-    "countdown2hourAction"};
+const QStringList kModeItems{"clockAction",          "countdownMenuAction",  "stopWatchAction",
+                             "newYearAction",        "countdown5minAction",  "countdown10minAction",
+                             "countdown15minAction", "countdown30minAction", "countdown1hourAction",
+                             "countdown2hourAction"};
 
 // How long a command may take to show, from the sending program's end: the
 // check marks at once, the display at the next tick.
@@ -108,20 +107,18 @@ void tst_ClockCommands::laterStartSwitchesTheMode_data()
     QTest::addColumn<QStringList>("firstTexts");
     QTest::addColumn<int>("height");
 
-    QTest::newRow("clock to 5 min")
-        << QStringList{} << QStringList{"--countdown", "5m"}
-        << QStringList{"countdownMenuAction", "countdown5minAction"}
-        << QStringList{"0:05:00", "0:04:59"} << 73;
-    QTest::newRow("clock to 2 hour")
-        << QStringList{} << QStringList{"--countdown=2h"}
-        << QStringList{"countdownMenuAction", "countdown2hourAction"}
-        << QStringList{"2:00:00", "1:59:59"} << 73;
+    QTest::newRow("clock to 5 min") << QStringList{} << QStringList{"--countdown", "5m"}
+                                    << QStringList{"countdownMenuAction", "countdown5minAction"}
+                                    << QStringList{"0:05:00", "0:04:59"} << 73;
+    QTest::newRow("clock to 2 hour") << QStringList{} << QStringList{"--countdown=2h"}
+                                     << QStringList{"countdownMenuAction", "countdown2hourAction"}
+                                     << QStringList{"2:00:00", "1:59:59"} << 73;
     QTest::newRow("countdown to stop-watch")
         << QStringList{"countdown10minAction"} << QStringList{"--stop-watch"}
         << QStringList{"stopWatchAction"} << QStringList{"0:00:01", "0:00:02"} << 95;
     QTest::newRow("stop-watch to clock")
-        << QStringList{"stopWatchAction"} << QStringList{"--clock"}
-        << QStringList{"clockAction"} << QStringList{"12:00:00"} << 73;
+        << QStringList{"stopWatchAction"} << QStringList{"--clock"} << QStringList{"clockAction"}
+        << QStringList{"12:00:00"} << 73;
     // 2026-03-14 12:00:00 to the New Year: 292 days and 12 hours.
     QTest::newRow("clock to New Year")
         << QStringList{} << QStringList{"--new-year"} << QStringList{"newYearAction"}

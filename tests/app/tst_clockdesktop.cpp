@@ -31,10 +31,10 @@ using WriteConfiguration = void (*)(const QJsonObject &, QPlatformNativeInterfac
 bool resizeFirstScreen(QSize size)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    const auto read = reinterpret_cast<ReadConfiguration>(
-            native->nativeResourceForIntegration("configuration"));
+    const auto read =
+        reinterpret_cast<ReadConfiguration>(native->nativeResourceForIntegration("configuration"));
     const auto write = reinterpret_cast<WriteConfiguration>(
-            native->nativeResourceForIntegration("setConfiguration"));
+        native->nativeResourceForIntegration("setConfiguration"));
     if (!read || !write)
         return false;
     QJsonObject configuration = read(native);
@@ -231,11 +231,10 @@ void tst_ClockDesktop::screenChanges()
     QVERIFY2(resizeFirstScreen(smaller.size()), "the offscreen platform cannot change its screens");
     QTRY_VERIFY_WITH_TIMEOUT(!screenChanged.isEmpty(), kWaitMs);
     if (followsScreens) {
-        QTRY_VERIFY2_WITH_TIMEOUT(smaller.contains(clock.window.frameGeometry()),
-                                  qPrintable(QStringLiteral("at %1, %2")
-                                                     .arg(clock.window.x())
-                                                     .arg(clock.window.y())),
-                                  kWaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            smaller.contains(clock.window.frameGeometry()),
+            qPrintable(QStringLiteral("at %1, %2").arg(clock.window.x()).arg(clock.window.y())),
+            kWaitMs);
     } else {
         // The window's check runs from the event loop, right after the change.
         QTest::qWait(200);

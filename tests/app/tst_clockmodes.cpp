@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
-#include "ConfigHome.h"
-#include "OrvelLiquidIndicator.h"
 #include "ClockWindow.h"
+#include "ConfigHome.h"
 #include "CountdownBox.h"
+#include "OrvelLiquidIndicator.h"
 #include "WallClockSteps.h"
 
 #include <QAction>
@@ -414,7 +414,7 @@ void tst_ClockModes::eachTickWaitsForTheWallClocksNextSecond()
         {QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0, 250)), "12:00:00", 751},
         {QDateTime(QDate(2026, 3, 15), QTime(3, 0, 7, 900)), "3:00:07", 101}, // forward
         {QDateTime(QDate(2026, 3, 15), QTime(2, 59, 59, 999)), "2:59:59", 2}, // back
-        {QDateTime(QDate(2026, 3, 16), QTime(0, 0, 0, 1)), "0:00:00", 1000}, // a day on
+        {QDateTime(QDate(2026, 3, 16), QTime(0, 0, 0, 1)), "0:00:00", 1000},  // a day on
     };
     for (const auto &step : steps) {
         clock.time = step.at;
@@ -437,9 +437,9 @@ void tst_ClockModes::eachTickWaitsForTheWallClocksNextSecond()
 void tst_ClockModes::wallClockStepMovesTheTickWithoutAStep_data()
 {
     QTest::addColumn<QByteArray>("item");
-    QTest::addColumn<QByteArray>("first"); // at 12:00:00.250, by hand
+    QTest::addColumn<QByteArray>("first");       // at 12:00:00.250, by hand
     QTest::addColumn<QByteArrayList>("atSteps"); // at once after each step
-    QTest::addColumn<QByteArray>("next"); // at the timer's tick after the steps
+    QTest::addColumn<QByteArray>("next");        // at the timer's tick after the steps
     QTest::newRow("clock") << QByteArray("clockAction") << QByteArray("12:00:00")
                            << QByteArrayList{"15:30:07", "9:10:11"} << QByteArray("9:10:11");
     QTest::newRow("countdown") << QByteArray("countdown5minAction") << QByteArray("0:05:00")

@@ -23,8 +23,8 @@ namespace {
 int threadsOfThisProcess()
 {
     return int(QDir(QStringLiteral("/proc/self/task"))
-                       .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                       .size());
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 // The regions of the paint events a widget receives.

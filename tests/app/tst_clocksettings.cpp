@@ -173,8 +173,7 @@ void tst_ClockSettings::storedValueRoundTrip()
 
     const std::optional<StoredValue> value = setting.stored(changed);
     QVERIFY(value);
-    QCOMPARE(std::holds_alternative<qint32>(*value),
-             setting.type == StoredSetting::Type::Integer);
+    QCOMPARE(std::holds_alternative<qint32>(*value), setting.type == StoredSetting::Type::Integer);
     ClockSettings taken = defaults;
     QVERIFY(setting.take(taken, *value));
     // The row carried its own field, and that one only.
@@ -280,30 +279,27 @@ void tst_ClockSettings::loadAppliesUpToTheFirstFailedRead_data()
     QTest::newRow("every value") << settingsText() << true << all;
     QTest::newRow("no settings key") << kHeader << false << QList<int>{};
     QTest::newRow("values 1 to 3 only")
-            << settingsText({{4, {}}, {5, {}}, {6, {}}, {7, {}}, {8, {}}, {9, {}}}) << false
-            << QList<int>{1, 2, 3};
+        << settingsText({{4, {}}, {5, {}}, {6, {}}, {7, {}}, {8, {}}, {9, {}}}) << false
+        << QList<int>{1, 2, 3};
     QTest::newRow("window colour unreadable")
-            << settingsText({{1, R"("BackGroundColor"=dword:0012zz56)"}}) << false
-            << QList<int>{};
+        << settingsText({{1, R"("BackGroundColor"=dword:0012zz56)"}}) << false << QList<int>{};
     QTest::newRow("lit segment colour as a string")
-            << settingsText({{4, R"("NumberForeColor"="00fedcba")"}}) << false
-            << QList<int>{1, 2, 3};
-    QTest::newRow("style 7")
-            << settingsText({{5, R"("IndicatorStyle"=dword:00000007)"}}) << true << allBut(5);
-    QTest::newRow("style 0")
-            << settingsText({{5, R"("IndicatorStyle"=dword:00000000)"}}) << true << allBut(5);
-    QTest::newRow("style missing") << settingsText({{5, {}}}) << false
-                                   << QList<int>{1, 2, 3, 4};
+        << settingsText({{4, R"("NumberForeColor"="00fedcba")"}}) << false << QList<int>{1, 2, 3};
+    QTest::newRow("style 7") << settingsText({{5, R"("IndicatorStyle"=dword:00000007)"}}) << true
+                             << allBut(5);
+    QTest::newRow("style 0") << settingsText({{5, R"("IndicatorStyle"=dword:00000000)"}}) << true
+                             << allBut(5);
+    QTest::newRow("style missing") << settingsText({{5, {}}}) << false << QList<int>{1, 2, 3, 4};
     QTest::newRow("transparency naming no item")
-            << settingsText({{6, R"("Transparency"="N33")"}}) << true << allBut(6);
+        << settingsText({{6, R"("Transparency"="N33")"}}) << true << allBut(6);
     QTest::newRow("transparency in lower case")
-            << settingsText({{6, R"("Transparency"="n25")"}}) << true << allBut(6);
+        << settingsText({{6, R"("Transparency"="n25")"}}) << true << allBut(6);
     QTest::newRow("transparency missing") << settingsText({{6, {}}}) << true << allBut(6);
     QTest::newRow("transparency as a number")
-            << settingsText({{6, R"("Transparency"=dword:00000019)"}}) << false
-            << QList<int>{1, 2, 3, 4, 5};
+        << settingsText({{6, R"("Transparency"=dword:00000019)"}}) << false
+        << QList<int>{1, 2, 3, 4, 5};
     QTest::newRow("autorun in lower case")
-            << settingsText({{7, R"("AutoRun"="yes")"}}) << true << allBut(7);
+        << settingsText({{7, R"("AutoRun"="yes")"}}) << true << allBut(7);
     QTest::newRow("autorun missing") << settingsText({{7, {}}}) << true << allBut(7);
     QTest::newRow("top missing") << settingsText({{9, {}}}) << false
                                  << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
@@ -366,9 +362,9 @@ void tst_ClockSettings::loadedStyleAddsItsMark_data()
     QTest::newRow("2") << QByteArray("00000002") << QString() << isNormal << QStringList{normal};
     QTest::newRow("3") << QByteArray("00000003") << QString() << isThick << QStringList{thick};
     QTest::newRow("3 over Normal")
-            << QByteArray("00000003") << normal << isThick << QStringList{normal, thick};
+        << QByteArray("00000003") << normal << isThick << QStringList{normal, thick};
     QTest::newRow("-1 over Normal")
-            << QByteArray("ffffffff") << normal << isNormal << QStringList{normal};
+        << QByteArray("ffffffff") << normal << isNormal << QStringList{normal};
 }
 
 void tst_ClockSettings::loadedStyleAddsItsMark()
@@ -377,8 +373,7 @@ void tst_ClockSettings::loadedStyleAddsItsMark()
     QFETCH(QString, before);
     QFETCH(TOVIndicatorStyle, style);
     QFETCH(QStringList, marks);
-    QVERIFY(writeFile(settingsFile(),
-                      settingsText({{5, R"("IndicatorStyle"=dword:)" + number}})));
+    QVERIFY(writeFile(settingsFile(), settingsText({{5, R"("IndicatorStyle"=dword:)" + number}})));
 
     DrivenClock clock;
     if (!before.isEmpty())
@@ -405,18 +400,17 @@ void tst_ClockSettings::saveWritesTheValuesInOrder()
 
     const QByteArray text = contentsOf(settingsFile());
     QVERIFY(text.startsWith(kHeader));
-    QCOMPARE(settingsLines(text),
-             QByteArrayList({
-                     R"("BackGroundColor"=dword:00332211)",
-                     R"("IndicatorBackGroundColor"=dword:0048bfff)",
-                     R"("NumberBackGroundColor"=dword:0057a3f7)",
-                     R"("NumberForeColor"=dword:00000000)",
-                     R"("IndicatorStyle"=dword:00000001)",
-                     R"("Transparency"="N25")",
-                     R"("AutoRun"="NO")",
-                     R"("PosLeft"=dword:fffffffb)",
-                     R"("PosTop"=dword:00000028)",
-             }));
+    QCOMPARE(settingsLines(text), QByteArrayList({
+                                      R"("BackGroundColor"=dword:00332211)",
+                                      R"("IndicatorBackGroundColor"=dword:0048bfff)",
+                                      R"("NumberBackGroundColor"=dword:0057a3f7)",
+                                      R"("NumberForeColor"=dword:00000000)",
+                                      R"("IndicatorStyle"=dword:00000001)",
+                                      R"("Transparency"="N25")",
+                                      R"("AutoRun"="NO")",
+                                      R"("PosLeft"=dword:fffffffb)",
+                                      R"("PosTop"=dword:00000028)",
+                                  }));
 
     // The next start gets the plain colour, whatever the palette says then.
     clock = std::make_unique<DrivenClock>();
@@ -457,31 +451,31 @@ void tst_ClockSettings::failedAutostartEndsTheSave()
     // What was written before the failure stays; the position is the old one.
     QCOMPARE(settingsLines(contentsOf(settingsFile())),
              QByteArrayList({
-                     R"("BackGroundColor"=dword:00800000)",
-                     R"("IndicatorBackGroundColor"=dword:0048bfff)",
-                     R"("NumberBackGroundColor"=dword:0057a3f7)",
-                     R"("NumberForeColor"=dword:00000000)",
-                     R"("IndicatorStyle"=dword:00000001)",
-                     R"("Transparency"="N50")",
-                     R"("AutoRun"="YES")",
-                     R"("PosLeft"=dword:0000007b)",
-                     R"("PosTop"=dword:0000002d)",
+                 R"("BackGroundColor"=dword:00800000)",
+                 R"("IndicatorBackGroundColor"=dword:0048bfff)",
+                 R"("NumberBackGroundColor"=dword:0057a3f7)",
+                 R"("NumberForeColor"=dword:00000000)",
+                 R"("IndicatorStyle"=dword:00000001)",
+                 R"("Transparency"="N50")",
+                 R"("AutoRun"="YES")",
+                 R"("PosLeft"=dword:0000007b)",
+                 R"("PosTop"=dword:0000002d)",
              }));
 }
 
 void tst_ClockSettings::unknownContentSurvivesASave()
 {
     const QByteArrayList foreign{
-            "; a comment",
-            "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
-            R"("Keep"="me")",
-            R"("OnTop"="YES")",
-            R"("Blob"=hex:01,02,03)",
-            R"("Broken line)",
+        "; a comment",
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]",
+        R"("Keep"="me")",
+        R"("OnTop"="YES")",
+        R"("Blob"=hex:01,02,03)",
+        R"("Broken line)",
     };
-    const QByteArray file = kHeader + foreign[0] + '\n' + foreign[1] + '\n' + foreign[2]
-            + "\n\n" + kSection + '\n' + foreign[3] + '\n' + kStoredValues[0] + '\n' + foreign[4]
-            + '\n' + foreign[5] + '\n';
+    const QByteArray file = kHeader + foreign[0] + '\n' + foreign[1] + '\n' + foreign[2] + "\n\n"
+                            + kSection + '\n' + foreign[3] + '\n' + kStoredValues[0] + '\n'
+                            + foreign[4] + '\n' + foreign[5] + '\n';
     QVERIFY(writeFile(settingsFile(), file));
 
     DrivenClock clock;

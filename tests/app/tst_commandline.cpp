@@ -63,7 +63,7 @@ public:
     bool isReady() const
     {
         return m_lock->result() == horvane::SingleInstanceLock::Result::Acquired
-            && m_server.isListening() == m_listening;
+               && m_server.isListening() == m_listening;
     }
     const QByteArray &received() const { return m_received; }
 
@@ -110,10 +110,10 @@ void tst_CommandLine::interpret_data()
     QTest::newRow("-v") << QStringList{"-v"} << Action::PrintVersion << version;
     QTest::newRow("help after Qt's options")
         << QStringList{"-platform", "xcb", "-reverse", "--help"} << Action::PrintHelp << help;
-    QTest::newRow("first request wins") << QStringList{"--version", "--help"}
-                                        << Action::PrintVersion << version;
-    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "--display", ":1",
-                                                 "-style=fusion", "-reverse"}
+    QTest::newRow("first request wins")
+        << QStringList{"--version", "--help"} << Action::PrintVersion << version;
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen",     "--display",
+                                                 ":1",        "-style=fusion", "-reverse"}
                                   << Action::RunClock << "";
     QTest::newRow("an option's value is not ours")
         << QStringList{"-title", "--help"} << Action::RunClock << "";
@@ -157,10 +157,9 @@ void tst_CommandLine::answersWithoutDisplay_data()
     QTest::newRow("--help") << QStringList{"--help"} << 0 << help << QByteArray();
     QTest::newRow("--version") << QStringList{"--version"} << 0
                                << QByteArray("horvane " HORVANE_VERSION "\n") << QByteArray();
-    QTest::newRow("unknown option")
-        << QStringList{"--bogus"} << 2 << QByteArray()
-        << QByteArray("horvane: unknown option \"--bogus\"\n"
-                      "Try 'horvane --help' for more information.\n");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray()
+                                    << QByteArray("horvane: unknown option \"--bogus\"\n"
+                                                  "Try 'horvane --help' for more information.\n");
 }
 
 void tst_CommandLine::answersWithoutDisplay()
@@ -210,11 +209,9 @@ void tst_CommandLine::commandsForTheClock_data()
         QTest::addRow("--countdown %s", length)
             << QStringList{"--countdown", length} << "countdown " + QByteArray(length);
     }
-    QTest::newRow("--countdown=1h") << QStringList{"--countdown=1h"}
-                                    << QByteArray("countdown 1h");
+    QTest::newRow("--countdown=1h") << QStringList{"--countdown=1h"} << QByteArray("countdown 1h");
     QTest::newRow("among Qt's options")
-        << QStringList{"-platform", "xcb", "--stop-watch", "-reverse"}
-        << QByteArray("stop-watch");
+        << QStringList{"-platform", "xcb", "--stop-watch", "-reverse"} << QByteArray("stop-watch");
 }
 
 // What each accepted command line asks of the clock, and that the clock
@@ -244,17 +241,16 @@ void tst_CommandLine::commandsReachTheRunningClock_data()
     const QByteArray lengths = "5m, 10m, 15m, 30m, 1h or 2h";
     const auto refusal = [&lengths](const QByteArray &value) {
         return "horvane: --countdown takes " + lengths
-            + (value.isNull() ? QByteArray() : ", not \"" + value + '"') + '\n';
+               + (value.isNull() ? QByteArray() : ", not \"" + value + '"') + '\n';
     };
     QTest::newRow("nothing") << QStringList{} << 0 << QByteArray() << QByteArray("show\n");
-    QTest::newRow("--show") << QStringList{"--show"} << 0 << QByteArray()
-                            << QByteArray("show\n");
+    QTest::newRow("--show") << QStringList{"--show"} << 0 << QByteArray() << QByteArray("show\n");
     QTest::newRow("--clock") << QStringList{"--clock"} << 0 << QByteArray()
                              << QByteArray("clock\n");
-    QTest::newRow("--countdown 5m") << QStringList{"--countdown", "5m"} << 0 << QByteArray()
-                                    << QByteArray("countdown 5m\n");
-    QTest::newRow("--countdown=2h") << QStringList{"--countdown=2h"} << 0 << QByteArray()
-                                    << QByteArray("countdown 2h\n");
+    QTest::newRow("--countdown 5m")
+        << QStringList{"--countdown", "5m"} << 0 << QByteArray() << QByteArray("countdown 5m\n");
+    QTest::newRow("--countdown=2h")
+        << QStringList{"--countdown=2h"} << 0 << QByteArray() << QByteArray("countdown 2h\n");
     QTest::newRow("--stop-watch") << QStringList{"--stop-watch"} << 0 << QByteArray()
                                   << QByteArray("stop-watch\n");
     QTest::newRow("--new-year") << QStringList{"--new-year"} << 0 << QByteArray()
@@ -266,19 +262,18 @@ void tst_CommandLine::commandsReachTheRunningClock_data()
         << QStringList{"--countdown", "5"} << 2 << refusal("5") << QByteArray();
     QTest::newRow("upper case") << QStringList{"--countdown", "5M"} << 2 << refusal("5M")
                                 << QByteArray();
-    QTest::newRow("spelled out") << QStringList{"--countdown=5 min"} << 2
-                                 << refusal("5 min") << QByteArray();
+    QTest::newRow("spelled out") << QStringList{"--countdown=5 min"} << 2 << refusal("5 min")
+                                 << QByteArray();
     QTest::newRow("two lengths in one")
         << QStringList{"--countdown", "1h30m"} << 2 << refusal("1h30m") << QByteArray();
-    QTest::newRow("no length") << QStringList{"--countdown"} << 2 << refusal({})
-                               << QByteArray();
+    QTest::newRow("no length") << QStringList{"--countdown"} << 2 << refusal({}) << QByteArray();
     QTest::newRow("empty length") << QStringList{"--countdown="} << 2 << refusal({})
                                   << QByteArray();
     QTest::newRow("a length that is an option")
         << QStringList{"--countdown", "--clock"} << 2 << refusal("--clock") << QByteArray();
-    QTest::newRow("two commands")
-        << QStringList{"--clock", "--stop-watch"} << 2
-        << QByteArray("horvane: give the clock one command at a time\n") << QByteArray();
+    QTest::newRow("two commands") << QStringList{"--clock", "--stop-watch"} << 2
+                                  << QByteArray("horvane: give the clock one command at a time\n")
+                                  << QByteArray();
     QTest::newRow("two countdowns")
         << QStringList{"--countdown", "5m", "--countdown", "10m"} << 2
         << QByteArray("horvane: give the clock one command at a time\n") << QByteArray();

@@ -78,7 +78,10 @@ struct EndingClock {
     DrivenClock clock;
     QDateTime time = QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0));
 
-    EndingClock() { clock.window.setTimeSource([this] { return time; }); }
+    EndingClock()
+    {
+        clock.window.setTimeSource([this] { return time; });
+    }
 
     QByteArray shown() const { return clock.window.display()->indicatorstring(); }
     // The wall-clock time since endCountdown(); Qt's waits count their own
@@ -198,8 +201,7 @@ void tst_CountdownNotice::boxDismissedBeforeTheServerAnswers()
     ServerStandIn server(m_bus->address(), QStringLiteral("late"));
     QVERIFY(server.waitUntilReady());
     EndingClock ending;
-    ending.clock.window.setNotificationBus(
-        QDBusConnection::connectToBus(m_bus->address(), "late"));
+    ending.clock.window.setNotificationBus(QDBusConnection::connectToBus(m_bus->address(), "late"));
     bool sawBox = false;
     whenBoxOpens(&ending.clock.window, [&](QMessageBox *) {
         QTRY_COMPARE_WITH_TIMEOUT(server.calls("Notify").size(), 1, 5000);

@@ -12,8 +12,8 @@ namespace {
 int distance(QRgb a, QRgb b)
 {
     const QRgb pa = qPremultiply(a), pb = qPremultiply(b);
-    return std::max({ std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
-                      std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb)) });
+    return std::max({std::abs(qRed(pa) - qRed(pb)), std::abs(qGreen(pa) - qGreen(pb)),
+                     std::abs(qBlue(pa) - qBlue(pb)), std::abs(qAlpha(pa) - qAlpha(pb))});
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void tst_ScalableIcon::matchesThePngs_data()
 {
     QTest::addColumn<int>("size");
     // The small PNGs are drawn on whole pixels, simplified; these are not.
-    for (int size : { 48, 128, 256 })
+    for (int size : {48, 128, 256})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 

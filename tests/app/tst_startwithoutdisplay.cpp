@@ -37,9 +37,9 @@ void tst_StartWithoutDisplay::saysSoAndExits_data()
     QTest::addColumn<QByteArray>("named");
     QTest::newRow("neither set") << QString() << QString() << QByteArray("DISPLAY is not set");
     QTest::newRow("X display that does not answer")
-            << ":59123" << QString() << QByteArray("\":59123\" does not answer");
+        << ":59123" << QString() << QByteArray("\":59123\" does not answer");
     QTest::newRow("Wayland display that does not answer")
-            << QString() << "no-compositor-here" << QByteArray("\"no-compositor-here\"");
+        << QString() << "no-compositor-here" << QByteArray("\"no-compositor-here\"");
 }
 
 void tst_StartWithoutDisplay::saysSoAndExits()

@@ -14,7 +14,7 @@ namespace {
 qint64 utcMs(int year, int month, int day, int hour, int minute, int second, int ms)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC)
-            .toMSecsSinceEpoch();
+        .toMSecsSinceEpoch();
 }
 
 // The tick of 12:00:00 on 14 March 2026, and where the wall clock may be
@@ -42,13 +42,12 @@ void tst_TickSchedule::waitsForJustAfterTheNextSecond_data()
     QTest::newRow("late by a third") << kTick + 333 << 666 + margin;
     QTest::newRow("in the last millisecond") << kTick + 998 << 1 + margin;
     QTest::newRow("stepped forward an hour and a quarter second")
-            << kTick + 3600 * 1000 + 250 << 749 + margin;
+        << kTick + 3600 * 1000 + 250 << 749 + margin;
     QTest::newRow("stepped back 10.7 s") << kTick - 10700 << 699 + margin;
-    QTest::newRow("stepped back into the last second")
-            << kTick - 2 << 1 + margin;
+    QTest::newRow("stepped back into the last second") << kTick - 2 << 1 + margin;
     QTest::newRow("a day ahead") << kTick + 86400 * 1000 << 999 + margin;
     QTest::newRow("last millisecond of a year")
-            << utcMs(2026, 12, 31, 23, 59, 59, 999) << 1 + margin;
+        << utcMs(2026, 12, 31, 23, 59, 59, 999) << 1 + margin;
     QTest::newRow("leap day") << utcMs(2028, 2, 29, 0, 0, 0, 500) << 500 + margin;
     QTest::newRow("the epoch") << qint64(0) << 1000 + margin;
     QTest::newRow("before 1970") << qint64(-1) << 1 + margin;

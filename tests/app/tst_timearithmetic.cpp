@@ -69,8 +69,8 @@ void tst_TimeArithmetic::dayNumberStepsByOneEveryDay()
         const std::int32_t Current = dayNumber(Date.day(), Date.month(), Date.year());
         if (Current - Previous != 1)
             QFAIL(qPrintable(QStringLiteral("%1 follows its previous day by %2")
-                                     .arg(Date.toString(Qt::ISODate))
-                                     .arg(Current - Previous)));
+                                 .arg(Date.toString(Qt::ISODate))
+                                 .arg(Current - Previous)));
         Previous = Current;
     }
     QCOMPARE(std::int64_t(Previous) - dayNumber(1, 1, 1601), First.daysTo(Last));
@@ -124,14 +124,14 @@ void tst_TimeArithmetic::secondsBeforeNewYear_data()
     QTest::newRow("last second of the year") << 2023 << 12 << 31 << 23 << 59 << 59 << 0;
     QTest::newRow("midnight on 31 December") << 2023 << 12 << 31 << 0 << 0 << 0 << 86399;
     QTest::newRow("last second of a day, 200 days before")
-            << 2023 << 6 << 15 << 23 << 59 << 59 << 199 * 86400;
+        << 2023 << 6 << 15 << 23 << 59 << 59 << 199 * 86400;
     QTest::newRow("1 January of a leap year") << 2024 << 1 << 1 << 0 << 0 << 0 << 31622399;
     QTest::newRow("1 January of a common year") << 2023 << 1 << 1 << 0 << 0 << 0 << 31535999;
     QTest::newRow("29 February") << 2024 << 2 << 29 << 12 << 0 << 0 << 306 * 86400 + 43199;
     QTest::newRow("hour past the day counts from its time of day")
-            << 2023 << 12 << 31 << 25 << 0 << 0 << 22 * 3600 + 59 * 60 + 59;
+        << 2023 << 12 << 31 << 25 << 0 << 0 << 22 * 3600 + 59 * 60 + 59;
     QTest::newRow("count beyond 32 bits wraps around")
-            << 2024 << 1 << -30000 << 0 << 0 << 0 << -1671258497;
+        << 2024 << 1 << -30000 << 0 << 0 << 0 << -1671258497;
 }
 
 void tst_TimeArithmetic::secondsBeforeNewYear()
@@ -169,7 +169,7 @@ void tst_TimeArithmetic::secondsBeforeNewYearEverySecondOfTheLastDay()
 {
     for (int Second = 0; Second < 86400; ++Second) {
         const std::int32_t Count = horvane::secondsBeforeNewYear(2023, 12, 31, Second / 3600,
-                                                        Second / 60 % 60, Second % 60);
+                                                                 Second / 60 % 60, Second % 60);
         QVERIFY2(Count == 86399 - Second, qPrintable(ClockText(Second)));
     }
 }
@@ -179,16 +179,26 @@ void tst_TimeArithmetic::stopWatchStep_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("start text") << "00:00:00" << "0:00:01";
-    QTest::newRow("after stop") << "0:00:00" << "0:00:01";
-    QTest::newRow("minute carry") << "0:00:59" << "0:01:00";
-    QTest::newRow("hour carry") << "0:59:59" << "1:00:00";
-    QTest::newRow("nine hours") << "9:59:59" << "10:00:00";
-    QTest::newRow("ten hours start over") << "10:00:00" << "0:00:01";
-    QTest::newRow("empty") << "" << "0:00:01";
-    QTest::newRow("one character") << "5" << "0:00:01";
-    QTest::newRow("not a time") << "5:xx:00" << "0:00:01";
-    QTest::newRow("colon, then nothing") << "5:" << "0:00:01";
+    QTest::newRow("start text") << "00:00:00"
+                                << "0:00:01";
+    QTest::newRow("after stop") << "0:00:00"
+                                << "0:00:01";
+    QTest::newRow("minute carry") << "0:00:59"
+                                  << "0:01:00";
+    QTest::newRow("hour carry") << "0:59:59"
+                                << "1:00:00";
+    QTest::newRow("nine hours") << "9:59:59"
+                                << "10:00:00";
+    QTest::newRow("ten hours start over") << "10:00:00"
+                                          << "0:00:01";
+    QTest::newRow("empty") << ""
+                           << "0:00:01";
+    QTest::newRow("one character") << "5"
+                                   << "0:00:01";
+    QTest::newRow("not a time") << "5:xx:00"
+                                << "0:00:01";
+    QTest::newRow("colon, then nothing") << "5:"
+                                         << "0:00:01";
 }
 
 void tst_TimeArithmetic::stopWatchStep()
@@ -245,15 +255,24 @@ void tst_TimeArithmetic::countDownStep_data()
     QTest::addColumn<QString>("next");
     QTest::addColumn<bool>("finished");
 
-    QTest::newRow("last second") << "0:00:01" << "0:00:00" << true;
-    QTest::newRow("last second, two-digit hours") << "00:00:01" << "0:00:00" << true;
-    QTest::newRow("hour borrow") << "10:00:00" << "9:59:59" << false;
-    QTest::newRow("end of day") << "23:59:59" << "23:59:58" << false;
-    QTest::newRow("already at zero stays there") << "0:00:00" << "0:00:00" << true;
-    QTest::newRow("two-digit zero") << "00:00:00" << "0:00:00" << true;
-    QTest::newRow("empty") << "" << "0:00:00" << true;
-    QTest::newRow("not a time") << "BOOM" << "0:00:00" << true;
-    QTest::newRow("hour 24") << "24:00:00" << "0:00:00" << true;
+    QTest::newRow("last second") << "0:00:01"
+                                 << "0:00:00" << true;
+    QTest::newRow("last second, two-digit hours") << "00:00:01"
+                                                  << "0:00:00" << true;
+    QTest::newRow("hour borrow") << "10:00:00"
+                                 << "9:59:59" << false;
+    QTest::newRow("end of day") << "23:59:59"
+                                << "23:59:58" << false;
+    QTest::newRow("already at zero stays there") << "0:00:00"
+                                                 << "0:00:00" << true;
+    QTest::newRow("two-digit zero") << "00:00:00"
+                                    << "0:00:00" << true;
+    QTest::newRow("empty") << ""
+                           << "0:00:00" << true;
+    QTest::newRow("not a time") << "BOOM"
+                                << "0:00:00" << true;
+    QTest::newRow("hour 24") << "24:00:00"
+                             << "0:00:00" << true;
 }
 
 void tst_TimeArithmetic::countDownStep()
@@ -271,23 +290,38 @@ void tst_TimeArithmetic::newYearStep_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("count") << "43199" << "43198";
-    QTest::newRow("to zero") << "1" << "0";
-    QTest::newRow("below zero") << "0" << "-1";
-    QTest::newRow("further below") << "-1" << "-2";
-    QTest::newRow("leading zeros dropped") << "007" << "6";
-    QTest::newRow("largest") << "2147483647" << "2147483646";
-    QTest::newRow("to smallest") << "-2147483647" << "-2147483648";
-    QTest::newRow("smallest wraps around") << "-2147483648" << "2147483647";
-    QTest::newRow("above 32 bits kept") << "2147483648" << "2147483648";
-    QTest::newRow("below 32 bits kept") << "-2147483649" << "-2147483649";
-    QTest::newRow("far beyond 64 bits kept")
-            << "99999999999999999999999" << "99999999999999999999999";
-    QTest::newRow("empty kept") << "" << "";
-    QTest::newRow("sign only kept") << "-" << "-";
-    QTest::newRow("letters kept") << "12a" << "12a";
-    QTest::newRow("time text kept") << "0:00:01" << "0:00:01";
-    QTest::newRow("space kept") << " 5" << " 5";
+    QTest::newRow("count") << "43199"
+                           << "43198";
+    QTest::newRow("to zero") << "1"
+                             << "0";
+    QTest::newRow("below zero") << "0"
+                                << "-1";
+    QTest::newRow("further below") << "-1"
+                                   << "-2";
+    QTest::newRow("leading zeros dropped") << "007"
+                                           << "6";
+    QTest::newRow("largest") << "2147483647"
+                             << "2147483646";
+    QTest::newRow("to smallest") << "-2147483647"
+                                 << "-2147483648";
+    QTest::newRow("smallest wraps around") << "-2147483648"
+                                           << "2147483647";
+    QTest::newRow("above 32 bits kept") << "2147483648"
+                                        << "2147483648";
+    QTest::newRow("below 32 bits kept") << "-2147483649"
+                                        << "-2147483649";
+    QTest::newRow("far beyond 64 bits kept") << "99999999999999999999999"
+                                             << "99999999999999999999999";
+    QTest::newRow("empty kept") << ""
+                                << "";
+    QTest::newRow("sign only kept") << "-"
+                                    << "-";
+    QTest::newRow("letters kept") << "12a"
+                                  << "12a";
+    QTest::newRow("time text kept") << "0:00:01"
+                                    << "0:00:01";
+    QTest::newRow("space kept") << " 5"
+                                << " 5";
 }
 
 void tst_TimeArithmetic::newYearStep()

@@ -40,8 +40,7 @@ DesignerSession::~DesignerSession()
 QDesignerFormWindowInterface *DesignerSession::openForm(const QString &uiText,
                                                         const QString &fileName)
 {
-    QDesignerFormWindowInterface *form =
-        FCore->formWindowManager()->createFormWindow(nullptr);
+    QDesignerFormWindowInterface *form = FCore->formWindowManager()->createFormWindow(nullptr);
     FForms << form;
     form->setFileName(fileName);
     form->setContents(uiText);
@@ -67,7 +66,7 @@ QList<QPair<QString, QStringList>> DesignerSession::propertyEditorRows(QObject *
             QStringList rows;
             for (int r = 0; r < group->childCount(); ++r)
                 rows << group->child(r)->text(0) + QLatin1Char('=') + group->child(r)->text(1);
-            groups.append({ group->text(0), rows });
+            groups.append({group->text(0), rows});
         }
     }
     return groups;

@@ -66,21 +66,20 @@ QString pictureProperty(const char *name, const char *resource)
 // A form holding one indicator, placed as the widget box places it.
 QString formWithIndicator(const QString &name, const QString &properties)
 {
-    return QStringLiteral(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<ui version=\"4.0\"><class>IndicatorForm</class>"
-               "<widget class=\"QWidget\" name=\"IndicatorForm\">"
-               "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width>"
-               "<height>300</height></rect></property>"
-               "<widget class=\"OrvelDesignableIndicator\" name=\"%1\">"
-               "<property name=\"geometry\"><rect><x>10</x><y>10</y><width>172</width>"
-               "<height>36</height></rect></property>%2</widget></widget>"
-               "<customwidgets><customwidget><class>OrvelDesignableIndicator</class>"
-               "<extends>QWidget</extends>"
-               "<header location=\"global\">OrvelDesignableIndicator.h</header>"
-               "</customwidget></customwidgets>"
-               "<resources><include location=\"materials.qrc\"/></resources>"
-               "<connections/></ui>\n")
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<ui version=\"4.0\"><class>IndicatorForm</class>"
+                          "<widget class=\"QWidget\" name=\"IndicatorForm\">"
+                          "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>400</width>"
+                          "<height>300</height></rect></property>"
+                          "<widget class=\"OrvelDesignableIndicator\" name=\"%1\">"
+                          "<property name=\"geometry\"><rect><x>10</x><y>10</y><width>172</width>"
+                          "<height>36</height></rect></property>%2</widget></widget>"
+                          "<customwidgets><customwidget><class>OrvelDesignableIndicator</class>"
+                          "<extends>QWidget</extends>"
+                          "<header location=\"global\">OrvelDesignableIndicator.h</header>"
+                          "</customwidget></customwidgets>"
+                          "<resources><include location=\"materials.qrc\"/></resources>"
+                          "<connections/></ui>\n")
         .arg(name, properties);
 }
 
@@ -96,8 +95,7 @@ QList<QMetaProperty> publishedProperties()
 
 // A form built in code: the indicator at the place the form puts it, the
 // properties assigned, then loaded as its owner does.
-struct CodeForm
-{
+struct CodeForm {
     QWidget host;
     TOrvelLiquidIndicator *indicator = nullptr;
 
@@ -183,9 +181,8 @@ void tst_DesignerPlugin::cleanupTestCase()
 
 QWidget *tst_DesignerPlugin::openIndicator(const QString &name, const QString &properties)
 {
-    QDesignerFormWindowInterface *form =
-        FDesigner->openForm(formWithIndicator(name, properties),
-                            QStringLiteral(HORVANE_FORMS_DIR "/designed.ui"));
+    QDesignerFormWindowInterface *form = FDesigner->openForm(
+        formWithIndicator(name, properties), QStringLiteral(HORVANE_FORMS_DIR "/designed.ui"));
     // The control stores its properties with the form once it is placed.
     QCoreApplication::processEvents();
     return form->mainContainer()->findChild<QWidget *>(name);
@@ -202,7 +199,7 @@ void tst_DesignerPlugin::widgetBoxHasTheIndicatorInItsOwnGroup()
                 entries << category.name() + '/' + category.widget(w).name();
         }
     }
-    QCOMPARE(entries, QStringList{ "Orvel Indicators/Liquid Indicator" });
+    QCOMPARE(entries, QStringList{"Orvel Indicators/Liquid Indicator"});
 }
 
 void tst_DesignerPlugin::propertyEditorEditsEveryProperty()
@@ -221,7 +218,7 @@ void tst_DesignerPlugin::propertyEditorEditsEveryProperty()
         if (group.first == QLatin1String("OrvelDesignableIndicator"))
             rows = group.second;
     }
-    QCOMPARE(groupNames, (QStringList{ "QObject", "QWidget", "OrvelDesignableIndicator" }));
+    QCOMPARE(groupNames, (QStringList{"QObject", "QWidget", "OrvelDesignableIndicator"}));
     QStringList names;
     for (const QMetaProperty &property : publishedProperties())
         names << QLatin1String(property.name());
@@ -237,8 +234,8 @@ void tst_DesignerPlugin::propertyEditorEditsEveryProperty()
     QVERIFY(sheet);
     for (const QMetaProperty &property : publishedProperties()) {
         const QMetaType type = property.metaType();
-        const QByteArray editorValue = (type.flags() & QMetaType::IsEnumeration)
-            ? "PropertySheetEnumValue"
+        const QByteArray editorValue =
+            (type.flags() & QMetaType::IsEnumeration)   ? "PropertySheetEnumValue"
             : type == QMetaType::fromType<TColor>()     ? "QColor"
             : type == QMetaType::fromType<QImage>()     ? "PropertySheetPixmapValue"
             : type == QMetaType::fromType<QByteArray>() ? "PropertySheetStringValue"
@@ -265,8 +262,8 @@ void tst_DesignerPlugin::enumerationsAreTheWidgetTables()
 {
     const metaenums::Naming same{[](const QByteArray &type) { return type; },
                                  [](const QByteArray &key) { return key; }};
-    const QStringList differences = metaenums::differencesFromTables(
-            OrvelDesignableIndicator::staticMetaObject, same);
+    const QStringList differences =
+        metaenums::differencesFromTables(OrvelDesignableIndicator::staticMetaObject, same);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
 }
 
@@ -281,7 +278,8 @@ void addSamples()
     QTest::newRow("defaults") << "defaults" << QString() << InCode([](TOrvelLiquidIndicator &) {});
     QTest::newRow("scheme") << "scheme"
                             << enumProperty("ColorScheme", "csPlasma")
-            + numberProperty("SignNumber", 8) + stringProperty("Indicatorstring", "12:34:56")
+                                   + numberProperty("SignNumber", 8)
+                                   + stringProperty("Indicatorstring", "12:34:56")
                             << InCode([](TOrvelLiquidIndicator &i) {
                                    i.setColorScheme(csPlasma);
                                    i.setSignNumber(8);
@@ -295,13 +293,16 @@ void addSamples()
                                });
     QTest::newRow("cells") << "cells"
                            << numberProperty("IndicatorGap", 5)
-            + stringProperty("Indicatorstring", "HELLO")
-            + enumProperty("IndicatorKind", "ik5x7matrix") + enumProperty("InnerBevel", "bkUP")
-            + enumProperty("OuterBevel", "bkNone") + numberProperty("InnerBevelWidth", 4)
-            + colourProperty("BackColor", QColor(20, 40, 60))
-            + colourProperty("NumberForeColor", QColor(250, 200, 0))
-            + colourProperty("NumberBackColor", QColor(60, 60, 90))
-            + enumProperty("IndicatorStyle", "isThick") + enumProperty("MouseAction", "maBoth")
+                                  + stringProperty("Indicatorstring", "HELLO")
+                                  + enumProperty("IndicatorKind", "ik5x7matrix")
+                                  + enumProperty("InnerBevel", "bkUP")
+                                  + enumProperty("OuterBevel", "bkNone")
+                                  + numberProperty("InnerBevelWidth", 4)
+                                  + colourProperty("BackColor", QColor(20, 40, 60))
+                                  + colourProperty("NumberForeColor", QColor(250, 200, 0))
+                                  + colourProperty("NumberBackColor", QColor(60, 60, 90))
+                                  + enumProperty("IndicatorStyle", "isThick")
+                                  + enumProperty("MouseAction", "maBoth")
                            << InCode([](TOrvelLiquidIndicator &i) {
                                   i.setIndicatorGap(5);
                                   i.setIndicatorstring("HELLO");
@@ -319,8 +320,8 @@ void addSamples()
     // become the display's width and height when the form is loaded.
     QTest::newRow("turned") << "turned"
                             << numberProperty("IndicatorAngle", 300)
-            + stringProperty("Indicatorstring", "-1.5")
-            + enumProperty("TransparentMode", "tmBackOnly")
+                                   + stringProperty("Indicatorstring", "-1.5")
+                                   + enumProperty("TransparentMode", "tmBackOnly")
                             << InCode([](TOrvelLiquidIndicator &i) {
                                    i.setGeometry(10, 10, 167, 117);
                                    i.setIndicatorWidth(172);
@@ -331,10 +332,10 @@ void addSamples()
                                });
     QTest::newRow("materials") << "materials"
                                << stringProperty("Indicatorstring", "88")
-            + pictureProperty("BackMaterial", ":/materials/back.png")
-            + pictureProperty("ForeMaterial", ":/materials/fore.png")
-            + enumProperty("MaterialShadowMode", "msmLight")
-            + enumProperty("MaterialMode", "mmTile")
+                                      + pictureProperty("BackMaterial", ":/materials/back.png")
+                                      + pictureProperty("ForeMaterial", ":/materials/fore.png")
+                                      + enumProperty("MaterialShadowMode", "msmLight")
+                                      + enumProperty("MaterialMode", "mmTile")
                                << InCode([](TOrvelLiquidIndicator &i) {
                                       i.setIndicatorstring("88");
                                       i.setBackMaterial(QImage(":/materials/back.png"));

@@ -145,8 +145,7 @@ private:
 void tst_GuiClock::initTestCase()
 {
     QString error;
-    QVERIFY2(m_desktop.start(XSession::Options{true, true},
-                             {"xdotool", "import"}, &error),
+    QVERIFY2(m_desktop.start(XSession::Options{true, true}, {"xdotool", "import"}, &error),
              qPrintable(error));
 }
 
@@ -328,8 +327,8 @@ void tst_GuiClock::draggingTheDisplayMovesTheWindow()
     QString error;
     // The desktop without a window manager is started at its first use.
     const XSession *chosen = windowManager
-        ? &m_desktop.session()
-        : m_desktop.otherSession(XSession::Options{false, false}, &error);
+                                 ? &m_desktop.session()
+                                 : m_desktop.otherSession(XSession::Options{false, false}, &error);
     QVERIFY2(chosen, qPrintable(error));
     const XSession &session = *chosen;
     const XWindows windows(session);
@@ -391,8 +390,8 @@ void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
     const QDir home(m_desktop.home().path());
     QVERIFY(home.rmdir(QStringLiteral("runtime")));
     QVERIFY(home.mkdir(QStringLiteral("tmp")));
-    QVERIFY(QFile::link(home.path(),
-                        home.filePath(QStringLiteral("tmp/horvane-%1").arg(::geteuid()))));
+    QVERIFY(
+        QFile::link(home.path(), home.filePath(QStringLiteral("tmp/horvane-%1").arg(::geteuid()))));
     const QByteArray oldTemp = qgetenv("TMPDIR");
     const auto restore = qScopeGuard([&oldTemp] {
         if (oldTemp.isNull())
@@ -503,8 +502,8 @@ void tst_GuiClock::trayMenuExitSavesWhileHidden()
              QStringLiteral("\"N100\""));
 }
 
-std::optional<WindowId> tst_GuiClock::openAboutWindow(ClockProcess &clock,
-                                                      const XWindows &windows, WindowId window)
+std::optional<WindowId> tst_GuiClock::openAboutWindow(ClockProcess &clock, const XWindows &windows,
+                                                      WindowId window)
 {
     ClockDriver driver(m_desktop.session(), clock, window);
     const auto menu = driver.openPopupMenu();
@@ -582,9 +581,7 @@ void tst_GuiClock::minimisedAboutWindowComesBackFromTheTray()
     const QRect iconArea = windows.state(*icon).geometry;
     QVERIFY(windows.doubleClick(*icon, QPoint(iconArea.width() / 2, iconArea.height() / 2)));
     QVERIFY2(waitUntil(
-                 [&] {
-                     return windows.state(*about).viewable && windows.activeWindow() == *about;
-                 },
+                 [&] { return windows.state(*about).viewable && windows.activeWindow() == *about; },
                  kActionTimeoutMs),
              "the About window did not come back to the front");
     QVERIFY(windows.state(*window).viewable);
@@ -673,8 +670,9 @@ void tst_GuiClock::laterStartSwitchesTheRunningClock()
 
     // The same mode chosen from the menu shows the same check marks.
     QVERIFY(command({"--clock"}));
-    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
-                      kCommandFollowsMs));
+    QVERIFY(
+        waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
+                  kCommandFollowsMs));
     ClockDriver driver(m_desktop.session(), clock, *window);
     const auto menu = driver.openPopupMenu();
     QVERIFY2(menu, "no menu opened");
@@ -701,9 +699,7 @@ void tst_GuiClock::startsInTheModeTheCommandAsks()
     QVERIFY(waitUntil([&] { return windows.state(*window).geometry.height() == kStopWatchHeight; },
                       kActionTimeoutMs));
     QVERIFY2(waitUntil(
-                 [&] {
-                     return reader.matchingText(windows.grab(*window), firstTexts).has_value();
-                 },
+                 [&] { return reader.matchingText(windows.grab(*window), firstTexts).has_value(); },
                  kCommandFollowsMs),
              "the display did not start counting from the first tick");
 }

@@ -115,8 +115,7 @@ private:
 void tst_GuiDesktops::initTestCase()
 {
     QString error;
-    QVERIFY2(m_desktop.start(XSession::Options{true, true},
-                             {"xdotool", "weston"}, &error),
+    QVERIFY2(m_desktop.start(XSession::Options{true, true}, {"xdotool", "weston"}, &error),
              qPrintable(error));
 }
 
@@ -222,7 +221,8 @@ void tst_GuiDesktops::secondStartBringsBackTheHiddenWindow()
         runtime = m_desktop.home().path() + QLatin1String("/runtime/");
         runtime += QString(runtimeLength - runtime.size(), QLatin1Char('r'));
         QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(runtime.size(), runtimeLength);
     }
     const XWindows windows(m_desktop.session());
@@ -324,8 +324,7 @@ void tst_GuiDesktops::alwaysOnTopKeepsTheOtherStates()
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == place; },
                       kActionTimeoutMs));
-    const QByteArray opacity =
-        windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"));
+    const QByteArray opacity = windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"));
     QVERIFY2(!opacity.contains("not found"), opacity.constData());
 
     for (int toggle = 1; toggle <= toggles; ++toggle) {
@@ -434,9 +433,8 @@ void tst_GuiDesktops::terminationSavesTheSettings()
     QVERIFY(again.start());
     window = again.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(again.exitDescription() + ' ' + again.output()));
-    QVERIFY(waitUntil(
-        [&] { return windows.grab(*window).pixelColor(kMargin) == QColor(Qt::red); },
-        kActionTimeoutMs));
+    QVERIFY(waitUntil([&] { return windows.grab(*window).pixelColor(kMargin) == QColor(Qt::red); },
+                      kActionTimeoutMs));
 }
 
 QTEST_GUILESS_MAIN(tst_GuiDesktops)

@@ -112,7 +112,7 @@ bool tst_GuiKeyboard::keepsTicking(WindowId window)
     const XWindows windows(m_desktop.session());
     const QImage first = windows.grab(window).copy(DisplayReader::kDisplayArea);
     return !first.isNull()
-        && waitUntil(
+           && waitUntil(
                [&] {
                    const QImage now = windows.grab(window).copy(DisplayReader::kDisplayArea);
                    return !now.isNull() && now != first;
@@ -195,9 +195,9 @@ void tst_GuiKeyboard::closingAboutGivesTheKeyboardBack()
     QVERIFY(windows.keys({QStringLiteral("Escape")}));
     QVERIFY(waitUntil([&] { return !windows.state(*about).viewable; }, kActionTimeoutMs));
     WindowId focus = 0;
-    QVERIFY2(waitUntil([&] { return (focus = windows.focusWindow()) == *window; },
-                       kActionTimeoutMs),
-             qPrintable(QStringLiteral("the focus is on window %1").arg(focus)));
+    QVERIFY2(
+        waitUntil([&] { return (focus = windows.focusWindow()) == *window; }, kActionTimeoutMs),
+        qPrintable(QStringLiteral("the focus is on window %1").arg(focus)));
     // The keyboard reaches the clock again: its menu opens, and its letter
     // for Exit ends the program.
     QVERIFY2(openMenuByKeys(clock), "no menu opened after About closed");
@@ -207,8 +207,8 @@ void tst_GuiKeyboard::closingAboutGivesTheKeyboardBack()
 
 void tst_GuiKeyboard::colourListKeepsItsKeys_data()
 {
-    QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP
-    QTest::addColumn<QString>("lastKey"); // as xdotool names it
+    QTest::addColumn<QString>("desktop");      // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QString>("lastKey");      // as xdotool names it
     QTest::addColumn<QString>("storedColour"); // "NumberForeColor" after the close
 
     // "Number ForeColor" is black; two entries down is green (0x008000).
@@ -237,9 +237,7 @@ void tst_GuiKeyboard::colourListKeepsItsKeys()
     QVERIFY2(openMenuByKeys(clock), "no menu opened");
     QVERIFY(windows.keys({QStringLiteral("f")}));
     QVERIFY(waitUntil(
-        [&] {
-            return windows.state(*window).geometry.height() == ClockDriver::kColorPickerHeight;
-        },
+        [&] { return windows.state(*window).geometry.height() == ClockDriver::kColorPickerHeight; },
         kActionTimeoutMs));
     // The arrows move within the list: it stays open.
     QVERIFY(windows.keys({QStringLiteral("Down"), QStringLiteral("Down")}));
@@ -247,9 +245,9 @@ void tst_GuiKeyboard::colourListKeepsItsKeys()
     QCOMPARE(windows.state(*window).geometry.height(), ClockDriver::kColorPickerHeight);
 
     QVERIFY(windows.keys({lastKey}));
-    QVERIFY(waitUntil(
-        [&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
-        kActionTimeoutMs));
+    QVERIFY(
+        waitUntil([&] { return windows.state(*window).geometry.height() == ClockProcess::kHeight; },
+                  kActionTimeoutMs));
     QVERIFY2(clock.isRunning(), "the clock ended");
     QCOMPARE(windows.focusWindow(), *window);
     QVERIFY2(keepsTicking(*window), "the display stands still");
@@ -325,7 +323,7 @@ static QRect changedArea(const QImage &before, const QImage &after)
 void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency_data()
 {
     QTest::addColumn<QString>("transparency"); // as stored
-    QTest::addColumn<int>("opacity"); // of 255
+    QTest::addColumn<int>("opacity");          // of 255
 
     QTest::newRow("Visible") << QStringLiteral("N100") << 255;
     QTest::newRow("50%") << QStringLiteral("N50") << 127;
@@ -348,7 +346,8 @@ void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
     QVERIFY(waitUntil(
         [&] {
             const QImage shot = wayland.screenshot();
-            const bool drawn = !shot.isNull()
+            const bool drawn =
+                !shot.isNull()
                 && shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black);
             if (!drawn || shot != before)
                 unchanged.start();
@@ -389,11 +388,11 @@ void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
         return (window * opacity + desktop * (255 - opacity)) / 255;
     };
     const auto near = [](int a, int b) { return qAbs(a - b) <= 3; };
-    QVERIFY2(near(shown.red(), blend(navy.red(), desktop.red()))
-                 && near(shown.green(), blend(navy.green(), desktop.green()))
-                 && near(shown.blue(), blend(navy.blue(), desktop.blue())),
-             qPrintable(QStringLiteral("shown %1 over desktop %2")
-                            .arg(shown.name(), desktop.name())));
+    QVERIFY2(
+        near(shown.red(), blend(navy.red(), desktop.red()))
+            && near(shown.green(), blend(navy.green(), desktop.green()))
+            && near(shown.blue(), blend(navy.blue(), desktop.blue())),
+        qPrintable(QStringLiteral("shown %1 over desktop %2").arg(shown.name(), desktop.name())));
 }
 
 QTEST_GUILESS_MAIN(tst_GuiKeyboard)

@@ -39,9 +39,8 @@ const QByteArray kOldSettings = "Windows Registry Editor Version 5.00\n\n"
 
 mode_t fileType(const QString &path)
 {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT
-                                                                       : 0;
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
 // The lines the clock itself wrote ("horvane: ..."), not Qt's.
@@ -124,8 +123,8 @@ private:
 void tst_GuiSessionEnd::initTestCase()
 {
     QString error;
-    QVERIFY2(ClockDesktop::haveTools(XSession::Options{true, true},
-                                     {"xdotool", "import", "weston"}, &error),
+    QVERIFY2(ClockDesktop::haveTools(XSession::Options{true, true}, {"xdotool", "import", "weston"},
+                                     &error),
              qPrintable(error));
 }
 
@@ -198,17 +197,16 @@ void tst_GuiSessionEnd::lostCompositorSavesTheSettings()
     // Nothing drives a window on a headless compositor: the run's change is
     // the value a load finds missing, which only a save writes.
     const QString settings = m_desktop.home().settingsFile();
-    QVERIFY(writeFile(settings,
-                      "Windows Registry Editor Version 5.00\n\n"
-                      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
-                      "\"BackGroundColor\"=dword:000000ff\n"
-                      "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
-                      "\"NumberBackGroundColor\"=dword:0057a3f7\n"
-                      "\"NumberForeColor\"=dword:00000000\n"
-                      "\"IndicatorStyle\"=dword:00000002\n"
-                      "\"Transparency\"=\"N25\"\n"
-                      "\"PosLeft\"=dword:0000003c\n"
-                      "\"PosTop\"=dword:00000046\n"));
+    QVERIFY(writeFile(settings, "Windows Registry Editor Version 5.00\n\n"
+                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                                "\"BackGroundColor\"=dword:000000ff\n"
+                                "\"IndicatorBackGroundColor\"=dword:0048bfff\n"
+                                "\"NumberBackGroundColor\"=dword:0057a3f7\n"
+                                "\"NumberForeColor\"=dword:00000000\n"
+                                "\"IndicatorStyle\"=dword:00000002\n"
+                                "\"Transparency\"=\"N25\"\n"
+                                "\"PosLeft\"=dword:0000003c\n"
+                                "\"PosTop\"=dword:00000046\n"));
 
     WaylandSession wayland;
     QString error;
@@ -224,8 +222,8 @@ void tst_GuiSessionEnd::lostCompositorSavesTheSettings()
     const QDir runtime(m_desktop.home().path() + QLatin1String("/runtime"));
     QVERIFY(waitUntil(
         [&] {
-            const QStringList names = runtime.entryList(QDir::AllEntries | QDir::System
-                                                        | QDir::NoDotAndDotDot);
+            const QStringList names =
+                runtime.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
             for (const QString &name : names) {
                 if (fileType(runtime.filePath(name)) == S_IFSOCK)
                     return true;
@@ -281,15 +279,21 @@ void tst_GuiSessionEnd::failedSaveIsReported_data()
     QTest::addColumn<QString>("named"); // relative to the config folder
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("folder in place of the file")
-        << "folder" << "horvane/registry.reg" << "not a regular file";
-    QTest::newRow("FIFO in place of the file")
-        << "fifo" << "horvane/registry.reg" << "not a regular file";
-    QTest::newRow("full file system")
-        << "full" << "horvane/registry.reg" << "No space left on device";
-    QTest::newRow("read-only folder") << "read-only folder" << "horvane" << "the folder is read-only";
-    QTest::newRow("read-only file")
-        << "read-only file" << "horvane/registry.reg" << "the file is read-only";
+    QTest::newRow("folder in place of the file") << "folder"
+                                                 << "horvane/registry.reg"
+                                                 << "not a regular file";
+    QTest::newRow("FIFO in place of the file") << "fifo"
+                                               << "horvane/registry.reg"
+                                               << "not a regular file";
+    QTest::newRow("full file system") << "full"
+                                      << "horvane/registry.reg"
+                                      << "No space left on device";
+    QTest::newRow("read-only folder") << "read-only folder"
+                                      << "horvane"
+                                      << "the folder is read-only";
+    QTest::newRow("read-only file") << "read-only file"
+                                    << "horvane/registry.reg"
+                                    << "the file is read-only";
 }
 
 void tst_GuiSessionEnd::failedSaveIsReported()
@@ -314,9 +318,9 @@ void tst_GuiSessionEnd::failedSaveIsReported()
     } else {
         if (kind == QLatin1String("full")) {
             QProcess mount;
-            mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                  QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                                  QStringLiteral("tmpfs"), folder});
+            mount.start(QStringLiteral("mount"),
+                        {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                         QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder});
             if (!mount.waitForFinished(5000) || mount.exitCode() != 0)
                 QSKIP(qPrintable(QStringLiteral("mounting a tmpfs is not allowed here: ")
                                  + QString::fromLocal8Bit(mount.readAllStandardError())));
@@ -330,8 +334,8 @@ void tst_GuiSessionEnd::failedSaveIsReported()
             while (filler.write(block) == block.size() && filler.flush()) {
             }
         } else if (kind == QLatin1String("read-only file")) {
-            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup
-                                                    | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(file,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         } else {
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner
                                                       | QFile::ReadGroup | QFile::ExeGroup
@@ -353,8 +357,8 @@ void tst_GuiSessionEnd::failedSaveIsReported()
     QCOMPARE(*exitCode, 1);
     const QByteArrayList said = ownLines(clock.output());
     QCOMPARE(said.size(), 1);
-    const QByteArray expected = QFile::encodeName(config + QLatin1Char('/') + named) + ": "
-        + reason.toUtf8();
+    const QByteArray expected =
+        QFile::encodeName(config + QLatin1Char('/') + named) + ": " + reason.toUtf8();
     QVERIFY2(said.first().endsWith(expected), said.first().constData());
 
     QCOMPARE(fileType(file), typeBefore);

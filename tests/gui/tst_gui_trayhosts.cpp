@@ -121,7 +121,7 @@ bool tst_GuiTrayHosts::clickHideButton(WindowId window) const
 {
     const XWindows windows(m_desktop.session());
     return windows.movePointer(QPoint(0, XSession::kScreenHeight - 1))
-        && windows.click(window, kHideButton);
+           && windows.click(window, kHideButton);
 }
 
 void tst_GuiTrayHosts::watcherNeverStallsTheClock_data()

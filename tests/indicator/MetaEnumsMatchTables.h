@@ -14,7 +14,6 @@
 #include <QMetaType>
 #include <QStringList>
 
-
 namespace metaenums {
 
 // How a published copy names an enumeration (from the widget's type name)
@@ -24,7 +23,7 @@ struct Naming {
     QByteArray (*key)(const QByteArray &name);
 };
 
-template <typename Enum>
+template<typename Enum>
 void compareOne(const QMetaObject &object, const Naming &naming, QStringList &differences)
 {
     const QByteArray enumeration = naming.enumeration(QMetaType::fromType<Enum>().name());
@@ -52,9 +51,8 @@ void compareOne(const QMetaObject &object, const Naming &naming, QStringList &di
 inline QStringList differencesFromTables(const QMetaObject &object, const Naming &naming)
 {
     QStringList differences;
-    forEachEnumeration([&](auto value) {
-        compareOne<decltype(value)>(object, naming, differences);
-    });
+    forEachEnumeration(
+        [&](auto value) { compareOne<decltype(value)>(object, naming, differences); });
     return differences;
 }
 

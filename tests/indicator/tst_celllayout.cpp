@@ -31,8 +31,8 @@ QString Describe(const std::vector<SignCell> &cells)
     return parts.join(QLatin1Char(' '));
 }
 
-FrameParams Params(int width, int height, int gap, int signs, TOVBevelKind outer, TOVBevelKind inner,
-               int outerWidth, int innerWidth)
+FrameParams Params(int width, int height, int gap, int signs, TOVBevelKind outer,
+                   TOVBevelKind inner, int outerWidth, int innerWidth)
 {
     FrameParams params;
     params.indicatorWidth = width;
@@ -77,11 +77,11 @@ void tst_CellLayout::computeFrame_data()
     QTest::newRow("gap -10") << Params(172, 36, -10, 10, bkUP, bkDown, 2, 2) << -6 << 17 << 36;
     QTest::newRow("no bevels") << Params(172, 36, 2, 10, bkNone, bkNone, 2, 2) << 2 << 16 << 32;
     QTest::newRow("outer bevel only")
-            << Params(172, 36, 2, 10, bkDown, bkNone, 3, 5) << 5 << 16 << 26;
+        << Params(172, 36, 2, 10, bkDown, bkNone, 3, 5) << 5 << 16 << 26;
     QTest::newRow("nothing left for cells")
-            << Params(172, 36, 100, 10, bkUP, bkDown, 2, 2) << 104 << 17 << 36;
+        << Params(172, 36, 100, 10, bkUP, bkDown, 2, 2) << 104 << 17 << 36;
     QTest::newRow("more cells than pixels")
-            << Params(172, 36, 2, 200, bkUP, bkDown, 2, 2) << 6 << 0 << 24;
+        << Params(172, 36, 2, 200, bkUP, bkDown, 2, 2) << 6 << 0 << 24;
     QTest::newRow("largest gap") << Params(172, 36, INT_MAX, 10, bkUP, bkUP, INT_MAX, INT_MAX)
                                  << INT_MAX << 17 << 36;
     QTest::newRow("lowest gap") << Params(172, 36, INT_MIN, 10, bkUP, bkDown, 1, 1) << INT_MIN + 2
@@ -123,7 +123,7 @@ void tst_CellLayout::segmentLayout_data()
     QTest::newRow("cut to one cell") << QByteArray("12") << 1 << "1";
     QTest::newRow("points only") << QByteArray("...") << 4 << "_ _. . .";
     QTest::newRow("8-bit characters")
-            << QByteArray::fromHex("b043") << 3 << QString::fromLatin1("_ \xb0 C");
+        << QByteArray::fromHex("b043") << 3 << QString::fromLatin1("_ \xb0 C");
 }
 
 void tst_CellLayout::segmentLayout()
@@ -183,8 +183,8 @@ void tst_CellLayout::cellCountIsCapped()
         const auto tailStart = laidOut.end() - tail.count(QLatin1Char(' ')) - 1;
         QCOMPARE(laidOut.size(), cap);
         QCOMPARE(Describe({tailStart, laidOut.end()}), tail);
-        QVERIFY(std::all_of(laidOut.begin(), tailStart,
-                            [&](const SignCell &c) { return c == blank; }));
+        QVERIFY(
+            std::all_of(laidOut.begin(), tailStart, [&](const SignCell &c) { return c == blank; }));
         QCOMPARE(orvel::firstLaidOutSign(signs), signs - orvel::kMaxLaidOutSigns);
     }
     QCOMPARE(orvel::firstLaidOutSign(orvel::kMaxLaidOutSigns), 0);

@@ -14,8 +14,8 @@
 #include <random>
 
 using orvel::evenOddSpans;
-using orvel::Span;
 using orvel::Point;
+using orvel::Span;
 
 namespace {
 
@@ -63,7 +63,7 @@ std::vector<Span> SpansOfRegion(const QRegion &region)
     std::vector<Span> spans;
     for (const QRect &rect : region) {
         for (int y = rect.top(); y <= rect.bottom(); ++y)
-            spans.push_back(Span {y, rect.left(), rect.right() + 1});
+            spans.push_back(Span{y, rect.left(), rect.right() + 1});
     }
     return Normalized(spans);
 }
@@ -116,7 +116,7 @@ std::vector<Span> ModelSpans(const PolygonSet &set, int width, int height)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (CoveredByModel(set, x, y))
-                spans.push_back(Span {y, x, x + 1});
+                spans.push_back(Span{y, x, x + 1});
         }
     }
     return Normalized(spans);
@@ -148,15 +148,15 @@ QString Describe(const PolygonSet &set)
 
 // Shapes like the widget's: segments drawn as long hexagons and bevel sides
 // as quadrilaterals, turned by any angle and rounded to whole pixels.
-std::vector<Point> Turned(const std::vector<std::pair<double, double>> &shape, double cx,
-                           double cy, double angle)
+std::vector<Point> Turned(const std::vector<std::pair<double, double>> &shape, double cx, double cy,
+                          double angle)
 {
     std::vector<Point> points;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     for (const auto &[x, y] : shape) {
-        points.push_back(Point {std::int32_t(std::lround(cx + x * c - y * s)),
-                                 std::int32_t(std::lround(cy + x * s + y * c))});
+        points.push_back(Point{std::int32_t(std::lround(cx + x * c - y * s)),
+                               std::int32_t(std::lround(cy + x * s + y * c))});
     }
     return points;
 }
@@ -184,7 +184,7 @@ std::vector<Point> RandomPolygon(std::mt19937 &rng, std::int64_t low, std::int64
     std::uniform_int_distribution<int> size(0, 8);
     std::vector<Point> points(std::size_t(size(rng)));
     for (Point &point : points)
-        point = Point {std::int32_t(coordinate(rng)), std::int32_t(coordinate(rng))};
+        point = Point{std::int32_t(coordinate(rng)), std::int32_t(coordinate(rng))};
     // Repeated vertices and back-tracking edges are what real rounding produces.
     if (points.size() > 2 && rng() % 4 == 0)
         points[1] = points[0];
@@ -279,10 +279,10 @@ PolygonSet HugeSet(std::mt19937 &rng)
     for (int i = 0; i < number; ++i) {
         std::vector<Point> polygon(std::size_t(size(rng)));
         for (Point &point : polygon)
-            point = Point {std::int32_t(anywhere(rng)), std::int32_t(anywhere(rng))};
-        polygon[0] = Point {std::int32_t(near(rng)), std::int32_t(near(rng))};
+            point = Point{std::int32_t(anywhere(rng)), std::int32_t(anywhere(rng))};
+        polygon[0] = Point{std::int32_t(near(rng)), std::int32_t(near(rng))};
         if (rng() % 3 == 0)
-            polygon[1] = Point {INT_MAX * (rng() % 2 ? 1 : -1), INT_MIN};
+            polygon[1] = Point{INT_MAX * (rng() % 2 ? 1 : -1), INT_MIN};
         set.add(polygon);
     }
     return set;
@@ -290,7 +290,7 @@ PolygonSet HugeSet(std::mt19937 &rng)
 
 Point P(std::int32_t x, std::int32_t y)
 {
-    return Point {x, y};
+    return Point{x, y};
 }
 
 } // namespace
@@ -298,7 +298,8 @@ Point P(std::int32_t x, std::int32_t y)
 Q_DECLARE_METATYPE(PolygonSet)
 Q_DECLARE_METATYPE(std::vector<Span>)
 
-class tst_EvenOddSpans : public QObject {
+class tst_EvenOddSpans : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -324,50 +325,50 @@ void tst_EvenOddSpans::handMadeCases_data()
     PolygonSet rectangle;
     rectangle.add({P(1, 1), P(4, 1), P(4, 3), P(1, 3)});
     QTest::newRow("rectangle keeps left and top, drops right and bottom")
-        << rectangle << 10 << 10 << std::vector<Span> {{1, 1, 4}, {2, 1, 4}};
+        << rectangle << 10 << 10 << std::vector<Span>{{1, 1, 4}, {2, 1, 4}};
 
     PolygonSet triangle;
     triangle.add({P(0, 0), P(4, 4), P(0, 4)});
     QTest::newRow("sloped right edge rounds up")
-        << triangle << 10 << 10 << std::vector<Span> {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}};
+        << triangle << 10 << 10 << std::vector<Span>{{1, 0, 1}, {2, 0, 2}, {3, 0, 3}};
 
     PolygonSet thirds;
     thirds.add({P(0, 0), P(1, 0), P(3, 3), P(0, 3)});
     QTest::newRow("fractional crossings round up")
-        << thirds << 10 << 10 << std::vector<Span> {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}};
+        << thirds << 10 << 10 << std::vector<Span>{{0, 0, 1}, {1, 0, 2}, {2, 0, 3}};
 
     PolygonSet overlap;
     overlap.add({P(0, 0), P(4, 0), P(4, 2), P(0, 2)});
     overlap.add({P(2, 0), P(6, 0), P(6, 2), P(2, 2)});
     QTest::newRow("overlap cancelled by even-odd")
-        << overlap << 10 << 10 << std::vector<Span> {{0, 0, 2}, {0, 4, 6}, {1, 0, 2}, {1, 4, 6}};
+        << overlap << 10 << 10 << std::vector<Span>{{0, 0, 2}, {0, 4, 6}, {1, 0, 2}, {1, 4, 6}};
 
     PolygonSet twice;
     twice.add({P(0, 0), P(5, 1), P(3, 6)});
     twice.add({P(0, 0), P(5, 1), P(3, 6)});
-    QTest::newRow("same polygon twice cancels") << twice << 10 << 10 << std::vector<Span> {};
+    QTest::newRow("same polygon twice cancels") << twice << 10 << 10 << std::vector<Span>{};
 
     PolygonSet touching;
     touching.add({P(0, 0), P(2, 0), P(2, 1), P(0, 1)});
     touching.add({P(2, 0), P(4, 0), P(4, 1), P(2, 1)});
-    QTest::newRow("touching spans join") << touching << 10 << 10 << std::vector<Span> {{0, 0, 4}};
+    QTest::newRow("touching spans join") << touching << 10 << 10 << std::vector<Span>{{0, 0, 4}};
 
     PolygonSet bowTie;
     bowTie.add({P(0, 0), P(4, 4), P(4, 0), P(0, 4)});
     QTest::newRow("self-intersecting bow tie")
         << bowTie << 10 << 10
-        << std::vector<Span> {{1, 0, 1}, {1, 3, 4}, {2, 0, 4}, {3, 0, 1}, {3, 3, 4}};
+        << std::vector<Span>{{1, 0, 1}, {1, 3, 4}, {2, 0, 4}, {3, 0, 1}, {3, 3, 4}};
 
     PolygonSet edge;
     edge.add({P(-3, -2), P(5, -2), P(5, 3), P(-3, 3)});
     QTest::newRow("clipped at the picture edge")
-        << edge << 4 << 2 << std::vector<Span> {{0, 0, 4}, {1, 0, 4}};
+        << edge << 4 << 2 << std::vector<Span>{{0, 0, 4}, {1, 0, 4}};
 
     PolygonSet huge;
     huge.add({P(-(1 << 30), -(1 << 30)), P((1 << 30) - 1, -(1 << 30)),
               P((1 << 30) - 1, (1 << 30) - 1), P(-(1 << 30), (1 << 30) - 1)});
     QTest::newRow("huge rectangle covers the picture")
-        << huge << 3 << 2 << std::vector<Span> {{0, 0, 3}, {1, 0, 3}};
+        << huge << 3 << 2 << std::vector<Span>{{0, 0, 3}, {1, 0, 3}};
 
     PolygonSet degenerate;
     degenerate.add({P(1, 1), P(8, 5)});
@@ -376,7 +377,7 @@ void tst_EvenOddSpans::handMadeCases_data()
     degenerate.add({P(2, 0), P(2, 0), P(7, 0), P(7, 0)});
     degenerate.add({P(1, 2), P(1, 9), P(1, 9), P(1, 2)});
     QTest::newRow("degenerate polygons cover nothing")
-        << degenerate << 10 << 10 << std::vector<Span> {};
+        << degenerate << 10 << 10 << std::vector<Span>{};
 }
 
 void tst_EvenOddSpans::handMadeCases()
@@ -460,13 +461,13 @@ void tst_EvenOddSpans::hugeCoordinatesMatchModel()
     PolygonSet extreme;
     extreme.add(
         {P(INT_MIN, INT_MIN), P(INT_MAX, INT_MIN), P(INT_MAX, INT_MAX), P(INT_MIN, INT_MAX)});
-    QCOMPARE(Describe(Scan(extreme, 3, 2)), Describe(std::vector<Span> {{0, 0, 3}, {1, 0, 3}}));
+    QCOMPARE(Describe(Scan(extreme, 3, 2)), Describe(std::vector<Span>{{0, 0, 3}, {1, 0, 3}}));
 
     // A clip as tall as the coordinate range: only rows with edges cost time.
     PolygonSet sliver;
     sliver.add({P(0, INT_MAX - 2), P(2, INT_MAX - 2), P(2, INT_MAX), P(0, INT_MAX)});
     QCOMPARE(Describe(Scan(sliver, INT_MAX, INT_MAX)),
-             Describe(std::vector<Span> {{INT_MAX - 2, 0, 2}, {INT_MAX - 1, 0, 2}}));
+             Describe(std::vector<Span>{{INT_MAX - 2, 0, 2}, {INT_MAX - 1, 0, 2}}));
 }
 
 void tst_EvenOddSpans::emptyClipGivesNothing_data()
@@ -491,7 +492,7 @@ void tst_EvenOddSpans::countsBeyondPointsAreCut()
 {
     // Two triangles' worth of points, but counts claim more: the first
     // polygon takes what exists, later ones get nothing, nothing is read past.
-    const std::vector<Point> points {P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)};
+    const std::vector<Point> points{P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)};
     PolygonSet whole;
     whole.add({P(0, 0), P(6, 0), P(0, 6), P(1, 1), P(5, 1), P(1, 5)});
 
@@ -520,9 +521,9 @@ void tst_EvenOddSpans::reusedOutputIsReplaced()
 {
     PolygonSet set;
     set.add({P(1, 1), P(3, 1), P(3, 2), P(1, 2)});
-    std::vector<Span> spans {{7, 7, 9}, {8, 0, 1}};
+    std::vector<Span> spans{{7, 7, 9}, {8, 0, 1}};
     evenOddSpans(set.points.data(), int(set.points.size()), set.counts.data(), 1, 5, 5, spans);
-    QCOMPARE(Describe(spans), Describe(std::vector<Span> {{1, 1, 3}}));
+    QCOMPARE(Describe(spans), Describe(std::vector<Span>{{1, 1, 3}}));
 }
 
 QTEST_APPLESS_MAIN(tst_EvenOddSpans)

@@ -104,7 +104,8 @@ void tst_GlyphTables::segmentPattern()
     QFETCH(bool, decimalPoint);
     QFETCH(QString, pattern);
 
-    const std::string actual = orvel::segmentPattern(kind, static_cast<unsigned char>(sign), decimalPoint);
+    const std::string actual =
+        orvel::segmentPattern(kind, static_cast<unsigned char>(sign), decimalPoint);
     QCOMPARE(QString::fromStdString(actual), pattern);
 }
 
@@ -116,8 +117,8 @@ void tst_GlyphTables::segmentPatternHoldsForEveryCode()
         for (const bool decimalPoint : {false, true}) {
             const std::string seven = orvel::segmentPattern(ik7segment, sign, decimalPoint);
             const std::string nine = orvel::segmentPattern(ik9segment, sign, decimalPoint);
-            const QByteArray where = "code " + QByteArray::number(code) + " point "
-                    + QByteArray::number(decimalPoint);
+            const QByteArray where =
+                "code " + QByteArray::number(code) + " point " + QByteArray::number(decimalPoint);
 
             QVERIFY2(seven.size() == 8 && onlyZerosAndOnes(seven), where);
             QVERIFY2(nine.size() == 10 && onlyZerosAndOnes(nine), where);

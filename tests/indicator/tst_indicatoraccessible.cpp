@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QTest>
 
-
 // A program's own indicator class, which Qt asks about under its own name first.
 class ClockFace : public TOrvelLiquidIndicator
 {
@@ -45,8 +44,7 @@ void tst_IndicatorAccessible::readsAsALabelNamedByItsText()
     QFETCH(QByteArray, text);
 
     QWidget window;
-    TOrvelLiquidIndicator *indicator =
-        derived ? new ClockFace : new TOrvelLiquidIndicator;
+    TOrvelLiquidIndicator *indicator = derived ? new ClockFace : new TOrvelLiquidIndicator;
     indicator->setParent(&window);
     indicator->setIndicatorstring(text);
     indicator->setEnabled(enabled);

@@ -118,8 +118,9 @@ void tst_IndicatorLooks::schemesSetTheirFiveColours_data()
     };
     // Every scheme there is, so that a new one without its row here fails.
     for (const EnumName<TOVColorScheme> &row : EnumNames<TOVColorScheme>::rows) {
-        const auto colours = std::find_if(std::begin(expected), std::end(expected),
-                                          [&row](const Colours &c) { return c.scheme == row.value; });
+        const auto colours =
+            std::find_if(std::begin(expected), std::end(expected),
+                         [&row](const Colours &c) { return c.scheme == row.value; });
         const bool known = colours != std::end(expected);
         const Colours c = known ? *colours : Colours{};
         QTest::newRow(row.name) << int(row.value) << known << c.back << c.bevel << c.numberBack
@@ -305,9 +306,9 @@ void tst_IndicatorLooks::materialLayerMatchesThePainter_data()
     QTest::addColumn<QSize>("area");
     QTest::addColumn<int>("mode");
     const QList<std::pair<QSize, QSize>> sizes = {
-        {{16, 16}, {4096, 300}}, {{5792, 40}, {172, 36}},  {{3, 1000}, {999, 7}},
-        {{1, 1}, {50, 50}},      {{153, 29}, {153, 29}},   {{153, 29}, {153, 200}},
-        {{7, 5}, {1, 1}},        {{32767, 2}, {5000, 3}},  {{33, 9}, {32767, 2}},
+        {{16, 16}, {4096, 300}}, {{5792, 40}, {172, 36}}, {{3, 1000}, {999, 7}},
+        {{1, 1}, {50, 50}},      {{153, 29}, {153, 29}},  {{153, 29}, {153, 200}},
+        {{7, 5}, {1, 1}},        {{32767, 2}, {5000, 3}}, {{33, 9}, {32767, 2}},
     };
     for (const auto &[material, area] : sizes) {
         for (int mode : {int(mmStretch), int(mmTile)}) {
@@ -329,8 +330,8 @@ void tst_IndicatorLooks::materialLayerMatchesThePainter()
     QFETCH(QSize, material);
     QFETCH(QSize, area);
     QFETCH(int, mode);
-    QImage picture = positionCoded(material.width(), material.height())
-                         .convertToFormat(QImage::Format_ARGB32);
+    QImage picture =
+        positionCoded(material.width(), material.height()).convertToFormat(QImage::Format_ARGB32);
     picture.setPixel(0, 0, qRgba(10, 250, 30, 40));
     QImage expected(area, QImage::Format_RGB32);
     expected.fill(Qt::black);
@@ -341,8 +342,10 @@ void tst_IndicatorLooks::materialLayerMatchesThePainter()
     QImage expectedShaded(area, QImage::Format_RGB32);
     expectedShaded.fill(Qt::black);
     painter.begin(&expectedShaded);
-    drawMaterial(painter, shadedMaterial(picture.convertToFormat(QImage::Format_RGB888), -64)
-                     .convertToFormat(QImage::Format_RGB32), TOVMaterialMode(mode), area);
+    drawMaterial(painter,
+                 shadedMaterial(picture.convertToFormat(QImage::Format_RGB888), -64)
+                     .convertToFormat(QImage::Format_RGB32),
+                 TOVMaterialMode(mode), area);
     painter.end();
 
     MaterialLayer layer;
@@ -367,9 +370,9 @@ void tst_IndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand_data()
     QTest::addColumn<bool>("alongX");
     for (int length : {65536, 65537, 200000, 1000000, 20000000})
         for (bool alongX : {true, false})
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(length).arg(
-                    alongX ? "wide" : "tall")))
-                    << length << alongX;
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(length).arg(alongX ? "wide" : "tall")))
+                << length << alongX;
 }
 
 // A 1-bit material, black in its first half and white in the second,
@@ -399,7 +402,8 @@ void tst_IndicatorLooks::hugeStretchedMaterialsAreSampledWhereTheyLand()
         const bool canBeBlack = first < length / 2;
         const bool canBeWhite = last >= length / 2;
         const QRgb pixel = laid[size_t(i)];
-        QVERIFY2((pixel == qRgb(0, 0, 0) && canBeBlack) || (pixel == qRgb(255, 255, 255) && canBeWhite),
+        QVERIFY2((pixel == qRgb(0, 0, 0) && canBeBlack)
+                     || (pixel == qRgb(255, 255, 255) && canBeWhite),
                  qPrintable(QStringLiteral("pixel %1 is %2").arg(i).arg(pixel, 8, 16)));
     }
 }

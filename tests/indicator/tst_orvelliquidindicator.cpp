@@ -332,8 +332,7 @@ void tst_OrvelLiquidIndicator::windowOutlineBecomesTheMask()
     f.indicator->setIndicatorAngle(300);
     const QPolygon outline = f.indicator->windowOutline();
     QCOMPARE(outline, QPolygon({QPoint(1, 85), QPoint(150, -1), QPoint(168, 30), QPoint(19, 116)}));
-    const QRegion expected =
-        QRegion(outline, Qt::OddEvenFill) & QRegion(f.indicator->rect());
+    const QRegion expected = QRegion(outline, Qt::OddEvenFill) & QRegion(f.indicator->rect());
     QCOMPARE(f.indicator->mask(), expected);
     QVERIFY(!f.indicator->mask().contains(QPoint(0, 0)));
     QVERIFY(f.indicator->mask().contains(QPoint(83, 58)));
@@ -479,10 +478,10 @@ void tst_OrvelLiquidIndicator::repaintsWhatChanged_data()
     QTest::addColumn<std::function<void(TOrvelLiquidIndicator *)>>("change");
     QTest::addColumn<bool>("whole");
     using Change = std::function<void(TOrvelLiquidIndicator *)>;
-    QTest::newRow("one cell's text") << Change([](auto *d) { d->setIndicatorstring("12:00:01"); })
-                                     << false;
-    QTest::newRow("two cells' text") << Change([](auto *d) { d->setIndicatorstring("12:00:19"); })
-                                     << false;
+    QTest::newRow("one cell's text")
+        << Change([](auto *d) { d->setIndicatorstring("12:00:01"); }) << false;
+    QTest::newRow("two cells' text")
+        << Change([](auto *d) { d->setIndicatorstring("12:00:19"); }) << false;
     QTest::newRow("lit colour") << Change([](auto *d) { d->setNumberForeColor(0x0000FF); }) << true;
     QTest::newRow("style") << Change([](auto *d) { d->setIndicatorStyle(isThick); }) << true;
     QTest::newRow("angle") << Change([](auto *d) { d->setIndicatorAngle(1800); }) << true;
@@ -616,7 +615,7 @@ void tst_OrvelLiquidIndicator::unnamedEnumerationValuesAreRefused_data()
             const QString values = QString::fromStdString(joinedNames<Enum>(", "));
             for (const int unnamed : {int(enumCount<Enum>()), 255})
                 QTest::addRow("%s=%d", property.name(), unnamed)
-                        << QByteArray(property.name()) << unnamed << values;
+                    << QByteArray(property.name()) << unnamed << values;
         });
     }
 }
@@ -632,9 +631,9 @@ void tst_OrvelLiquidIndicator::unnamedEnumerationValuesAreRefused()
     const QVariant before = f.indicator->property(property);
     const QImage picture = f.indicator->buffer();
     const QString warning = QStringLiteral("%1: %2 is not one of %3; it stays ")
-                                    .arg(QLatin1String(property))
-                                    .arg(value)
-                                    .arg(values);
+                                .arg(QLatin1String(property))
+                                .arg(value)
+                                .arg(values);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression('^' + QRegularExpression::escape(warning) + "\\w+$"));
     f.indicator->setProperty(property, value);

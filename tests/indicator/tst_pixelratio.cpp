@@ -109,15 +109,15 @@ void tst_PixelRatio::twiceEqualsEveryLengthDoubled_data()
                           {"InnerBevelWidth", 3},
                           {"OuterBevelWidth", 5},
                           {"IndicatorGap", 3}});
-    QTest::newRow("dot matrix, thick") << with(
-        level(), {{"IndicatorKind", QVariant::fromValue(ik5x7matrix)},
-                  {"IndicatorStyle", QVariant::fromValue(isThick)},
-                  {"SignNumber", 6}});
+    QTest::newRow("dot matrix, thick")
+        << with(level(), {{"IndicatorKind", QVariant::fromValue(ik5x7matrix)},
+                          {"IndicatorStyle", QVariant::fromValue(isThick)},
+                          {"SignNumber", 6}});
     QTest::newRow("upright") << with(level(), {{"IndicatorAngle", 900}});
     QTest::newRow("turned 30 degrees") << with(level(), {{"IndicatorAngle", 300}});
-    QTest::newRow("transparent")
-        << with(level(), {{"TransparentMode", QVariant::fromValue(tmBackOnly)},
-                          {"InnerBevel", QVariant::fromValue(bkNone)}});
+    QTest::newRow("transparent") << with(level(),
+                                         {{"TransparentMode", QVariant::fromValue(tmBackOnly)},
+                                          {"InnerBevel", QVariant::fromValue(bkNone)}});
     QTest::newRow("tiled materials")
         << with(level(), {{"BackMaterial", checkerboard()},
                           {"ForeMaterial", checkerboard()},

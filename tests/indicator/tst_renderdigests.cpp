@@ -28,7 +28,7 @@ constexpr int kDisplays = 3000;
 class Random
 {
 public:
-    explicit Random(unsigned seed) : FEngine(seed) {}
+    explicit Random(unsigned seed) : FEngine(seed) { }
     // Plain modulo: the standard distributions differ between libraries.
     int below(int n) { return int(FEngine() % std::uint32_t(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
@@ -42,8 +42,8 @@ QImage materialPicture(int which)
 {
     static const QSize sizes[] = {{16, 16}, {7, 5}, {40, 20}, {3, 3}, {33, 9}, {1, 30}};
     static const QImage::Format formats[] = {
-        QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8,
-        QImage::Format_RGB888, QImage::Format_Mono, QImage::Format_ARGB32_Premultiplied};
+        QImage::Format_RGB32,  QImage::Format_ARGB32, QImage::Format_Indexed8,
+        QImage::Format_RGB888, QImage::Format_Mono,   QImage::Format_ARGB32_Premultiplied};
     Random random(unsigned(which) + 100);
     const QSize size = sizes[which];
     QImage image(size, formats[which]);
@@ -232,20 +232,27 @@ QString firstDifference(const TOrvelLiquidIndicator &expected, const TOrvelLiqui
 {
     if (expected.size() != actual.size())
         return QStringLiteral("the control is %1x%2, not %3x%4")
-                .arg(actual.width()).arg(actual.height())
-                .arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     const QImage &want = expected.buffer();
     const QImage &got = actual.buffer();
     if (want.size() != got.size() || want.format() != got.format())
         return QStringLiteral("the picture is %1x%2, not %3x%4")
-                .arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
+            .arg(got.width())
+            .arg(got.height())
+            .arg(want.width())
+            .arg(want.height());
     for (int y = 0; y < got.height(); ++y) {
         const auto *wantRow = reinterpret_cast<const QRgb *>(want.constScanLine(y));
         const auto *gotRow = reinterpret_cast<const QRgb *>(got.constScanLine(y));
         for (int x = 0; x < got.width(); ++x) {
             if (wantRow[x] != gotRow[x])
                 return QStringLiteral("first differing pixel (%1, %2): expected %3, actual %4")
-                        .arg(x).arg(y).arg(colourText(wantRow[x]), colourText(gotRow[x]));
+                    .arg(x)
+                    .arg(y)
+                    .arg(colourText(wantRow[x]), colourText(gotRow[x]));
         }
     }
     if (expected.clipRegion() != actual.clipRegion())
@@ -272,29 +279,31 @@ QString explainMismatch(const TOrvelLiquidIndicator &display, int index, const c
                         const QByteArray &recorded, const QByteArray &rendered)
 {
     QString text = QStringLiteral("display %1, %2: digest %3, recorded %4\n  settings: %5%6\n  ")
-                           .arg(index)
-                           .arg(QLatin1String(stage), QLatin1String(rendered),
-                                QLatin1String(recorded),
-                                settingsOf(display).join(QLatin1Char(' ')),
-                                display.isMouseIn() ? QStringLiteral(", pointer over it")
-                                                    : QString());
+                       .arg(index)
+                       .arg(QLatin1String(stage), QLatin1String(rendered), QLatin1String(recorded),
+                            settingsOf(display).join(QLatin1Char(' ')),
+                            display.isMouseIn() ? QStringLiteral(", pointer over it") : QString());
     const std::unique_ptr<QWidget> host = freshCopy(display);
     const auto *fresh = host->findChild<TOrvelLiquidIndicator *>(QStringLiteral("copy"));
     const QByteArray freshDigest = digest(*fresh);
     if (freshDigest == recorded)
-        return text + QStringLiteral("against a fresh render of these settings (the recorded "
-                                     "digest): ") + firstDifference(*fresh, display);
+        return text
+               + QStringLiteral("against a fresh render of these settings (the recorded "
+                                "digest): ")
+               + firstDifference(*fresh, display);
     if (freshDigest == rendered)
-        return text + QStringLiteral("a fresh render gives the same: the render itself changed, "
-                                     "and the recorded picture is not kept to name a pixel");
-    return text + QStringLiteral("a fresh render of these settings gives %1, neither; against it: ")
-                          .arg(QLatin1String(freshDigest))
-            + firstDifference(*fresh, display);
+        return text
+               + QStringLiteral("a fresh render gives the same: the render itself changed, "
+                                "and the recorded picture is not kept to name a pixel");
+    return text
+           + QStringLiteral("a fresh render of these settings gives %1, neither; against it: ")
+                 .arg(QLatin1String(freshDigest))
+           + firstDifference(*fresh, display);
 }
 
-constexpr const char *kStages[] = {
-    "rendered fresh", "after a new text", "after a new text and colour",
-    "after a new text, the pointer having come or gone"};
+constexpr const char *kStages[] = {"rendered fresh", "after a new text",
+                                   "after a new text and colour",
+                                   "after a new text, the pointer having come or gone"};
 
 } // namespace
 

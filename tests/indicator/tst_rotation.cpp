@@ -25,8 +25,8 @@ Q_DECLARE_METATYPE(orvel::Point)
 
 namespace {
 
-constexpr int kCoordinateEdges[]
-        = {INT_MIN, INT_MIN + 1, -32768, -32767, -1, 0, 1, 32767, 32768, INT_MAX - 1, INT_MAX};
+constexpr int kCoordinateEdges[] = {INT_MIN, INT_MIN + 1, -32768, -32767,      -1,     0,
+                                    1,       32767,       32768,  INT_MAX - 1, INT_MAX};
 
 // Every pair of edge coordinates, plus random points at three scales: the
 // display's own, the largest whose squared distance fits 32 bits, and the
@@ -40,8 +40,9 @@ PointList SamplePoints()
     QRandomGenerator random(20240611);
     for (int scale : {1000, 32767, INT_MAX}) {
         for (int i = 0; i < 400; ++i) {
-            const auto coordinate
-                    = [&] { return int(random.bounded(-qint64(scale) - 1, qint64(scale) + 1)); };
+            const auto coordinate = [&] {
+                return int(random.bounded(-qint64(scale) - 1, qint64(scale) + 1));
+            };
             points.push_back({coordinate(), coordinate()});
             points.push_back({0, coordinate()});
             points.push_back({coordinate(), 0});
@@ -99,9 +100,9 @@ void tst_Rotation::rotateAboutOrigin_data()
     QTest::newRow("origin at 1234567") << Point{0, 0} << 1234567 << Point{0, 0};
     QTest::newRow("lowest x at 1800 saturates") << Point{INT_MIN, 0} << 1800 << Point{INT_MAX, 0};
     QTest::newRow("lowest corner at 900 saturates")
-            << Point{INT_MIN, INT_MIN} << 900 << Point{INT_MIN, INT_MAX};
+        << Point{INT_MIN, INT_MIN} << 900 << Point{INT_MIN, INT_MAX};
     QTest::newRow("highest corner at 450 saturates")
-            << Point{INT_MAX, INT_MAX} << 450 << Point{INT_MAX, 0};
+        << Point{INT_MAX, INT_MAX} << 450 << Point{INT_MAX, 0};
 }
 
 void tst_Rotation::rotateAboutOrigin()
@@ -259,13 +260,13 @@ void tst_Rotation::windowOutline_data()
     QTest::newRow("1800") << 1800 << 172 << 36 << 172 << 36
                           << Corners({172, 36}, {0, 36}, {0, 0}, {172, 0});
     QTest::newRow("1800 odd size")
-            << 1800 << 171 << 35 << 171 << 35 << Corners({170, 34}, {-1, 34}, {-1, -1}, {170, -1});
+        << 1800 << 171 << 35 << 171 << 35 << Corners({170, 34}, {-1, 34}, {-1, -1}, {170, -1});
     QTest::newRow("900") << 900 << 172 << 36 << 36 << 172
                          << Corners({0, 172}, {0, 0}, {36, 0}, {36, 172});
     QTest::newRow("0 in the largest control")
-            << 0 << 172 << 36 << INT_MAX << INT_MAX
-            << Corners({1073741737, 1073741805}, {1073741909, 1073741805}, {1073741909, 1073741841},
-                       {1073741737, 1073741841});
+        << 0 << 172 << 36 << INT_MAX << INT_MAX
+        << Corners({1073741737, 1073741805}, {1073741909, 1073741805}, {1073741909, 1073741841},
+                   {1073741737, 1073741841});
 }
 
 void tst_Rotation::windowOutline()
@@ -277,7 +278,8 @@ void tst_Rotation::windowOutline()
     QFETCH(int, controlHeight);
     QFETCH(Outline, expected);
 
-    const auto outline = orvel::turnedDisplayCorners(width, height, angle, controlWidth, controlHeight);
+    const auto outline =
+        orvel::turnedDisplayCorners(width, height, angle, controlWidth, controlHeight);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(outline[i], expected[i]);
 

@@ -124,14 +124,14 @@ void tst_Shades::bevelFramePoints_data()
 
     QTest::newRow("outer frame") << 172 << 36 << 0 << 2
                                  << PointList{{0, 0},    {172, 0},  {170, 2},  {2, 2},
-                                            {0, 0},    {0, 36},   {2, 34},   {2, 2},
-                                            {0, 36},   {2, 34},   {170, 34}, {172, 36},
-                                            {172, 36}, {170, 34}, {170, 2},  {172, 0}};
+                                              {0, 0},    {0, 36},   {2, 34},   {2, 2},
+                                              {0, 36},   {2, 34},   {170, 34}, {172, 36},
+                                              {172, 36}, {170, 34}, {170, 2},  {172, 0}};
     QTest::newRow("inner frame") << 153 << 29 << 1 << 1
                                  << PointList{{1, 1},    {152, 1},  {151, 2},  {2, 2},
-                                            {1, 1},    {1, 28},   {2, 27},   {2, 2},
-                                            {1, 28},   {2, 27},   {151, 27}, {152, 28},
-                                            {152, 28}, {151, 27}, {151, 2},  {152, 1}};
+                                              {1, 1},    {1, 28},   {2, 27},   {2, 2},
+                                              {1, 28},   {2, 27},   {151, 27}, {152, 28},
+                                              {152, 28}, {151, 27}, {151, 2},  {152, 1}};
     const int m = INT_MAX;
     // clang-format off
     QTest::newRow("range ends saturate")
@@ -168,15 +168,15 @@ void tst_Shades::shiftBytes_data()
                            << Bytes{114, 164, 255};
     QTest::newRow("by 32") << Bytes{50, 100, 230} << 32 << Bytes{18, 68, 198}
                            << Bytes{82, 132, 255};
-    QTest::newRow("around the limits") << Bytes{0, 63, 64, 65, 190, 191, 192, 255} << 64
-                                       << Bytes{0, 0, 0, 1, 126, 127, 128, 191}
-                                       << Bytes{64, 127, 128, 129, 254, 255, 255, 255};
+    QTest::newRow("around the limits")
+        << Bytes{0, 63, 64, 65, 190, 191, 192, 255} << 64 << Bytes{0, 0, 0, 1, 126, 127, 128, 191}
+        << Bytes{64, 127, 128, 129, 254, 255, 255, 255};
     QTest::newRow("by 0") << Bytes{0, 7, 255} << 0 << Bytes{0, 7, 255} << Bytes{0, 7, 255};
     QTest::newRow("nothing to change") << Bytes{} << 64 << Bytes{} << Bytes{};
     QTest::newRow("largest amount")
-            << Bytes{0, 128, 255} << INT_MAX << Bytes{0, 0, 0} << Bytes{255, 255, 255};
+        << Bytes{0, 128, 255} << INT_MAX << Bytes{0, 0, 0} << Bytes{255, 255, 255};
     QTest::newRow("lowest amount")
-            << Bytes{0, 128, 255} << INT_MIN << Bytes{255, 255, 255} << Bytes{0, 0, 0};
+        << Bytes{0, 128, 255} << INT_MIN << Bytes{255, 255, 255} << Bytes{0, 0, 0};
 }
 
 void tst_Shades::shiftBytes()

@@ -140,8 +140,8 @@ void tst_SignShapes::segmentPolygon_data()
                                       << "(13,18) (14,17) (15,17) (15,18) (15,19) (14,19)";
     QTest::newRow("decimal point, 9") << ik9segment << isThin << false << kCell << 10
                                       << "(13,18) (14,17) (15,17) (15,18) (15,19) (14,19)";
-    QTest::newRow("upper colon dot") << ik9segment << isThin << false << kCell << 8
-                                     << "(8,8) (7,6) (8,5) (9,5) (10,6) (9,8)";
+    QTest::newRow("upper colon dot")
+        << ik9segment << isThin << false << kCell << 8 << "(8,8) (7,6) (8,5) (9,5) (10,6) (9,8)";
     // Centre (7.875, 14.4375), T/3 = 0.75.
     QTest::newRow("lower colon dot") << ik9segment << isThin << false << kCell << 9
                                      << "(7,15) (6,14) (7,12) (8,12) (9,14) (8,15)";
@@ -151,8 +151,8 @@ void tst_SignShapes::segmentPolygon_data()
     // 4 x 16 thin: U = 0.25, a = 1, so 2U - a = -0.5 and 3U - a = -0.25,
     // which truncate to 0 (flooring would give -1).
     QTest::newRow("negative terms truncate toward zero")
-            << ik7segment << isThin << false << Rect{0, 0, 4, 16} << 1
-            << "(0,14) (0,12) (0,9) (0,8) (1,9) (1,12)";
+        << ik7segment << isThin << false << Rect{0, 0, 4, 16} << 1
+        << "(0,14) (0,12) (0,9) (0,8) (1,9) (1,12)";
 }
 
 void tst_SignShapes::segmentPolygon()
@@ -216,24 +216,24 @@ void tst_SignShapes::matrixDot_data()
     QTest::addColumn<QString>("polygon");
 
     // 18 x 21: inset 2, CW = 2.8, RH = 3.
-    QTest::newRow("thin, first dot 1x1") << isThin << false << kCell << 1 << 1
-                                         << "(2,0) (3,0) (3,1) (2,1)";
-    QTest::newRow("thin, last dot 1x1") << isThin << false << kCell << 7 << 5
-                                        << "(13,18) (14,18) (14,19) (13,19)";
-    QTest::newRow("thick raised to 3.5") << isThick << false << kCell << 4 << 3
-                                         << "(7,9) (10,9) (10,12) (7,12)";
+    QTest::newRow("thin, first dot 1x1")
+        << isThin << false << kCell << 1 << 1 << "(2,0) (3,0) (3,1) (2,1)";
+    QTest::newRow("thin, last dot 1x1")
+        << isThin << false << kCell << 7 << 5 << "(13,18) (14,18) (14,19) (13,19)";
+    QTest::newRow("thick raised to 3.5")
+        << isThick << false << kCell << 4 << 3 << "(7,9) (10,9) (10,12) (7,12)";
     // 60 x 70: inset 4, CW = 10.4, RH = 10; hovering shrinks the dots.
     QTest::newRow("thick") << isThick << false << Rect{0, 0, 60, 70} << 2 << 2
                            << "(14,10) (23,10) (23,19) (14,19)";
-    QTest::newRow("thick hovered") << isThick << true << Rect{0, 0, 60, 70} << 2 << 2
-                                   << "(14,10) (20,10) (20,16) (14,16)";
+    QTest::newRow("thick hovered")
+        << isThick << true << Rect{0, 0, 60, 70} << 2 << 2 << "(14,10) (20,10) (20,16) (14,16)";
     QTest::newRow("normal") << isNormal << false << Rect{0, 0, 60, 70} << 1 << 1
                             << "(4,0) (10,0) (10,6) (4,6)";
-    QTest::newRow("normal hovered") << isNormal << true << Rect{0, 0, 60, 70} << 1 << 1
-                                    << "(4,0) (9,0) (9,5) (4,5)";
+    QTest::newRow("normal hovered")
+        << isNormal << true << Rect{0, 0, 60, 70} << 1 << 1 << "(4,0) (9,0) (9,5) (4,5)";
     // Width and height are raised to the bound separately.
-    QTest::newRow("only the width raised") << isThick << false << Rect{0, 0, 18, 70} << 1 << 1
-                                           << "(2,0) (5,0) (5,9) (2,9)";
+    QTest::newRow("only the width raised")
+        << isThick << false << Rect{0, 0, 18, 70} << 1 << 1 << "(2,0) (5,0) (5,9) (2,9)";
 }
 
 void tst_SignShapes::matrixDot()
@@ -315,9 +315,9 @@ void tst_SignShapes::buildKeepsPositionOrder()
     const SignShapeStyle matrix{ik5x7matrix, isThin, false};
     buildSignPolygons(matrix, kCell, '.', true, lit, unlit);
     QCOMPARE(describe(lit.points), describe(dot(matrix, kCell, 6, 3)) + QLatin1Char(' ')
-                     + describe(dot(matrix, kCell, 6, 4)) + QLatin1Char(' ')
-                     + describe(dot(matrix, kCell, 7, 3)) + QLatin1Char(' ')
-                     + describe(dot(matrix, kCell, 7, 4)));
+                                       + describe(dot(matrix, kCell, 6, 4)) + QLatin1Char(' ')
+                                       + describe(dot(matrix, kCell, 7, 3)) + QLatin1Char(' ')
+                                       + describe(dot(matrix, kCell, 7, 4)));
 }
 
 void tst_SignShapes::buildMovesToTheCellCorner()

@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-
 namespace {
 
 constexpr int kStartTimeoutMs = 20000;

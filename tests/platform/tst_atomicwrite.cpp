@@ -20,7 +20,7 @@ namespace {
 
 mode_t permissionsOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
@@ -155,8 +155,9 @@ void tst_AtomicWrite::fullDevice()
 void tst_AtomicWrite::staleTemporaries()
 {
     const QStringList stale = {"settings.a1B2c3", "settings.ZZZZZZ"};
-    const QStringList kept = {"settings", "settings.a1B2c", "settings.a1B2c3d", "settings.a1-2c3",
-                              "other.a1B2c3", "Settings.a1B2c3", "settings.a1B2c3.bak"};
+    const QStringList kept = {"settings",           "settings.a1B2c", "settings.a1B2c3d",
+                              "settings.a1-2c3",    "other.a1B2c3",   "Settings.a1B2c3",
+                              "settings.a1B2c3.bak"};
     for (const QString &name : stale + kept)
         QVERIFY(writeFile(m_dir->filePath(name), "x"));
     // Links and folders of that pattern are not ours to remove.

@@ -70,11 +70,12 @@ void tst_InstanceChannel::secondCopyAsksToShow()
 
 void tst_InstanceChannel::activationTokenTravels_data()
 {
-    QTest::addColumn<QByteArray>("token"); // the later copy's
+    QTest::addColumn<QByteArray>("token");    // the later copy's
     QTest::addColumn<QByteArray>("received"); // the running copy's
 
     QTest::newRow("none") << QByteArray() << QByteArray();
-    QTest::newRow("a token") << QByteArray("weston-1234_abc.DEF") << QByteArray("weston-1234_abc.DEF");
+    QTest::newRow("a token") << QByteArray("weston-1234_abc.DEF")
+                             << QByteArray("weston-1234_abc.DEF");
     // Not a plain word: the request still goes, without it.
     QTest::newRow("with a space") << QByteArray("a b") << QByteArray();
     QTest::newRow("with a line end") << QByteArray("a\nshow") << QByteArray();
@@ -129,7 +130,7 @@ void tst_InstanceChannel::leftoverFromAnEndedCopyIsReplaced()
 void tst_InstanceChannel::socketIsPrivateToTheUser()
 {
     InstanceChannel channel(m_path);
-    struct stat status{};
+    struct stat status { };
     QCOMPARE(::lstat(QFile::encodeName(m_path).constData(), &status), 0);
     QVERIFY(S_ISSOCK(status.st_mode));
     QCOMPARE(status.st_uid, ::getuid());
@@ -196,12 +197,11 @@ void tst_InstanceChannel::otherTalkIsIgnored_data()
     QTest::newRow("flood") << QByteArray(1 << 20, 's') << false;
     QTest::newRow("request inside a longer line") << QByteArray("show show\n") << true;
     QTest::newRow("two requests") << QByteArray("clock\nshow\n") << false;
-    QTest::newRow("over-long line")
-        << QByteArray(InstanceChannel::kMaxRequestSize, 'a') + '\n' << false;
+    QTest::newRow("over-long line") << QByteArray(InstanceChannel::kMaxRequestSize, 'a') + '\n'
+                                    << false;
     QTest::newRow("escape sequence") << QByteArray("clock\x1b[2J\n") << false;
     QTest::newRow("carriage return") << QByteArray("clock\r\n") << false;
-    QTest::newRow("token with a space")
-        << QByteArray("show XDG_ACTIVATION_TOKEN=a b\n") << false;
+    QTest::newRow("token with a space") << QByteArray("show XDG_ACTIVATION_TOKEN=a b\n") << false;
     QTest::newRow("empty token") << QByteArray("show XDG_ACTIVATION_TOKEN=\n") << false;
 }
 
@@ -234,7 +234,8 @@ void tst_InstanceChannel::pathBesideLock_data()
     QTest::addColumn<QString>("channel");
     QTest::newRow("lock file") << "/run/user/1000/SandrixMutex.lock"
                                << "/run/user/1000/SandrixMutex.socket";
-    QTest::newRow("no suffix") << "/tmp/x/SandrixMutex" << "/tmp/x/SandrixMutex.socket";
+    QTest::newRow("no suffix") << "/tmp/x/SandrixMutex"
+                               << "/tmp/x/SandrixMutex.socket";
 }
 
 void tst_InstanceChannel::pathBesideLock()
@@ -276,7 +277,8 @@ qint64 processorTimeMs()
 // runs its loop.
 std::future<bool> askInTheBackground(const QString &path)
 {
-    return std::async(std::launch::async, [path] { return InstanceChannel::askToShow(path, 10000); });
+    return std::async(std::launch::async,
+                      [path] { return InstanceChannel::askToShow(path, 10000); });
 }
 
 } // namespace
@@ -306,7 +308,7 @@ void tst_InstanceChannel::anyPathLength()
     QCOMPARE(path.size(), length);
 
     InstanceChannel channel(path);
-    struct stat status{};
+    struct stat status { };
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
     QVERIFY(S_ISSOCK(status.st_mode));
     QCOMPARE(status.st_mode & 0077, mode_t(0));

@@ -27,16 +27,16 @@ void tst_PlatformChoice::choice_data()
     QTest::addColumn<bool>("probes");
 
     const QStringList plain{"horvane"};
-    QTest::newRow("Wayland session with XWayland") << plain << QByteArray() << QByteArray(":0")
-                                                   << true << QByteArray("xcb") << true;
-    QTest::newRow("X server named but gone") << plain << QByteArray() << QByteArray(":9")
-                                             << false << QByteArray() << true;
-    QTest::newRow("no X server named") << plain << QByteArray() << QByteArray() << true
-                                       << QByteArray() << false;
-    QTest::newRow("user chose wayland") << plain << QByteArray("wayland") << QByteArray(":0")
-                                        << true << QByteArray() << false;
-    QTest::newRow("user chose xcb") << plain << QByteArray("xcb") << QByteArray(":0") << true
-                                    << QByteArray() << false;
+    QTest::newRow("Wayland session with XWayland")
+        << plain << QByteArray() << QByteArray(":0") << true << QByteArray("xcb") << true;
+    QTest::newRow("X server named but gone")
+        << plain << QByteArray() << QByteArray(":9") << false << QByteArray() << true;
+    QTest::newRow("no X server named")
+        << plain << QByteArray() << QByteArray() << true << QByteArray() << false;
+    QTest::newRow("user chose wayland")
+        << plain << QByteArray("wayland") << QByteArray(":0") << true << QByteArray() << false;
+    QTest::newRow("user chose xcb")
+        << plain << QByteArray("xcb") << QByteArray(":0") << true << QByteArray() << false;
     QTest::newRow("-platform argument")
         << QStringList{"horvane", "-platform", "wayland"} << QByteArray() << QByteArray(":0")
         << true << QByteArray() << false;
@@ -44,8 +44,8 @@ void tst_PlatformChoice::choice_data()
         << QStringList{"horvane", "--platform", "offscreen"} << QByteArray() << QByteArray(":0")
         << true << QByteArray() << false;
     QTest::newRow("program named -platform")
-        << QStringList{"-platform"} << QByteArray() << QByteArray(":0") << true
-        << QByteArray("xcb") << true;
+        << QStringList{"-platform"} << QByteArray() << QByteArray(":0") << true << QByteArray("xcb")
+        << true;
     QTest::newRow("other arguments") << QStringList{"horvane", "-style", "fusion"} << QByteArray()
                                      << QByteArray(":0") << true << QByteArray("xcb") << true;
 }

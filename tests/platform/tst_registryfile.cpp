@@ -81,25 +81,26 @@ void tst_RegistryFile::valueLine_data()
 
     const std::optional<RegistryValue> missing;
     const std::optional<RegistryValue> other = RegistryValue();
-    auto dword
-            = [](quint32 v) { return std::optional<RegistryValue>(RegistryValue::fromDword(v)); };
+    auto dword = [](quint32 v) {
+        return std::optional<RegistryValue>(RegistryValue::fromDword(v));
+    };
     auto string = [](const QString &s) {
         return std::optional<RegistryValue>(RegistryValue::fromString(s));
     };
 
     QTest::newRow("dword") << QByteArray("\"A\"=dword:00800000") << dword(0x800000);
     QTest::newRow("dword upper-case digits")
-            << QByteArray("\"A\"=dword:FFFFFFFE") << dword(0xfffffffe);
+        << QByteArray("\"A\"=dword:FFFFFFFE") << dword(0xfffffffe);
     QTest::newRow("dword, 6 digits") << QByteArray("\"A\"=dword:800000") << missing;
     QTest::newRow("dword, 9 digits") << QByteArray("\"A\"=dword:008000000") << missing;
     QTest::newRow("dword, no hex") << QByteArray("\"A\"=dword:0080000g") << missing;
     QTest::newRow("dword, sign") << QByteArray("\"A\"=dword:-0000001") << missing;
     QTest::newRow("dword, trailing spaces and CR")
-            << QByteArray("\"A\"=dword:00000010 \t\r") << dword(16);
+        << QByteArray("\"A\"=dword:00000010 \t\r") << dword(16);
     QTest::newRow("string") << QByteArray("\"A\"=\"N100\"") << string("N100");
     QTest::newRow("empty string") << QByteArray("\"A\"=\"\"") << string("");
     QTest::newRow("string escapes")
-            << QByteArray(R"("A"="a \"q\" b\\c\\")") << string(R"(a "q" b\c\)");
+        << QByteArray(R"("A"="a \"q\" b\\c\\")") << string(R"(a "q" b\c\)");
     QTest::newRow("UTF-8 string") << QByteArray("\"A\"=\"\xc3\xa9t\xc3\xa9\"")
                                   << string(QStringLiteral("\u00e9t\u00e9"));
     QTest::newRow("unknown escape") << QByteArray(R"("A"="a\n")") << missing;
@@ -110,7 +111,7 @@ void tst_RegistryFile::valueLine_data()
     QTest::newRow("hex(2)") << QByteArray("\"A\"=hex(2):41,00") << other;
     QTest::newRow("qword") << QByteArray("\"A\"=qword:0000000000000001") << other;
     QTest::newRow("upper-case DWORD is another type")
-            << QByteArray("\"A\"=DWORD:00000001") << other;
+        << QByteArray("\"A\"=DWORD:00000001") << other;
     QTest::newRow("hex() without digits") << QByteArray("\"A\"=hex():00") << missing;
     QTest::newRow("deletion mark") << QByteArray("\"A\"=-") << missing;
     QTest::newRow("nothing after =") << QByteArray("\"A\"=") << missing;
@@ -278,16 +279,16 @@ void tst_RegistryFile::stringEscapesRoundTrip_data()
     QTest::newRow("empty") << "" << QByteArray(R"("V"="")");
     QTest::newRow("quoted path") << R"("C:\Program Files\Horvane\horvane.exe")"
                                  << QByteArray(
-                                            R"("V"="\"C:\\Program Files\\Horvane\\horvane.exe\"")");
+                                        R"("V"="\"C:\\Program Files\\Horvane\\horvane.exe\"")");
     QTest::newRow("trailing backslash") << R"(dir\)" << QByteArray(R"("V"="dir\\")");
     QTest::newRow("escape-like text") << R"(\" \\" \n)" << QByteArray(R"("V"="\\\" \\\\\" \\n")");
     QTest::newRow("only quotes") << R"("""")" << QByteArray(R"("V"="\"\"\"\"")");
     QTest::newRow("brackets and =")
-            << "[x]=dword:00000001" << QByteArray(R"("V"="[x]=dword:00000001")");
+        << "[x]=dword:00000001" << QByteArray(R"("V"="[x]=dword:00000001")");
     QTest::newRow("tab and CR") << "a\tb\rc" << QByteArray("\"V\"=\"a\tb\rc\"");
     QTest::newRow("unicode")
-            << QStringLiteral("\u00c5\u4e2d\U0001F600")
-            << QString(R"("V"="%1")").arg(QStringLiteral("\u00c5\u4e2d\U0001F600")).toUtf8();
+        << QStringLiteral("\u00c5\u4e2d\U0001F600")
+        << QString(R"("V"="%1")").arg(QStringLiteral("\u00c5\u4e2d\U0001F600")).toUtf8();
 }
 
 void tst_RegistryFile::stringEscapesRoundTrip()

@@ -14,11 +14,11 @@ using horvane::RegistryValue;
 
 namespace {
 
-const QStringList keys
-        = {QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX"),
-           QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX\\Sub"), QStringLiteral("Other")};
-const QStringList names
-        = {QStringLiteral("A"), QStringLiteral("Transparency"), QString(), QStringLiteral("q\"\\")};
+const QStringList keys = {QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX"),
+                          QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX\\Sub"),
+                          QStringLiteral("Other")};
+const QStringList names = {QStringLiteral("A"), QStringLiteral("Transparency"), QString(),
+                           QStringLiteral("q\"\\")};
 
 // Pieces that make the parser take its less common paths.
 const QList<QByteArray> fragments = {"[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]",
@@ -272,9 +272,9 @@ void tst_RegistryFileFuzz::hugeFile()
     QByteArray block;
     for (int i = 0; i < 500; ++i)
         block += mutated(random, validDocument(random));
-    const QByteArray data
-            = block.repeated(16 * 1024 * 1024 / block.size() + 1)
-              + "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n\"Last\"=dword:0000002a\n";
+    const QByteArray data =
+        block.repeated(16 * 1024 * 1024 / block.size() + 1)
+        + "\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n\"Last\"=dword:0000002a\n";
 
     QElapsedTimer timer;
     timer.start();

@@ -160,9 +160,9 @@ void tst_RegistryStore::reading_data()
     QTest::newRow("other type") << QByteArray("\"V\"=hex(2):4e,00") << failedInteger
                                 << failedString;
     QTest::newRow("line that does not parse")
-            << QByteArray("\"V\"=dword:12") << failedInteger << std::optional<QString>("");
+        << QByteArray("\"V\"=dword:12") << failedInteger << std::optional<QString>("");
     QTest::newRow("name in other case")
-            << QByteArray("\"v\"=dword:00000007") << std::optional<qint32>(7) << failedString;
+        << QByteArray("\"v\"=dword:00000007") << std::optional<qint32>(7) << failedString;
 }
 
 void tst_RegistryStore::reading()
@@ -415,8 +415,8 @@ void tst_RegistryStore::runKeyIsTheAutostartEntry()
     QVERIFY(store.closeKey());
 
     // The key's spelling does not matter; the settings file is not involved.
-    QVERIFY(store.openKey("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", Access::Write,
-                          false));
+    QVERIFY(
+        store.openKey("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", Access::Write, false));
     QVERIFY(store.writeString("sandrix", "/usr/bin/horvane"));
     QVERIFY(contentsOf(autostartFile()).contains("\nExec=\"/usr/bin/horvane\"\n"));
     QVERIFY(store.closeKey());

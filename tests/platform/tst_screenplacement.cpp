@@ -37,18 +37,15 @@ void tst_ScreenPlacement::placement_data()
     QTest::newRow("under the panel") << QPoint(100, 730) << one << QPoint(100, 667);
     QTest::newRow("far away both ways") << QPoint(-9999, 9999) << one << QPoint(0, 667);
     QTest::newRow("a sliver of the title shows") << QPoint(1349, 100) << one << QPoint(1195, 100);
-    QTest::newRow("enough of the title to drag") << QPoint(1300, 100) << one
-                                                 << QPoint(1300, 100);
-    QTest::newRow("body off the bottom, title on") << QPoint(100, 700) << one
-                                                   << QPoint(100, 700);
-    QTest::newRow("title spans the two monitors") << QPoint(1300, 100) << two
-                                                  << QPoint(1300, 100);
+    QTest::newRow("enough of the title to drag") << QPoint(1300, 100) << one << QPoint(1300, 100);
+    QTest::newRow("body off the bottom, title on") << QPoint(100, 700) << one << QPoint(100, 700);
+    QTest::newRow("title spans the two monitors") << QPoint(1300, 100) << two << QPoint(1300, 100);
     QTest::newRow("in the gap of unequal monitors")
         << QPoint(100, 900) << QList<QRect>{QRect(0, 0, 1366, 768), QRect(1366, 0, 1920, 1080)}
         << QPoint(100, 667);
     QTest::newRow("no screens known") << QPoint(5000, 5000) << QList<QRect>() << QPoint(1195, 667);
-    QTest::newRow("extreme values") << QPoint(INT_MAX - 200, INT_MIN + 200) << one
-                                    << QPoint(1195, 0);
+    QTest::newRow("extreme values")
+        << QPoint(INT_MAX - 200, INT_MIN + 200) << one << QPoint(1195, 0);
 }
 
 void tst_ScreenPlacement::placement()

@@ -145,8 +145,7 @@ void tst_SingleInstanceLock::acquiredWhenFree()
 {
     const SingleInstanceLock lock(lockName);
     QCOMPARE(lock.result(), Result::Acquired);
-    struct stat info {
-    };
+    struct stat info { };
     QCOMPARE(::lstat(QFile::encodeName(lockPath()).constData(), &info), 0);
     QVERIFY(S_ISREG(info.st_mode));
     QCOMPARE(info.st_mode & 0077, 0u); // nobody else may open it
@@ -291,13 +290,13 @@ void tst_SingleInstanceLock::fallbacks_data()
     QTest::newRow("own read-only lock file") << Setup::OwnReadOnlyLockFile << "runtime" << false;
     QTest::newRow("another user's lock file, 0644") << Setup::OthersLockFile << "runtime" << true;
     QTest::newRow("another user's lock file, 0000")
-            << Setup::OthersClosedLockFile << "private" << true;
+        << Setup::OthersClosedLockFile << "private" << true;
     QTest::newRow("read-only runtime folder") << Setup::ReadOnlyRuntimeFolder << "private" << false;
     QTest::newRow("missing runtime folder") << Setup::MissingRuntimeFolder << "private" << false;
     QTest::newRow("XDG_RUNTIME_DIR unset") << Setup::RuntimeFolderUnset << "private" << false;
     QTest::newRow("symlink as lock file") << Setup::SymlinkAsLockFile << "private" << false;
     QTest::newRow("dangling symlink as lock file")
-            << Setup::DanglingSymlinkAsLockFile << "private" << false;
+        << Setup::DanglingSymlinkAsLockFile << "private" << false;
     QTest::newRow("folder as lock file") << Setup::FolderAsLockFile << "private" << false;
     QTest::newRow("FIFO as lock file") << Setup::FifoAsLockFile << "private" << false;
     QTest::newRow("private folder of another user") << Setup::OthersPrivateFolder << "" << true;

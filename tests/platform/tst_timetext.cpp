@@ -45,7 +45,7 @@ void tst_TimeText::formatting_data()
     QTest::newRow("two-digit hours") << Seconds(36000) << "10:00:00";
     QTest::newRow("sum carries binary noise") << Seconds(35999) + Seconds(1) << "10:00:00";
     QTest::newRow("difference carries binary noise")
-            << Seconds(86399) - Seconds(43200) << "11:59:59";
+        << Seconds(86399) - Seconds(43200) << "11:59:59";
     QTest::newRow("milliseconds dropped") << Seconds(5.999) << "0:00:05";
     QTest::newRow("one day") << 1.0 << "0:00:00";
     QTest::newRow("days dropped") << 3.0 + Seconds(5) << "0:00:05";

@@ -161,19 +161,22 @@ void tst_LiquidIndicatorItem::pictureMatchesRender_data()
     const QString text = QStringLiteral("Indicatorstring=12:34.5-8");
     QTest::newRow("7-segment") << QStringList{text} << false;
     QTest::newRow("9-segment") << QStringList{text, "IndicatorKind=ik9segment"} << false;
-    QTest::newRow("5x7 matrix")
-        << QStringList{"Indicatorstring=Ab3:x", "IndicatorKind=ik5x7matrix"} << false;
+    QTest::newRow("5x7 matrix") << QStringList{"Indicatorstring=Ab3:x", "IndicatorKind=ik5x7matrix"}
+                                << false;
     for (const EnumName<TOVColorScheme> &scheme : EnumNames<TOVColorScheme>::rows)
-        QTest::newRow(scheme.name) << QStringList{QStringLiteral("ColorScheme=") + scheme.name, text}
-                                   << false;
-    QTest::newRow("bevels up and down")
-        << QStringList{text, "OuterBevel=bkDown", "InnerBevel=bkUP", "OuterBevelWidth=4",
-                       "InnerBevelWidth=3", "BevelColor=0x2080C0"}
-        << false;
+        QTest::newRow(scheme.name)
+            << QStringList{QStringLiteral("ColorScheme=") + scheme.name, text} << false;
+    QTest::newRow("bevels up and down") << QStringList{text,
+                                                       "OuterBevel=bkDown",
+                                                       "InnerBevel=bkUP",
+                                                       "OuterBevelWidth=4",
+                                                       "InnerBevelWidth=3",
+                                                       "BevelColor=0x2080C0"}
+                                        << false;
     QTest::newRow("no bevels") << QStringList{text, "OuterBevel=bkNone", "InnerBevel=bkNone"}
                                << false;
-    QTest::newRow("turned 300")
-        << QStringList{text, "ColorScheme=csPlasma", "IndicatorAngle=300"} << false;
+    QTest::newRow("turned 300") << QStringList{text, "ColorScheme=csPlasma", "IndicatorAngle=300"}
+                                << false;
     QTest::newRow("turned 300, 9-segment, thick, transparent")
         << QStringList{text, "IndicatorKind=ik9segment", "IndicatorStyle=isThick",
                        "IndicatorAngle=300", "TransparentMode=tmAll"}
@@ -181,18 +184,19 @@ void tst_LiquidIndicatorItem::pictureMatchesRender_data()
     QTest::newRow("upright") << QStringList{text, "IndicatorAngle=900"} << false;
     QTest::newRow("transparent back only")
         << QStringList{text, "TransparentMode=tmBackOnly", "IndicatorGap=6"} << false;
-    QTest::newRow("materials tiled")
-        << QStringList{text, "BackMaterial=" + FBackMaterial, "ForeMaterial=" + FForeMaterial,
-                       "MaterialMode=mmTile", "ForeMaterialMode=mmTile",
-                       "MaterialShadowMode=msmLight"}
-        << false;
+    QTest::newRow("materials tiled") << QStringList{text,
+                                                    "BackMaterial=" + FBackMaterial,
+                                                    "ForeMaterial=" + FForeMaterial,
+                                                    "MaterialMode=mmTile",
+                                                    "ForeMaterialMode=mmTile",
+                                                    "MaterialShadowMode=msmLight"}
+                                     << false;
     QTest::newRow("material stretched, turned 300")
         << QStringList{text, "BackMaterial=" + FBackMaterial, "IndicatorAngle=300"} << false;
     QTest::newRow("hover colour and widths")
         << QStringList{text, "MouseAction=maBoth", "NumberForeColor1=0x00A0F0"} << true;
     QTest::newRow("hover widths, turned 300")
-        << QStringList{text, "MouseAction=maWidth", "IndicatorAngle=300", "SignNumber=6"}
-        << true;
+        << QStringList{text, "MouseAction=maWidth", "IndicatorAngle=300", "SignNumber=6"} << true;
     QTest::newRow("hover without a reaction") << QStringList{text} << true;
 }
 
@@ -208,16 +212,15 @@ void tst_LiquidIndicatorItem::pictureMatchesRender()
         // Through the window, as a pointer comes: Qt Quick's hover
         // delivery, then the posted render.
         QSignalSpy entered(&item, &LiquidIndicatorItem::mouseEnter);
-        QTest::mouseMove(shown.window.get(), QPoint(int(item.width()) / 2,
-                                                    int(item.height()) / 2));
+        QTest::mouseMove(shown.window.get(), QPoint(int(item.width()) / 2, int(item.height()) / 2));
         QTRY_COMPARE(entered.count(), 1);
         QCoreApplication::sendPostedEvents();
     }
     QCOMPARE(item.isMouseIn(), hover);
     const qreal ratio = shown.window->effectiveDevicePixelRatio();
     QCOMPARE(ratio, qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-                 : 1.0);
+                        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                        : 1.0);
     const QImage grabbed = shown.window->grabWindow().convertToFormat(QImage::Format_RGB32);
 
     QStringList arguments;
@@ -230,8 +233,7 @@ void tst_LiquidIndicatorItem::pictureMatchesRender()
               << expectedPath;
     const ProgramRun run = runRender(arguments);
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QImage expected =
-        QImage(expectedPath).convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = QImage(expectedPath).convertToFormat(QImage::Format_ARGB32);
 
     QCOMPARE(grabbed.size(), expected.size());
     int shownPixels = 0;
@@ -336,9 +338,8 @@ void tst_LiquidIndicatorItem::roundTrip()
     QFETCH(QByteArray, name);
     QFETCH(QVariant, value);
     if (value.metaType() == QMetaType::fromType<QUrl>())
-        value = QUrl::fromLocalFile(value.toUrl().toLocalFile() == QLatin1String("@back")
-                                            ? FBackMaterial
-                                            : FForeMaterial);
+        value = QUrl::fromLocalFile(
+            value.toUrl().toLocalFile() == QLatin1String("@back") ? FBackMaterial : FForeMaterial);
     LiquidIndicatorItem item;
     const QMetaProperty property =
         item.metaObject()->property(item.metaObject()->indexOfProperty(name.constData()));
@@ -458,8 +459,9 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
     QCOMPARE(item.picture(), plain.picture());
 
     // Not a picture, a directory, and an address not read here.
-    for (const QUrl &bad : {QUrl::fromLocalFile(FDir.path()), QUrl::fromLocalFile(FDir.path() + "/x"),
-                            QUrl(QStringLiteral("https://example.org/m.png"))}) {
+    for (const QUrl &bad :
+         {QUrl::fromLocalFile(FDir.path()), QUrl::fromLocalFile(FDir.path() + "/x"),
+          QUrl(QStringLiteral("https://example.org/m.png"))}) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material"));
         item.setForeMaterial(bad);
         QCOMPARE(item.picture(), plain.picture());

@@ -45,7 +45,8 @@ void tst_LiquidIndicatorQml::initTestCase()
 std::unique_ptr<QObject> tst_LiquidIndicatorQml::create(const QByteArray &body)
 {
     const QString path = FDir.filePath(QStringLiteral("Display.qml"));
-    if (!writeFile(path, "import QtQuick\nimport Orvel.Indicator\nLiquidIndicator {\n" + body + "\n}\n"))
+    if (!writeFile(path,
+                   "import QtQuick\nimport Orvel.Indicator\nLiquidIndicator {\n" + body + "\n}\n"))
         return nullptr;
     FEngine.clearComponentCache();
     QQmlComponent component(&FEngine, QUrl::fromLocalFile(path));
@@ -90,17 +91,15 @@ void tst_LiquidIndicatorQml::badValuesFromQmlWarn_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("kept");
     // A literal QML refuses itself; a computed value reaches the item.
-    QTest::newRow("unknown scheme")
-        << QByteArray("colorScheme: Math.max(42, 0)")
-        << QStringLiteral("colorScheme: 42 is not one of")
-        << QByteArray("colorScheme") << QVariant(0);
+    QTest::newRow("unknown scheme") << QByteArray("colorScheme: Math.max(42, 0)")
+                                    << QStringLiteral("colorScheme: 42 is not one of")
+                                    << QByteArray("colorScheme") << QVariant(0);
     QTest::newRow("no cells") << QByteArray("signNumber: 0")
                               << QStringLiteral("signNumber: 0 is not a positive length")
                               << QByteArray("signNumber") << QVariant(10);
-    QTest::newRow("missing material")
-        << QByteArray("foreMaterial: \"none.png\"")
-        << QStringLiteral("cannot read the material none.png")
-        << QByteArray("indicatorstring") << QVariant(QString());
+    QTest::newRow("missing material") << QByteArray("foreMaterial: \"none.png\"")
+                                      << QStringLiteral("cannot read the material none.png")
+                                      << QByteArray("indicatorstring") << QVariant(QString());
 }
 
 void tst_LiquidIndicatorQml::badValuesFromQmlWarn()
@@ -109,9 +108,8 @@ void tst_LiquidIndicatorQml::badValuesFromQmlWarn()
     QFETCH(QString, warning);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, kept);
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("Display.qml.*")
-                                            + QRegularExpression::escape(warning)));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Display.qml.*")
+                                                          + QRegularExpression::escape(warning)));
     const auto item = create(body);
     QVERIFY(item);
     const QVariant value = item->property(property.constData());

@@ -3,9 +3,9 @@
 // Long runs that look for crashes, sanitizer findings and memory that grows
 // with use: an indicator fed random property values, and the clock ticking
 // through a whole day in each of its modes.
+#include "ClockWindow.h"
 #include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
-#include "ClockWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +92,7 @@ int enumValueCount(const QByteArray &typeName)
 class ValueSource
 {
 public:
-    explicit ValueSource(quint32 seed) : m_random(seed) {}
+    explicit ValueSource(quint32 seed) : m_random(seed) { }
 
     QVariant valueFor(const QMetaProperty &property)
     {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ClockDesktop.h"
 
-ClockDesktop::ClockDesktop(const QString &program) : m_program(program) {}
+ClockDesktop::ClockDesktop(const QString &program) : m_program(program) { }
 
 ClockDesktop::~ClockDesktop()
 {

@@ -8,8 +8,7 @@
 
 ClockDriver::ClockDriver(const XSession &session, ClockProcess &clock, WindowId window)
     : FWindows(session), FClock(clock), FWindow(window)
-{
-}
+{ }
 
 std::optional<WindowId> ClockDriver::openPopupMenu()
 {
@@ -26,8 +25,8 @@ bool ClockDriver::keysToMenu(WindowId menu, const QStringList &keys)
         return false;
     // A corner of the screen that the menu does not cover.
     const QPoint away = area.contains(QPoint(XSession::kScreenWidth - 1, 0))
-        ? QPoint(0, XSession::kScreenHeight - 1)
-        : QPoint(XSession::kScreenWidth - 1, 0);
+                            ? QPoint(0, XSession::kScreenHeight - 1)
+                            : QPoint(XSession::kScreenWidth - 1, 0);
     return FWindows.movePointer(away) && (keys.isEmpty() || FWindows.keys(keys));
 }
 
@@ -46,11 +45,9 @@ bool ClockDriver::pickFormColor(int entry)
         return false;
     const auto list = FClock.waitForNewWindow(before, kActionTimeoutMs);
     return list
-        && keysToMenu(*list, repeated(QStringLiteral("Down"), entry) << QStringLiteral("Return"))
-        && waitUntil(
-               [&] {
-                   return FWindows.state(FWindow).geometry.height() == ClockProcess::kHeight;
-               },
+           && keysToMenu(*list, repeated(QStringLiteral("Down"), entry) << QStringLiteral("Return"))
+           && waitUntil(
+               [&] { return FWindows.state(FWindow).geometry.height() == ClockProcess::kHeight; },
                kActionTimeoutMs);
 }
 
@@ -58,9 +55,9 @@ bool ClockDriver::pickTransparency(int choice)
 {
     const auto menu = openPopupMenu();
     return menu
-        && keysToMenu(*menu, repeated(QStringLiteral("Down"), kTransparencyItem)
-                                 << QStringLiteral("Right"))
-        && FWindows.keys(repeated(QStringLiteral("Down"), choice) << QStringLiteral("Return"));
+           && keysToMenu(*menu, repeated(QStringLiteral("Down"), kTransparencyItem)
+                                    << QStringLiteral("Right"))
+           && FWindows.keys(repeated(QStringLiteral("Down"), choice) << QStringLiteral("Return"));
 }
 
 QStringList ClockDriver::repeated(const QString &key, int count)

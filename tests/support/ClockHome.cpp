@@ -11,9 +11,9 @@ ClockHome::ClockHome()
 {
     const QDir home(m_dir.path());
     m_valid = m_dir.isValid() && home.mkpath(QStringLiteral("config"))
-        && home.mkpath(QStringLiteral("runtime"))
-        && QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+              && home.mkpath(QStringLiteral("runtime"))
+              && QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString ClockHome::settingsFile() const

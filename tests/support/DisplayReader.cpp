@@ -8,7 +8,7 @@
 
 DisplayReader::DisplayReader(QString renderProgram, QStringList settings, int scale)
     : FRenderProgram(std::move(renderProgram)), FSettings(std::move(settings)), FScale(scale)
-{}
+{ }
 
 QImage DisplayReader::render(const QString &text)
 {

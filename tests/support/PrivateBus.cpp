@@ -44,7 +44,7 @@ bool PrivateBus::start(QString *error)
     QFile configuration(m_folder.filePath(QStringLiteral("bus.conf")));
     if (!configuration.open(QIODevice::WriteOnly)
         || configuration.write(QString::fromLatin1(kConfiguration).arg(m_folder.path()).toUtf8())
-            < 0) {
+               < 0) {
         *error = QStringLiteral("cannot write %1").arg(configuration.fileName());
         return false;
     }
@@ -66,7 +66,7 @@ bool PrivateBus::start(QString *error)
     m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
     if (m_address.isEmpty()) {
         *error = QStringLiteral("dbus-daemon gave no address: ")
-            + QString::fromLocal8Bit(m_daemon.readAllStandardError());
+                 + QString::fromLocal8Bit(m_daemon.readAllStandardError());
         return false;
     }
     return true;

@@ -15,6 +15,6 @@ struct ProgramRun {
     QByteArray err;
 };
 
-ProgramRun runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
-                      const QProcessEnvironment &environment =
-                          QProcessEnvironment::systemEnvironment());
+ProgramRun
+runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

@@ -42,10 +42,15 @@ bool SessionBus::startTrayWatcher(QString *error)
     FWatcher->setStandardOutputFile(watcherLog());
     FWatcher->start(QStringLiteral(HORVANE_TRAY_WATCHER_STAND_IN), {});
     const bool ready = FWatcher->waitForStarted(5000)
-        && waitUntil([this] { return QString::fromLocal8Bit(contentsOf(watcherLog())).startsWith(QLatin1String("ready\n")); },
-                     kReadyTimeoutMs);
+                       && waitUntil(
+                           [this] {
+                               return QString::fromLocal8Bit(contentsOf(watcherLog()))
+                                   .startsWith(QLatin1String("ready\n"));
+                           },
+                           kReadyTimeoutMs);
     if (!ready)
-        *error = QStringLiteral("the stand-in tray watcher did not come up: ") + QString::fromLocal8Bit(contentsOf(watcherLog()));
+        *error = QStringLiteral("the stand-in tray watcher did not come up: ")
+                 + QString::fromLocal8Bit(contentsOf(watcherLog()));
     return ready;
 }
 
@@ -74,7 +79,8 @@ void SessionBus::stopTrayWatcher()
 QStringList SessionBus::registeredItems() const
 {
     QStringList items;
-    const QStringList lines = QString::fromLocal8Bit(contentsOf(watcherLog())).split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromLocal8Bit(contentsOf(watcherLog())).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("item ")))
             items << line.mid(5);

@@ -33,8 +33,7 @@ bool WaylandSession::start(QString *error)
         *error = QStringLiteral("cannot make a runtime folder for the compositor");
         return false;
     }
-    QFile::setPermissions(FRuntime.path(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(FRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
     environment.remove(QStringLiteral("DISPLAY"));
@@ -49,15 +48,16 @@ bool WaylandSession::start(QString *error)
                        // tool let in.
                        QStringLiteral("--use-pixman"), QStringLiteral("--debug"),
                        QStringLiteral("--width=640"), QStringLiteral("--height=480")});
-    const bool ready = FCompositor.waitForStarted(5000) && waitUntil(
+    const bool ready = FCompositor.waitForStarted(5000)
+                       && waitUntil(
                            [this] {
                                // Without an event loop QProcess learns of an end only when asked.
                                FCompositor.waitForFinished(0);
                                return QFileInfo(socketPath()).exists()
-                                   || FCompositor.state() == QProcess::NotRunning;
+                                      || FCompositor.state() == QProcess::NotRunning;
                            },
                            kReadyTimeoutMs)
-        && QFileInfo(socketPath()).exists();
+                       && QFileInfo(socketPath()).exists();
     if (!ready) {
         QFile log(FRuntime.filePath(QStringLiteral("weston.log")));
         log.open(QIODevice::ReadOnly);

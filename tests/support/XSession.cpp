@@ -15,7 +15,7 @@ constexpr int kReadyTimeoutMs = 10000;
 
 } // namespace
 
-XSession::XSession(Options options) : FOptions(options) {}
+XSession::XSession(Options options) : FOptions(options) { }
 
 XSession::~XSession()
 {
@@ -69,11 +69,10 @@ bool XSession::start(QString *error)
 bool XSession::startTrayHost(QString *error)
 {
     const QStringList arguments = {
-        QStringLiteral("--edge"),        QStringLiteral("bottom"),
-        QStringLiteral("--align"),       QStringLiteral("left"),
-        QStringLiteral("--widthtype"),   QStringLiteral("request"),
-        QStringLiteral("--height"),      QStringLiteral("24"),
-        QStringLiteral("--transparent"), QStringLiteral("false"),
+        QStringLiteral("--edge"),   QStringLiteral("bottom"),      QStringLiteral("--align"),
+        QStringLiteral("left"),     QStringLiteral("--widthtype"), QStringLiteral("request"),
+        QStringLiteral("--height"), QStringLiteral("24"),          QStringLiteral("--transparent"),
+        QStringLiteral("false"),
     };
     if (!startHelper(QStringLiteral("trayer"), arguments, error)
         || !waitUntil([this] { return trayHostReady(); }, kReadyTimeoutMs)) {
@@ -175,8 +174,8 @@ QString XSession::helperFailure(const QString &program) const
     QProcess &helper = *FHelpers.back();
     helper.waitForFinished(0);
     const QString state = helper.state() == QProcess::NotRunning
-        ? QStringLiteral("ended with %1").arg(helper.exitCode())
-        : QStringLiteral("still running");
+                              ? QStringLiteral("ended with %1").arg(helper.exitCode())
+                              : QStringLiteral("still running");
     return QStringLiteral("%1 did not come up on %2 (%3): %4")
         .arg(program, FDisplay, state, log(program));
 }
@@ -245,8 +244,8 @@ bool XSession::windowManagerReady() const
 
 bool XSession::trayHostReady() const
 {
-    const auto answer = run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--class"), QStringLiteral("trayer")});
+    const auto answer =
+        run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--class"), QStringLiteral("trayer")});
     return answer && !answer->trimmed().isEmpty();
 }

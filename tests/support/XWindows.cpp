@@ -66,8 +66,8 @@ QRect XWindows::frame(WindowId window) const
 {
     const QRect inside = state(window).geometry;
     const QRegularExpression pattern(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
-    const QRegularExpressionMatch extents = pattern.match(
-        QString::fromLatin1(property(window, QStringLiteral("_NET_FRAME_EXTENTS"))));
+    const QRegularExpressionMatch extents =
+        pattern.match(QString::fromLatin1(property(window, QStringLiteral("_NET_FRAME_EXTENTS"))));
     if (inside.isNull() || !extents.hasMatch())
         return inside;
     // left, right, top, bottom
@@ -84,8 +84,7 @@ WindowId XWindows::activeWindow() const
 
 WindowId XWindows::focusWindow() const
 {
-    const auto answer =
-        FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    const auto answer = FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
     return answer ? answer->trimmed().toUInt() : 0;
 }
 
@@ -139,10 +138,9 @@ QImage XWindows::grab(WindowId window) const
 bool XWindows::click(WindowId window, QPoint at, int button) const
 {
     return FSession
-        .run(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-              number(window), number(at.x()), number(at.y()), QStringLiteral("click"),
-              number(button)})
+        .run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                         QStringLiteral("--window"), number(window), number(at.x()),
+                                         number(at.y()), QStringLiteral("click"), number(button)})
         .has_value();
 }
 
@@ -211,8 +209,8 @@ bool XWindows::keys(const QStringList &names) const
 
 std::optional<QPoint> XWindows::pointer() const
 {
-    const auto answer = FSession.run(QStringLiteral("xdotool"),
-                                     {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
+    const auto answer = FSession.run(
+        QStringLiteral("xdotool"), {QStringLiteral("getmouselocation"), QStringLiteral("--shell")});
     if (!answer)
         return std::nullopt;
     QPoint at;
@@ -232,8 +230,7 @@ bool XWindows::movePointer(QPoint screenPoint) const
     if (pointer() == screenPoint)
         return true;
     return FSession
-        .run(QStringLiteral("xdotool"),
-             {QStringLiteral("mousemove"), QStringLiteral("--sync"), number(screenPoint.x()),
-              number(screenPoint.y())})
+        .run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                         number(screenPoint.x()), number(screenPoint.y())})
         .has_value();
 }

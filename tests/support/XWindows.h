@@ -25,7 +25,7 @@ struct WindowState {
 class XWindows
 {
 public:
-    explicit XWindows(const XSession &session) : FSession(session) {}
+    explicit XWindows(const XSession &session) : FSession(session) { }
 
     // The windows of a process (_NET_WM_PID), optionally only the mapped ones.
     QList<WindowId> ofProcess(qint64 pid, bool viewableOnly) const;

@@ -49,8 +49,8 @@ QByteArray drawing(int size, int circles, const QByteArray &extra = {})
     QByteArray text = QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%1'>"
                                  "<rect width='%2' height='%1' fill='#00ff00'/>"
                                  "<rect x='%2' width='%2' height='%1' fill='#0000ff'/>")
-                              .replace("%1", QByteArray::number(size))
-                              .replace("%2", QByteArray::number(size / 2));
+                          .replace("%1", QByteArray::number(size))
+                          .replace("%2", QByteArray::number(size / 2));
     for (int i = 0; i < circles; ++i)
         text += "<circle cx='" + QByteArray::number(i * 7 % size) + "' cy='"
                 + QByteArray::number(i * 13 % size) + "' r='" + QByteArray::number(size / 3)
@@ -119,9 +119,9 @@ private:
 
 void tst_RenderCommand::writesTheTurnedDisplayWithItsOutline()
 {
-    const ProgramRun run = render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
-                                 "IndicatorAngle=300"})
-                           << "--dump" << path("turned.json") << "-o" << path("turned.png"));
+    const ProgramRun run =
+        render(sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment", "IndicatorAngle=300"})
+               << "--dump" << path("turned.json") << "-o" << path("turned.png"));
     QCOMPARE(run.exitCode, 0);
     const QImage picture(path("turned.png"));
     QCOMPARE(picture.size(), QSize(167, 117));
@@ -172,9 +172,12 @@ void tst_RenderCommand::transparentModesLeaveTheBackgroundOut()
 
 void tst_RenderCommand::hoverUsesTheHoverColour()
 {
-    const QStringList common = sets({"Indicatorstring=8", "MouseAction=maColor",
-                                     "NumberForeColor1=0x0000FF"});
-    QCOMPARE(render(QStringList(common) << "--hover" << "-o" << path("hover.png")).exitCode, 0);
+    const QStringList common =
+        sets({"Indicatorstring=8", "MouseAction=maColor", "NumberForeColor1=0x0000FF"});
+    QCOMPARE(render(QStringList(common) << "--hover"
+                                        << "-o" << path("hover.png"))
+                 .exitCode,
+             0);
     QCOMPARE(render(QStringList(common) << "-o" << path("still.png")).exitCode, 0);
     const QPoint middleBar(6 + 9 * 16 + 8, 18);
     QCOMPARE(QImage(path("hover.png")).pixel(middleBar), qRgb(255, 0, 0));
@@ -186,8 +189,8 @@ void tst_RenderCommand::materialsComeFromImageFiles()
     QImage texture(4, 4, QImage::Format_RGB32);
     texture.fill(qRgb(10, 120, 200));
     QVERIFY(texture.save(path("texture.bmp")));
-    const ProgramRun run = render(QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o",
-                                       path("material.png")});
+    const ProgramRun run = render(
+        QStringList{"--set", "BackMaterial=" + path("texture.bmp"), "-o", path("material.png")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QImage(path("material.png")).pixel(86, 4), qRgb(10, 120, 200));
 }
@@ -198,17 +201,19 @@ void tst_RenderCommand::scaleDrawsEveryLengthScaled()
 {
     const QStringList common = sets({"Indicatorstring=12:34", "IndicatorKind=ik9segment",
                                      "TransparentMode=tmAll", "OuterBevelWidth=3"});
-    const ProgramRun scaled = render(QStringList(common) << "--scale" << "2" << "--dump"
-                                                  << path("scaled.json") << "-o"
-                                                  << path("scaled.png"));
+    const ProgramRun scaled = render(QStringList(common) << "--scale"
+                                                         << "2"
+                                                         << "--dump" << path("scaled.json") << "-o"
+                                                         << path("scaled.png"));
     QCOMPARE(scaled.exitCode, 0);
-    const ProgramRun large = render(common + sets({"IndicatorWidth=344", "IndicatorHeight=72",
-                                            "IndicatorGap=4", "InnerBevelWidth=4",
-                                            "OuterBevelWidth=6"})
-                             << "-o" << path("large.png"));
+    const ProgramRun large =
+        render(common
+                   + sets({"IndicatorWidth=344", "IndicatorHeight=72", "IndicatorGap=4",
+                           "InnerBevelWidth=4", "OuterBevelWidth=6"})
+               << "-o" << path("large.png"));
     QCOMPARE(large.exitCode, 0);
-    const ProgramRun plain = render(QStringList(common) << "--dump" << path("plain.json") << "-o"
-                                                 << path("plain.png"));
+    const ProgramRun plain =
+        render(QStringList(common) << "--dump" << path("plain.json") << "-o" << path("plain.png"));
     QCOMPARE(plain.exitCode, 0);
 
     const QImage picture(path("scaled.png"));
@@ -250,12 +255,12 @@ void tst_RenderCommand::fractionalScalesDraw()
 {
     QFETCH(double, scale);
     const ProgramRun run = render({"--scale", QString::number(scale, 'g', 17), "--dump",
-                            path("fraction.json"), "-o", path("fraction.png")});
+                                   path("fraction.json"), "-o", path("fraction.png")});
     QCOMPARE(run.exitCode, 0);
     const double held = std::round(scale * 65536) / 65536;
     const QImage picture(path("fraction.png"));
-    QCOMPARE(picture.size(), QSize(int(std::floor(172 * held + 0.5)),
-                                   int(std::floor(36 * held + 0.5))));
+    QCOMPARE(picture.size(),
+             QSize(int(std::floor(172 * held + 0.5)), int(std::floor(36 * held + 0.5))));
     const QJsonObject dump = QJsonDocument::fromJson(contentsOf(path("fraction.json"))).object();
     QCOMPARE(dump.value("scale").toDouble(), held);
 }
@@ -265,11 +270,16 @@ void tst_RenderCommand::largeMaterialsLandAsDrawn_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("rightIsGreen");
-    QTest::newRow("drawing, stretched") << "large.svg" << "mmStretch" << false;
-    QTest::newRow("drawing, tiled") << "large.svg" << "mmTile" << true;
-    QTest::newRow("JPEG, stretched") << "large.jpg" << "mmStretch" << false;
-    QTest::newRow("JPEG, tiled") << "large.jpg" << "mmTile" << true;
-    QTest::newRow("progressive JPEG, stretched") << "progressive.jpg" << "mmStretch" << false;
+    QTest::newRow("drawing, stretched") << "large.svg"
+                                        << "mmStretch" << false;
+    QTest::newRow("drawing, tiled") << "large.svg"
+                                    << "mmTile" << true;
+    QTest::newRow("JPEG, stretched") << "large.jpg"
+                                     << "mmStretch" << false;
+    QTest::newRow("JPEG, tiled") << "large.jpg"
+                                 << "mmTile" << true;
+    QTest::newRow("progressive JPEG, stretched") << "progressive.jpg"
+                                                 << "mmStretch" << false;
 }
 
 // Drawings and JPEGs are decoded only as large as they land: stretched,
@@ -284,9 +294,9 @@ void tst_RenderCommand::largeMaterialsLandAsDrawn()
     QVERIFY(QFile::exists(path("large.jpg")) || writeJpeg(path("large.jpg"), 3000, 3000, false));
     QVERIFY(QFile::exists(path("progressive.jpg"))
             || writeJpeg(path("progressive.jpg"), 2000, 2000, true));
-    const ProgramRun run = render(QStringList{"--set", "BackMaterial=" + path(qPrintable(file)), "--set",
-                                       "MaterialMode=" + mode, "--set",
-                                       "MaterialShadowMode=msmNone", "-o", path("landed.png")});
+    const ProgramRun run = render(QStringList{
+        "--set", "BackMaterial=" + path(qPrintable(file)), "--set", "MaterialMode=" + mode, "--set",
+        "MaterialShadowMode=msmNone", "-o", path("landed.png")});
     QCOMPARE(run.exitCode, 0);
     const QImage picture(path("landed.png"));
     const auto isGreen = [](QRgb pixel) {
@@ -312,8 +322,8 @@ void tst_RenderCommand::badInputWritesNothing_data()
     QTest::newRow("not a number") << sets({"SignNumber=12x"}) << "SignNumber";
     QTest::newRow("too large") << sets({"IndicatorGap=2147483648"}) << "IndicatorGap";
     QTest::newRow("negative colour") << sets({"BackColor=-1"}) << "BackColor";
-    QTest::newRow("unreadable image") << sets({"ForeMaterial=/nonexistent/texture.png"})
-                                      << "ForeMaterial";
+    QTest::newRow("unreadable image")
+        << sets({"ForeMaterial=/nonexistent/texture.png"}) << "ForeMaterial";
     QTest::newRow("material is a FIFO") << sets({"BackMaterial=FIFO"}) << "BackMaterial";
     QTest::newRow("material is a folder") << sets({"ForeMaterial=/"}) << "ForeMaterial";
     QTest::newRow("no equals sign") << sets({"SignNumber"}) << "SignNumber";
@@ -327,15 +337,15 @@ void tst_RenderCommand::badInputWritesNothing_data()
     QTest::newRow("scale too large for an integer") << QStringList{"--scale", "1e300"} << "--scale";
     QTest::newRow("scale that rounds to nothing") << QStringList{"--scale", "1e-9"} << "--scale";
     QTest::newRow("drawing that repeats elements")
-            << sets({"BackMaterial=use.svg"}) << "BackMaterial";
+        << sets({"BackMaterial=use.svg"}) << "BackMaterial";
     QTest::newRow("drawing that reads a file")
-            << sets({"ForeMaterial=image.svg"}) << "ForeMaterial";
+        << sets({"ForeMaterial=image.svg"}) << "ForeMaterial";
     QTest::newRow("compressed drawing") << sets({"BackMaterial=packed.svgz"}) << "BackMaterial";
     QTest::newRow("drawing too costly for the display")
-            << sets({"BackMaterial=circles.svg", "IndicatorWidth=1920", "IndicatorHeight=1080"})
-            << "BackMaterial";
+        << sets({"BackMaterial=circles.svg", "IndicatorWidth=1920", "IndicatorHeight=1080"})
+        << "BackMaterial";
     QTest::newRow("progressive JPEG too large to decode")
-            << sets({"BackMaterial=progressive6000.jpg"}) << "BackMaterial";
+        << sets({"BackMaterial=progressive6000.jpg"}) << "BackMaterial";
     QTest::newRow("JPEG of too many pixels") << sets({"ForeMaterial=huge.jpg"}) << "ForeMaterial";
 }
 
@@ -347,8 +357,9 @@ void tst_RenderCommand::writeRefusedMaterials()
     const QByteArray circles = drawing(600, 1000);
     QVERIFY(writeFile(path("circles.svg"), circles));
     QVERIFY(writeFile(path("use.svg"),
-                      drawing(60, 1, "<g id='a'/><use xmlns:xlink='http://www.w3.org/1999/xlink' "
-                                     "xlink:href='#a'/>")));
+                      drawing(60, 1,
+                              "<g id='a'/><use xmlns:xlink='http://www.w3.org/1999/xlink' "
+                              "xlink:href='#a'/>")));
     QVERIFY(writeFile(path("image.svg"), drawing(60, 1, "<image href='/dev/zero'/>")));
     QVERIFY(writeFile(path("packed.svgz"), QByteArray("\x1f\x8b\x08\x00", 4) + circles));
     QVERIFY(writeJpeg(path("progressive6000.jpg"), 6000, 6000, true));
@@ -397,11 +408,12 @@ void tst_RenderCommand::helpListsEveryProperty()
     const ProgramRun run = render({"--help"});
     QCOMPARE(run.exitCode, 0);
     for (const char *name :
-         {"ColorScheme", "SignNumber", "IndicatorWidth", "IndicatorHeight", "IndicatorAngle",
-          "IndicatorGap", "Indicatorstring", "IndicatorKind", "InnerBevel", "OuterBevel",
-          "InnerBevelWidth", "OuterBevelWidth", "BevelColor", "BackColor", "NumberForeColor",
-          "NumberForeColor1", "NumberBackColor", "IndicatorStyle", "MouseAction",
-          "TransparentMode", "BackMaterial", "ForeMaterial", "MaterialShadowMode", "MaterialMode",
+         {"ColorScheme",     "SignNumber",     "IndicatorWidth",     "IndicatorHeight",
+          "IndicatorAngle",  "IndicatorGap",   "Indicatorstring",    "IndicatorKind",
+          "InnerBevel",      "OuterBevel",     "InnerBevelWidth",    "OuterBevelWidth",
+          "BevelColor",      "BackColor",      "NumberForeColor",    "NumberForeColor1",
+          "NumberBackColor", "IndicatorStyle", "MouseAction",        "TransparentMode",
+          "BackMaterial",    "ForeMaterial",   "MaterialShadowMode", "MaterialMode",
           "ForeMaterialMode"})
         QVERIFY2(run.out.contains(name), name);
     forEachEnumeration([&run](auto value) {
@@ -423,7 +435,8 @@ void tst_RenderCommand::manualListsTheValuesHelpLists()
     static const QRegularExpression helpLine(QStringLiteral("^  (\\w+) += (\\w+( \\| \\w+)+)$"),
                                              QRegularExpression::MultilineOption);
     int enumerated = 0;
-    for (auto line = helpLine.globalMatch(QString::fromUtf8(run.out)); line.hasNext(); ++enumerated) {
+    for (auto line = helpLine.globalMatch(QString::fromUtf8(run.out)); line.hasNext();
+         ++enumerated) {
         const QRegularExpressionMatch property = line.next();
         QString values = property.captured(2);
         values.replace(QLatin1String(" | "), QLatin1String(" \" | \" "));
@@ -449,9 +462,9 @@ void tst_RenderCommand::failedWriteIsAnError_data()
     QTest::addColumn<QString>("named");
     QTest::newRow("picture to a full device") << QStringList{"-o", fullDevice} << fullDevice;
     QTest::newRow("dump to a full device")
-            << QStringList{"--dump", fullDevice, "-o", path("dumped.png")} << fullDevice;
+        << QStringList{"--dump", fullDevice, "-o", path("dumped.png")} << fullDevice;
     QTest::newRow("picture into a missing folder")
-            << QStringList{"-o", path("missing/out.png")} << path("missing/out.png");
+        << QStringList{"-o", path("missing/out.png")} << path("missing/out.png");
     QTest::newRow("picture onto a folder") << QStringList{"-o", dir.path()} << dir.path();
 }
 
@@ -496,7 +509,7 @@ void tst_RenderCommand::fullDiskKeepsTheOldFiles()
     }
 
     const ProgramRun run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
-                           << "--dump" << dump << "-o" << picture);
+                                  << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
@@ -523,7 +536,8 @@ void tst_RenderCommand::failedDumpKeepsThePicture()
     QCOMPARE(render({"-o", picture}).exitCode, 0);
     const QByteArray oldPicture = contentsOf(picture);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    const ProgramRun run = render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
+    const ProgramRun run =
+        render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);

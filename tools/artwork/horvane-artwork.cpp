@@ -28,11 +28,11 @@
 
 namespace {
 
-const QColor keyColor(255, 0, 255); // the transparent colour of keyed pictures
-const QColor boxLineColor(35, 40, 80); // the dark navy line inside each white box
+const QColor keyColor(255, 0, 255);      // the transparent colour of keyed pictures
+const QColor boxLineColor(35, 40, 80);   // the dark navy line inside each white box
 const QColor lcdBackColor(255, 191, 72); // the display's amber background
-const QColor lcdBevelColor(0, 0, 128); // the display's navy bevel
-const QColor lcdSegmentColor(0, 0, 0); // lit segments
+const QColor lcdBevelColor(0, 0, 128);   // the display's navy bevel
+const QColor lcdSegmentColor(0, 0, 0);   // lit segments
 
 const QColor glyphInk(35, 40, 80);
 const QColor glyphPressedInk(10, 12, 32);
@@ -60,7 +60,8 @@ QFont boxFont(int pixelSize, int weight)
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Weight(weight));
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return font;
 }
 
@@ -96,8 +97,7 @@ void drawWhiteFrame(QPainter &p, const QRect &frame)
 // a pixel boundary. From 48 pixels on the segments get pointed ends and the
 // body a raised bevel and rounded corners.
 
-struct DigitBox
-{
+struct DigitBox {
     qreal left;
     qreal top;
 };
@@ -113,14 +113,22 @@ QPolygonF pointedSegment(QPointF from, QPointF to, qreal thickness, qreal gap)
         const qreal y = from.y();
         const qreal l = from.x() + gap;
         const qreal r = to.x() - gap;
-        return QPolygonF({ { l, y }, { l + half, y - half }, { r - half, y - half },
-                           { r, y }, { r - half, y + half }, { l + half, y + half } });
+        return QPolygonF({{l, y},
+                          {l + half, y - half},
+                          {r - half, y - half},
+                          {r, y},
+                          {r - half, y + half},
+                          {l + half, y + half}});
     }
     const qreal x = from.x();
     const qreal t = from.y() + gap;
     const qreal b = to.y() - gap;
-    return QPolygonF({ { x, t }, { x + half, t + half }, { x + half, b - half },
-                       { x, b }, { x - half, b - half }, { x - half, t + half } });
+    return QPolygonF({{x, t},
+                      {x + half, t + half},
+                      {x + half, b - half},
+                      {x, b},
+                      {x - half, b - half},
+                      {x - half, t + half}});
 }
 
 // Where a grid line falls at a size: on a whole pixel, so that sizes off
@@ -150,13 +158,13 @@ void drawEight(QPainter &p, const DigitBox &box, bool pointed, qreal unit)
         const int top = gridPixel(t, unit), middle = gridPixel(m, unit);
         const int bottom = gridPixel(b, unit);
         const QRect strokes[] = {
-            { left + w, top, right - left - 2 * w, w },
-            { left + w, middle, right - left - 2 * w, w },
-            { left + w, bottom - w, right - left - 2 * w, w },
-            { left, top + w, w, middle - top - w },
-            { right - w, top + w, w, middle - top - w },
-            { left, middle + w, w, bottom - middle - 2 * w },
-            { right - w, middle + w, w, bottom - middle - 2 * w },
+            {left + w, top, right - left - 2 * w, w},
+            {left + w, middle, right - left - 2 * w, w},
+            {left + w, bottom - w, right - left - 2 * w, w},
+            {left, top + w, w, middle - top - w},
+            {right - w, top + w, w, middle - top - w},
+            {left, middle + w, w, bottom - middle - 2 * w},
+            {right - w, middle + w, w, bottom - middle - 2 * w},
         };
         p.save();
         p.resetTransform();
@@ -169,13 +177,13 @@ void drawEight(QPainter &p, const DigitBox &box, bool pointed, qreal unit)
     const qreal gap = 0.12;
     const qreal cl = l + 0.5, cr = r - 0.5, ct = t + 0.5, cm = m + 0.5, cb = b - 0.5;
     const QPolygonF segments[] = {
-        pointedSegment({ cl, ct }, { cr, ct }, thickness, gap),
-        pointedSegment({ cl, cm }, { cr, cm }, thickness, gap),
-        pointedSegment({ cl, cb }, { cr, cb }, thickness, gap),
-        pointedSegment({ cl, ct }, { cl, cm }, thickness, gap),
-        pointedSegment({ cr, ct }, { cr, cm }, thickness, gap),
-        pointedSegment({ cl, cm }, { cl, cb }, thickness, gap),
-        pointedSegment({ cr, cm }, { cr, cb }, thickness, gap),
+        pointedSegment({cl, ct}, {cr, ct}, thickness, gap),
+        pointedSegment({cl, cm}, {cr, cm}, thickness, gap),
+        pointedSegment({cl, cb}, {cr, cb}, thickness, gap),
+        pointedSegment({cl, ct}, {cl, cm}, thickness, gap),
+        pointedSegment({cr, ct}, {cr, cm}, thickness, gap),
+        pointedSegment({cl, cm}, {cl, cb}, thickness, gap),
+        pointedSegment({cr, cm}, {cr, cb}, thickness, gap),
     };
     p.setPen(Qt::NoPen);
     p.setBrush(lcdSegmentColor);
@@ -185,7 +193,7 @@ void drawEight(QPainter &p, const DigitBox &box, bool pointed, qreal unit)
 
 void drawColon(QPainter &p, bool rounded, qreal unit)
 {
-    const QRectF dots[] = { { 7, 5, 2, 2 }, { 7, 9, 2, 2 } };
+    const QRectF dots[] = {{7, 5, 2, 2}, {7, 9, 2, 2}};
     p.setPen(Qt::NoPen);
     p.setBrush(lcdSegmentColor);
     for (const QRectF &dot : dots) {
@@ -217,9 +225,9 @@ QImage programIcon(int size)
 
     if (!detailed) {
         // The body and the screen on whole pixels, the rim one stroke wide.
-        const QRect bodyPixels(QPoint(gridPixel(body.left(), unit), gridPixel(body.top(), unit)),
-                               QPoint(gridPixel(body.right(), unit) - 1,
-                                      gridPixel(body.bottom(), unit) - 1));
+        const QRect bodyPixels(
+            QPoint(gridPixel(body.left(), unit), gridPixel(body.top(), unit)),
+            QPoint(gridPixel(body.right(), unit) - 1, gridPixel(body.bottom(), unit) - 1));
         const int rim = strokePixels(unit);
         const QTransform units = p.transform();
         p.resetTransform();
@@ -237,8 +245,8 @@ QImage programIcon(int size)
         p.fillRect(bodyPixels.adjusted(rim, rim, -rim, -rim), lcdBackColor);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         // Clipped corners give the body a rounded outline.
-        for (const QPoint &corner : { bodyPixels.topLeft(), bodyPixels.topRight(),
-                                      bodyPixels.bottomLeft(), bodyPixels.bottomRight() })
+        for (const QPoint &corner : {bodyPixels.topLeft(), bodyPixels.topRight(),
+                                     bodyPixels.bottomLeft(), bodyPixels.bottomRight()})
             p.fillRect(QRect(corner, QSize(1, 1)), Qt::transparent);
         p.setTransform(units);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -259,12 +267,14 @@ QImage programIcon(int size)
         p.fillRect(screen, lcdBackColor);
         // The screen sits a little lower than the bevel: a thin shadow inside.
         const qreal shade = 0.12;
-        p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), shade), QColor(214, 150, 40));
-        p.fillRect(QRectF(screen.left(), screen.top(), shade, screen.height()), QColor(214, 150, 40));
+        p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), shade),
+                   QColor(214, 150, 40));
+        p.fillRect(QRectF(screen.left(), screen.top(), shade, screen.height()),
+                   QColor(214, 150, 40));
     }
 
-    drawEight(p, { 2, 4 }, detailed, unit);
-    drawEight(p, { 10, 4 }, detailed, unit);
+    drawEight(p, {2, 4}, detailed, unit);
+    drawEight(p, {10, 4}, detailed, unit);
     drawColon(p, detailed, unit);
     return image;
 }
@@ -277,81 +287,33 @@ QImage programIcon(int size)
 using Pattern = QStringList;
 
 const Pattern arrowPattern = {
-    "....##....",
-    "....###...",
-    "....####..",
-    "....#####.",
-    "##########",
-    "##########",
-    "....#####.",
-    "....####..",
-    "....###...",
-    "....##....",
+    "....##....", "....###...", "....####..", "....#####.", "##########",
+    "##########", "....#####.", "....####..", "....###...", "....##....",
 };
 
 const Pattern lowBarPattern = {
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    "..........",
-    ".########.",
-    ".########.",
-    "..........",
+    "..........", "..........", "..........", "..........", "..........",
+    "..........", "..........", ".########.", ".########.", "..........",
 };
 
 const Pattern crossPattern = {
-    "..........",
-    ".##....##.",
-    ".###..###.",
-    "..######..",
-    "...####...",
-    "...####...",
-    "..######..",
-    ".###..###.",
-    ".##....##.",
-    "..........",
+    "..........", ".##....##.", ".###..###.", "..######..", "...####...",
+    "...####...", "..######..", ".###..###.", ".##....##.", "..........",
 };
 
 const Pattern playPattern = {
-    "...#......",
-    "...##.....",
-    "...###....",
-    "...####...",
-    "...#####..",
-    "...#####..",
-    "...####...",
-    "...###....",
-    "...##.....",
-    "...#......",
+    "...#......", "...##.....", "...###....", "...####...", "...#####..",
+    "...#####..", "...####...", "...###....", "...##.....", "...#......",
 };
 
 const Pattern stopPattern = {
-    "..........",
-    ".########.",
-    ".########.",
-    ".########.",
-    ".########.",
-    ".########.",
-    ".########.",
-    ".########.",
-    ".########.",
-    "..........",
+    "..........", ".########.", ".########.", ".########.", ".########.",
+    ".########.", ".########.", ".########.", ".########.", "..........",
 };
 
 const Pattern pausePattern = {
-    "..........",
-    ".###..###.",
-    ".###..###.",
-    ".###..###.",
-    ".###..###.",
-    ".###..###.",
-    ".###..###.",
-    ".###..###.",
-    ".###..###.",
-    "..........",
+    "..........", ".###..###.", ".###..###.", ".###..###.", ".###..###.",
+    ".###..###.", ".###..###.", ".###..###.", ".###..###.", "..........",
 };
 
 void stamp(QImage &image, const Pattern &pattern, QPoint origin, QRgb ink)
@@ -383,24 +345,12 @@ QImage glyphStrip(const Pattern &pattern)
 QImage menuGlyph()
 {
     const Pattern rim = {
-        "........",
-        "........",
-        "########",
-        ".#....#.",
-        "..#..#..",
-        "...##...",
-        "........",
-        "........",
+        "........", "........", "########", ".#....#.",
+        "..#..#..", "...##...", "........", "........",
     };
     const Pattern fill = {
-        "........",
-        "........",
-        "........",
-        "..####..",
-        "...##...",
-        "........",
-        "........",
-        "........",
+        "........", "........", "........", "..####..",
+        "...##...", "........", "........", "........",
     };
     QImage image = keyedCanvas(8, 8);
     stamp(image, rim, QPoint(0, 0), boxLineColor.rgb());
@@ -430,11 +380,10 @@ QImage inPalette(QImage image, const QImage &palette)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            image.setPixel(x, y, *std::min_element(colours.begin(), colours.end(),
-                                                   [&](QRgb a, QRgb b) {
-                                                       return distance(a, pixel)
-                                                           < distance(b, pixel);
-                                                   }));
+            image.setPixel(x, y,
+                           *std::min_element(colours.begin(), colours.end(), [&](QRgb a, QRgb b) {
+                               return distance(a, pixel) < distance(b, pixel);
+                           }));
         }
     return image;
 }
@@ -541,8 +490,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    struct Output
-    {
+    struct Output {
         const char *name;
         std::function<bool(const QString &)> write;
     };
@@ -554,32 +502,32 @@ int main(int argc, char *argv[])
     };
     // Each keyed picture at 1x and, named as Qt expects, at 2x.
     const Output outputs[] = {
-        { "background.png", keyed(windowBackgroundAt(1)) },
-        { "background@2x.png", keyed(windowBackgroundAt(2)) },
-        { "about.png", keyed(aboutPicture(1)) },
-        { "about@2x.png", keyed(aboutPicture(2)) },
-        { "glyph-arrow.png", keyed(glyphStrip(arrowPattern)) },
-        { "glyph-arrow@2x.png", keyed(enlarged(glyphStrip(arrowPattern), 2)) },
-        { "glyph-lowbar.png", keyed(glyphStrip(lowBarPattern)) },
-        { "glyph-lowbar@2x.png", keyed(enlarged(glyphStrip(lowBarPattern), 2)) },
-        { "glyph-cross.png", keyed(glyphStrip(crossPattern)) },
-        { "glyph-cross@2x.png", keyed(enlarged(glyphStrip(crossPattern), 2)) },
-        { "glyph-play.png", keyed(glyphStrip(playPattern)) },
-        { "glyph-play@2x.png", keyed(enlarged(glyphStrip(playPattern), 2)) },
-        { "glyph-stop.png", keyed(glyphStrip(stopPattern)) },
-        { "glyph-stop@2x.png", keyed(enlarged(glyphStrip(stopPattern), 2)) },
-        { "glyph-pause.png", keyed(glyphStrip(pausePattern)) },
-        { "glyph-pause@2x.png", keyed(enlarged(glyphStrip(pausePattern), 2)) },
-        { "glyph-menu.png", keyed(menuGlyph()) },
-        { "glyph-menu@2x.png", keyed(enlarged(menuGlyph(), 2)) },
-        { "icon-16.png", icon(16) },
-        { "icon-22.png", icon(22) },
-        { "icon-24.png", icon(24) },
-        { "icon-32.png", icon(32) },
-        { "icon-48.png", icon(48) },
-        { "icon-64.png", icon(64) },
-        { "icon-128.png", icon(128) },
-        { "icon-256.png", icon(256) },
+        {"background.png", keyed(windowBackgroundAt(1))},
+        {"background@2x.png", keyed(windowBackgroundAt(2))},
+        {"about.png", keyed(aboutPicture(1))},
+        {"about@2x.png", keyed(aboutPicture(2))},
+        {"glyph-arrow.png", keyed(glyphStrip(arrowPattern))},
+        {"glyph-arrow@2x.png", keyed(enlarged(glyphStrip(arrowPattern), 2))},
+        {"glyph-lowbar.png", keyed(glyphStrip(lowBarPattern))},
+        {"glyph-lowbar@2x.png", keyed(enlarged(glyphStrip(lowBarPattern), 2))},
+        {"glyph-cross.png", keyed(glyphStrip(crossPattern))},
+        {"glyph-cross@2x.png", keyed(enlarged(glyphStrip(crossPattern), 2))},
+        {"glyph-play.png", keyed(glyphStrip(playPattern))},
+        {"glyph-play@2x.png", keyed(enlarged(glyphStrip(playPattern), 2))},
+        {"glyph-stop.png", keyed(glyphStrip(stopPattern))},
+        {"glyph-stop@2x.png", keyed(enlarged(glyphStrip(stopPattern), 2))},
+        {"glyph-pause.png", keyed(glyphStrip(pausePattern))},
+        {"glyph-pause@2x.png", keyed(enlarged(glyphStrip(pausePattern), 2))},
+        {"glyph-menu.png", keyed(menuGlyph())},
+        {"glyph-menu@2x.png", keyed(enlarged(menuGlyph(), 2))},
+        {"icon-16.png", icon(16)},
+        {"icon-22.png", icon(22)},
+        {"icon-24.png", icon(24)},
+        {"icon-32.png", icon(32)},
+        {"icon-48.png", icon(48)},
+        {"icon-64.png", icon(64)},
+        {"icon-128.png", icon(128)},
+        {"icon-256.png", icon(256)},
     };
     for (const Output &output : outputs) {
         const QString path = out.filePath(QString::fromLatin1(output.name));

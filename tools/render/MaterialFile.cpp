@@ -46,14 +46,16 @@ bool countElements(const QByteArray &text, qint64 &elements, QString *why)
     for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<', at + 1)) {
         ++elements;
         qsizetype end = at + 1;
-        while (end < text.size() && (std::isalnum(uchar(text[end])) || text[end] == ':'
-                                     || text[end] == '-' || text[end] == '_'))
+        while (end < text.size()
+               && (std::isalnum(uchar(text[end])) || text[end] == ':' || text[end] == '-'
+                   || text[end] == '_'))
             ++end;
         QByteArray name = text.mid(at + 1, end - at - 1);
         name = name.mid(name.lastIndexOf(':') + 1);
         if (name == "use" || name == "image")
             return refuse(why, QStringLiteral("drawings with <%1> elements are not taken as "
-                                              "materials").arg(QLatin1String(name)));
+                                              "materials")
+                                   .arg(QLatin1String(name)));
     }
     return true;
 }
@@ -77,11 +79,11 @@ qint64 progressiveCoefficientBytes(const QByteArray &head)
         const qsizetype length = byteAt(at + 2) << 8 | byteAt(at + 3);
         if (marker == 0xDA || length < 2) // the scan starts: no frame header before it
             return 0;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8
-                && marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            const bool progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA
-                    || marker == 0xCE;
+            const bool progressive =
+                marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
             const qint64 height = byteAt(at + 5) << 8 | byteAt(at + 6);
             const qint64 width = byteAt(at + 7) << 8 | byteAt(at + 8);
             const int components = byteAt(at + 9);
@@ -132,9 +134,9 @@ QImage readDrawing(QFile &file, const QSize &area, TOVMaterialMode mode, QString
     if (qint64(drawn.width()) * drawn.height() * std::max<qint64>(elements, 1) > kMaxDrawingWork) {
         refuse(why, QStringLiteral("a drawing of %1 elements is too costly to draw on %2 x %3 "
                                    "pixels")
-                            .arg(elements)
-                            .arg(drawn.width())
-                            .arg(drawn.height()));
+                        .arg(elements)
+                        .arg(drawn.width())
+                        .arg(drawn.height()));
         return {};
     }
     if (mode == mmTile)
@@ -166,17 +168,17 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
     if (format == "jpeg" && size.isValid()) {
         if (qint64(size.width()) * size.height() > kMaxJpegPixels) {
             refuse(why, QStringLiteral("a JPEG of more than %1 megapixels")
-                                .arg(kMaxJpegPixels / 1'000'000));
+                            .arg(kMaxJpegPixels / 1'000'000));
             return {};
         }
         const qint64 coefficients = progressiveCoefficientBytes(head);
         if (coefficients > kMaxJpegCoefficientBytes) {
             refuse(why, QStringLiteral("a progressive JPEG of %1 x %2 needs %3 MB to decode, "
                                        "more than %4")
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(coefficients >> 20)
-                                .arg(kMaxJpegCoefficientBytes >> 20));
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(coefficients >> 20)
+                            .arg(kMaxJpegCoefficientBytes >> 20));
             return {};
         }
         // Decoding at a smaller size reads less than the whole picture
@@ -197,21 +199,21 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
     // a value that is no format at all.
     const int pixelFormat = int(reader.imageFormat());
     const int depth = pixelFormat > QImage::Format_Invalid && pixelFormat < QImage::NImageFormats
-            ? QImage::toPixelFormat(QImage::Format(pixelFormat)).bitsPerPixel()
-            : 0;
+                          ? QImage::toPixelFormat(QImage::Format(pixelFormat)).bitsPerPixel()
+                          : 0;
     const auto restoreLimit = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
     if (decoded.isValid() && depth > 0 && limit > 0) {
         const qint64 pixels = qint64(decoded.width()) * decoded.height();
         if (pixels * depth / 8 > qint64(limit) << 20) {
             refuse(why, QStringLiteral("a picture of %1 x %2 takes more than the %3 MB left "
                                        "for materials")
-                                .arg(size.width())
-                                .arg(size.height())
-                                .arg(limit));
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(limit));
             return {};
         }
         QImageReader::setAllocationLimit(int(std::clamp<qint64>(
-                ((pixels * 4) >> 20) + 1, limit, std::max(limit, kMaxWidenedAllocation))));
+            ((pixels * 4) >> 20) + 1, limit, std::max(limit, kMaxWidenedAllocation))));
     }
     const QImage image = reader.read();
     if (image.isNull() && why)

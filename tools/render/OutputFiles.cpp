@@ -36,13 +36,13 @@ QString errorText(int errorNumber)
 QString stagingName(const QString &target)
 {
     static constexpr char kLetters[] =
-            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (;;) {
         QString name = target + QLatin1Char('.');
         for (int i = 0; i < 6; ++i)
             name += QLatin1Char(
-                    kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
-        struct stat status {};
+                kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+        struct stat status { };
         if (::lstat(QFile::encodeName(name).constData(), &status) != 0 && errno == ENOENT)
             return name;
     }
@@ -59,7 +59,7 @@ QString writeOutputs(const QList<OutputFile> &files)
     };
     QList<const OutputFile *> inPlace;
     for (const OutputFile &file : files) {
-        struct stat status {};
+        struct stat status { };
         const bool exists = ::stat(QFile::encodeName(file.path).constData(), &status) == 0;
         if (exists && S_ISDIR(status.st_mode)) {
             discardStaged();

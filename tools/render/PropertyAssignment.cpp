@@ -19,7 +19,7 @@ struct EnumType {
     QVariant (*make)(int);
 };
 
-template <typename E>
+template<typename E>
 EnumType enumType()
 {
     QStringList names;
@@ -78,8 +78,9 @@ QVariant parseValue(const QMetaProperty &property, const QString &text, const Ma
                 index = int(*number);
         }
         if (index < 0) {
-            error = QStringLiteral("bad value \"%1\" for %2 (one of %3)")
-                        .arg(text, QLatin1String(property.name()), e->names.join(QLatin1String(", ")));
+            error =
+                QStringLiteral("bad value \"%1\" for %2 (one of %3)")
+                    .arg(text, QLatin1String(property.name()), e->names.join(QLatin1String(", ")));
             return {};
         }
         return e->make(index);
@@ -157,8 +158,8 @@ QString assignProperty(TOrvelLiquidIndicator &indicator, const QString &assignme
         return QStringLiteral("unknown property \"%1\"").arg(assignment.left(equals));
     const QMetaProperty &property = *found;
     const MaterialUse use{pictureSize, qstrcmp(property.name(), "ForeMaterial") == 0
-                                               ? indicator.foreMaterialMode()
-                                               : indicator.materialMode()};
+                                           ? indicator.foreMaterialMode()
+                                           : indicator.materialMode()};
     QString error;
     const QVariant value = parseValue(property, assignment.mid(equals + 1), use, error);
     if (!error.isEmpty())
@@ -174,7 +175,9 @@ QStringList describeProperties()
     const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
-        lines << QStringLiteral("  %1 = %2").arg(QLatin1String(property.name()), -20).arg(valuesOf(property));
+        lines << QStringLiteral("  %1 = %2")
+                     .arg(QLatin1String(property.name()), -20)
+                     .arg(valuesOf(property));
     }
     return lines;
 }

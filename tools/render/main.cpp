@@ -39,8 +39,8 @@ constexpr qsizetype kMaterialMegabytes = 32;
 
 void limitMaterialReading(const TOrvelLiquidIndicator &indicator)
 {
-    const qsizetype held = (indicator.backMaterial().sizeInBytes()
-                            + indicator.foreMaterial().sizeInBytes()) >> 20;
+    const qsizetype held =
+        (indicator.backMaterial().sizeInBytes() + indicator.foreMaterial().sizeInBytes()) >> 20;
     QImageReader::setAllocationLimit(int(std::max<qsizetype>(kMaterialMegabytes - held, 1)));
 }
 
@@ -103,10 +103,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption output(QStringLiteral("o"), QStringLiteral("The PNG file to write."),
                                     QStringLiteral("OUT.png"));
     const QCommandLineOption scale(
-            QStringLiteral("scale"),
-            QStringLiteral("Draws the picture for a screen of this scale (device pixels to a "
-                           "pixel, default 1)."),
-            QStringLiteral("N"), QStringLiteral("1"));
+        QStringLiteral("scale"),
+        QStringLiteral("Draws the picture for a screen of this scale (device pixels to a "
+                       "pixel, default 1)."),
+        QStringLiteral("N"), QStringLiteral("1"));
     parser.addOptions({set, hover, dump, scale, output});
     if (!parser.parse(QApplication::arguments()))
         return fail(parser.errorText());
@@ -122,8 +122,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"")
-                        .arg(parser.positionalArguments().first()));
+        return fail(
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (!parser.isSet(output))
         return fail(QStringLiteral("no output file given (-o OUT.png)"));
     const qreal ratio = parseScale(parser.value(scale));
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
     // A display too large to draw is refused below; its materials are still
     // read, for their errors, as for a picture of one pixel.
     const QSize pictureSize =
-            indicator->buffer().isNull() ? QSize(1, 1) : indicator->buffer().size();
+        indicator->buffer().isNull() ? QSize(1, 1) : indicator->buffer().size();
     for (const QString &assignment : materials) {
         limitMaterialReading(*indicator);
         const QString error = assignProperty(*indicator, assignment, pictureSize);

@@ -80,8 +80,7 @@ public slots:
             hintObject.insert(
                 hint.key(),
                 QJsonObject{
-                    {"type",
-                     QString::fromLatin1(QDBusMetaType::typeToSignature(value.metaType()))},
+                    {"type", QString::fromLatin1(QDBusMetaType::typeToSignature(value.metaType()))},
                     {"value", text ? value.toString() : QString::number(value.toLongLong())}});
         }
         const uint id = replacesId != 0 ? replacesId : ++m_count;
