@@ -31,6 +31,8 @@ packages=(
     strace x11-apps
     # The fuzzers (fuzz/): clang with libFuzzer and the sanitizers.
     clang-14 libclang-rt-14-dev
+    # The formatting check: the C++ files as .clang-format makes them.
+    clang-format-14
     # The real-window tests: a virtual X server, a window manager, a tray,
     # input and screenshots.
     xvfb xauth openbox trayer xdotool x11-utils imagemagick dbus-x11 fonts-dejavu-core

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 reuse lint --quiet || { reuse lint; exit 1; }
+scripts/check-format.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHORVANE_BUILD_TESTS=ON -DHORVANE_BUILD_BENCHMARKS=ON
 cmake --build build
