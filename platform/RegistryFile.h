@@ -40,7 +40,7 @@ namespace horvane {
 class RegistryFile
 {
 public:
-    static RegistryFile parse(const QByteArray &data);
+    static RegistryFile parse(const QByteArray &bytes);
     QByteArray serialize() const;
 
     // Key is a full path without brackets, e.g. "HKEY_LOCAL_MACHINE\SOFTWARE\SandRIX".
