@@ -208,6 +208,7 @@ void tst_LiquidIndicatorItem::pictureMatchesRender()
     Shown shown = show(assignments);
     QVERIFY(shown.item);
     LiquidIndicatorItem &item = *shown.item;
+    QTRY_VERIFY(!item.isReadingMaterials());
     if (hover) {
         // Through the window, as a pointer comes: Qt Quick's hover
         // delivery, then the posted render.
@@ -349,6 +350,7 @@ void tst_LiquidIndicatorItem::roundTrip()
     QVERIFY(property.write(&item, value));
     QCOMPARE(property.read(&item), value);
     QCOMPARE(changed.count(), 1);
+    QTRY_VERIFY(!item.isReadingMaterials());
     const qint64 drawn = item.picture().cacheKey();
     QVERIFY(property.write(&item, value));
     QCOMPARE(changed.count(), 1);
@@ -450,12 +452,13 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
     LiquidIndicatorItem item;
     item.setIndicatorstring(QStringLiteral("12:34"));
     item.setBackMaterial(QUrl::fromLocalFile(FBackMaterial));
-    QVERIFY(item.picture() != plain.picture());
+    QTRY_VERIFY(item.picture() != plain.picture());
 
     const QUrl missing = QUrl::fromLocalFile(FDir.filePath(QStringLiteral("none.png")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material.*none.png"));
     item.setBackMaterial(missing);
     QCOMPARE(item.backMaterial(), missing);
+    QTRY_VERIFY(!item.isReadingMaterials());
     QCOMPARE(item.picture(), plain.picture());
 
     // Not a picture, a directory, and an address not read here.
@@ -464,6 +467,7 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
           QUrl(QStringLiteral("https://example.org/m.png"))}) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material"));
         item.setForeMaterial(bad);
+        QTRY_VERIFY(!item.isReadingMaterials());
         QCOMPARE(item.picture(), plain.picture());
     }
     QFile notPicture(FDir.filePath(QStringLiteral("text.png")));
@@ -472,6 +476,7 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
     notPicture.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material.*text.png"));
     item.setForeMaterial(QUrl::fromLocalFile(notPicture.fileName()));
+    QTRY_VERIFY(!item.isReadingMaterials());
     QCOMPARE(item.picture(), plain.picture());
 }
 
