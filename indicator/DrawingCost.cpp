@@ -207,7 +207,8 @@ double transformStretch(QByteArrayView text)
         };
         const QByteArray bare = name.mid(name.lastIndexOf(',') + 1).trimmed();
         if (bare == "matrix")
-            stretch *= std::hypot(std::hypot(at0(0, 1), at0(1, 0)), std::hypot(at0(2, 0), at0(3, 1)));
+            stretch *=
+                std::hypot(std::hypot(at0(0, 1), at0(1, 0)), std::hypot(at0(2, 0), at0(3, 1)));
         else if (bare == "scale")
             stretch *= std::max(std::abs(at0(0, 1)), std::abs(at0(1, at0(0, 1))));
         else if (bare == "skewX" || bare == "skewY")
@@ -275,7 +276,8 @@ Outline pathOutline(QByteArrayView data)
             nextY = baseY + v[1];
             if (upper == 'T') {
                 // The reflected control point: as far from here as the last.
-                const bool smooth = std::toupper(uchar(previous)) == 'Q' || std::toupper(uchar(previous)) == 'T';
+                const bool smooth =
+                    std::toupper(uchar(previous)) == 'Q' || std::toupper(uchar(previous)) == 'T';
                 const double cx = smooth ? 2 * x - controlX : x;
                 const double cy = smooth ? 2 * y - controlY : y;
                 outline.length += distance(x, y, cx, cy) + distance(cx, cy, nextX, nextY);
@@ -301,7 +303,8 @@ Outline pathOutline(QByteArrayView data)
             double cx = baseX + v[0], cy = baseY + v[1];
             double length = 0;
             if (upper == 'S') {
-                const bool smooth = std::toupper(uchar(previous)) == 'C' || std::toupper(uchar(previous)) == 'S';
+                const bool smooth =
+                    std::toupper(uchar(previous)) == 'C' || std::toupper(uchar(previous)) == 'S';
                 const double rx = smooth ? 2 * x - controlX : x;
                 const double ry = smooth ? 2 * y - controlY : y;
                 length += distance(x, y, rx, ry) + distance(rx, ry, cx, cy);
@@ -443,7 +446,8 @@ private:
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"style")
                 continue;
-            const QByteArray sheet = reader.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8();
+            const QByteArray sheet =
+                reader.readElementText(QXmlStreamReader::IncludeChildElements).toUtf8();
             qsizetype at = 0;
             while ((at = sheet.indexOf('{', at)) >= 0) {
                 const qsizetype end = sheet.indexOf('}', at);
@@ -490,8 +494,8 @@ private:
         else if (name == "stroke-width")
             paint.strokeWidth = lengthOf(value, m_percentBase, paint.fontSize, paint.strokeWidth);
         else if (name == "stroke-dasharray")
-            paint.dashPeriod = value == "none" ? 0
-                                               : dashPeriodOf(value, m_percentBase, paint.fontSize);
+            paint.dashPeriod =
+                value == "none" ? 0 : dashPeriodOf(value, m_percentBase, paint.fontSize);
         else if (name == "stroke-miterlimit")
             paint.miterLimit = lengthOf(value, 100, 1, paint.miterLimit);
         else if (name == "font-size" || name == "font")
@@ -508,8 +512,9 @@ private:
         while (!scanner.atEnd()) {
             double number = 0;
             if (scanner.number(number)) {
-                largest = std::max(largest, std::abs(number)
-                                                * unitFactor(scanner.unit(), inherited * 100, inherited));
+                largest =
+                    std::max(largest, std::abs(number)
+                                          * unitFactor(scanner.unit(), inherited * 100, inherited));
             } else {
                 scanner.skip();
             }
@@ -524,7 +529,8 @@ private:
             const QByteArray name = attribute.name().toUtf8();
             const QByteArray value = attribute.value().toUtf8().trimmed();
             if (name == "style")
-                declarations(value, [&](QByteArrayView n, QByteArrayView v) { apply(paint, n, v); });
+                declarations(value,
+                             [&](QByteArrayView n, QByteArrayView v) { apply(paint, n, v); });
             else
                 apply(paint, name, value);
         }
@@ -542,7 +548,8 @@ private:
 
     double length(const QXmlStreamAttributes &attributes, const char *name) const
     {
-        return lengthOf(attributes.value(QLatin1String(name)).toUtf8(), m_percentBase, m_paints.back().fontSize, 0);
+        return lengthOf(attributes.value(QLatin1String(name)).toUtf8(), m_percentBase,
+                        m_paints.back().fontSize, 0);
     }
 
     void shape(QStringView name, const QXmlStreamAttributes &attributes)
@@ -551,7 +558,8 @@ private:
         if (name == u"path") {
             outline = pathOutline(attributes.value(QLatin1String("d")).toLatin1());
         } else if (name == u"polyline" || name == u"polygon") {
-            outline = pointsOutline(attributes.value(QLatin1String("points")).toLatin1(), name == u"polygon");
+            outline = pointsOutline(attributes.value(QLatin1String("points")).toLatin1(),
+                                    name == u"polygon");
         } else if (name == u"line") {
             outline.length = std::hypot(length(attributes, "x2") + length(attributes, "x1"),
                                         length(attributes, "y2") + length(attributes, "y1"));

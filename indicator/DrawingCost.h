@@ -27,5 +27,4 @@ struct DrawingCost {
 // the drawing's own size being natural (the view box, where the document
 // has none). Every estimate errs on the high side: unknown units, style
 // sheets and transforms count as their worst.
-DrawingCost estimateDrawingCost(const QByteArray &text, const QSizeF &natural,
-                                const QSizeF &drawn);
+DrawingCost estimateDrawingCost(const QByteArray &text, const QSizeF &natural, const QSizeF &drawn);

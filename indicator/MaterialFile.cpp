@@ -100,7 +100,8 @@ qint64 progressiveCoefficientBytes(QIODevice &file)
         }
         const QByteArray header = file.read(length - 2);
         const auto at = [&header](qsizetype i) { return i < header.size() ? uchar(header[i]) : 0; };
-        const bool progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        const bool progressive =
+            marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
         if (!progressive)
             return 0;
         const qint64 height = at(1) << 8 | at(2);
@@ -232,8 +233,8 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
     // format, is widened to let it through, up to a bound that still holds
     // should a reader allocate more than it said.
     const int processLimit = QImageReader::allocationLimit();
-    const int limit = processLimit > 0 ? std::min(processLimit, kMaterialMegabytes)
-                                       : kMaterialMegabytes;
+    const int limit =
+        processLimit > 0 ? std::min(processLimit, kMaterialMegabytes) : kMaterialMegabytes;
     // Taken as a number first: for some broken files Qt's JPEG reader gives
     // a value that is no format at all.
     const int pixelFormat = int(reader.imageFormat());

@@ -248,7 +248,8 @@ void LiquidIndicatorItem::setIndicatorstring(const QString &value)
 // (read again when that changes size or the material its mode); the
 // display keeps the material it had until the new one is read.
 void LiquidIndicatorItem::setMaterial(QImage IndicatorLook::*image, QUrl &url, const QUrl &value,
-                                      MaterialSource &source, void (LiquidIndicatorItem::*changed)())
+                                      MaterialSource &source,
+                                      void (LiquidIndicatorItem::*changed)())
 {
     if (value == url)
         return;

@@ -507,11 +507,11 @@ void tst_LiquidIndicatorItem::hostileMaterialsAreReadOrRefused()
     LiquidIndicatorItem &item = *shown.item;
     const QImage plain = item.picture().copy();
     if (!drawable)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("LiquidIndicator.*cannot read the "
-                                                               "material.*")
-                                                + QRegularExpression::escape(
-                                                    QFileInfo(file).fileName())));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("LiquidIndicator.*cannot read the "
+                                              "material.*")
+                               + QRegularExpression::escape(QFileInfo(file).fileName())));
     item.setBackMaterial(QUrl::fromLocalFile(file));
     QTRY_VERIFY_WITH_TIMEOUT(!item.isReadingMaterials(), 30000);
     QCOMPARE(item.picture() != plain, drawable);
@@ -529,8 +529,9 @@ void tst_LiquidIndicatorItem::displayTooLargeKeepsNoPicture()
     item.setIndicatorHeight(20000);
     QCOMPARE(item.size(), QSizeF(20000, 20000));
     QVERIFY(item.picture().isNull());
+    // An empty texture size stands for the item's.
     const QSize texture = item.textureSize();
-    QVERIFY2(qint64(texture.width()) * texture.height() <= qint64(1) << 21,
+    QVERIFY2(!texture.isEmpty() && qint64(texture.width()) * texture.height() <= qint64(1) << 21,
              qPrintable(QStringLiteral("%1 x %2").arg(texture.width()).arg(texture.height())));
     const QImage grabbed = shown.window->grabWindow().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grabbed.pixel(grabbed.width() / 2, grabbed.height() / 2), kWindowColour.rgb());
