@@ -49,7 +49,7 @@ done
 
 # Headers: exactly what a user of the widget includes, nothing internal.
 headers=$(cd "$prefix/include/orvelindicator" 2>/dev/null && ls | sort | tr '\n' ' ')
-expected_headers="ColorConversion.h IndicatorTypes.h OrvelDesignableIndicator.h"
+expected_headers="ColorConversion.h IndicatorTypes.h MaterialFile.h OrvelDesignableIndicator.h"
 expected_headers+=" OrvelLiquidIndicator.h "
 [[ $headers == "$expected_headers" ]] ||
     fail "include/orvelindicator holds '$headers'"

@@ -3,6 +3,7 @@
 #include "EnumNames.h"
 #include "FullDevice.h"
 #include "HorvaneVersion.h"
+#include "HostileMaterials.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
@@ -106,6 +107,8 @@ private slots:
     void refusalsSayWhatIsWrong();
     void dumpOntoThePictureIsRefused_data();
     void dumpOntoThePictureIsRefused();
+    void hostileMaterialsAreDrawnOrRefused_data();
+    void hostileMaterialsAreDrawnOrRefused();
     void helpListsEveryProperty();
     void manualListsTheValuesHelpLists();
     void versionNeedsNothingElse();
@@ -530,6 +533,42 @@ void tst_RenderCommand::dumpOntoThePictureIsRefused()
     QVERIFY2(messages.first().contains("name the same file"), messages.first().constData());
     QCOMPARE(QDir(folder.path()).entryList(everything), before);
     QCOMPARE(contentsOf(x), QByteArray(setUp.contains("file") ? "old" : ""));
+void tst_RenderCommand::hostileMaterialsAreDrawnOrRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("drawable");
+    const QList<HostileMaterial> family = writeHostileMaterials(dir.path());
+    QVERIFY(!family.isEmpty());
+    for (const HostileMaterial &material : family)
+        QTest::newRow(material.name) << material.fileName << material.drawable;
+}
+
+// Small files that describe costly work: each is drawn, or refused on one
+// line before any of that work is done.
+void tst_RenderCommand::hostileMaterialsAreDrawnOrRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, drawable);
+    const QString output = path("hostile.png");
+    QFile::remove(output);
+    const ProgramRun run = render({"--set", "BackMaterial=" + file, "-o", output});
+    const QByteArrayList messages = ownMessages(run.err);
+    if (drawable) {
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(messages.isEmpty());
+        // The stroke shows: red where the background was plain.
+        const QImage picture(output);
+        QVERIFY(!picture.isNull());
+        bool red = false;
+        for (int x = 0; x < picture.width() && !red; ++x)
+            red = qRed(picture.pixel(x, 4)) > 200 && qGreen(picture.pixel(x, 4)) < 60;
+        QVERIFY(red);
+    } else {
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("BackMaterial"), messages.first().constData());
+        QVERIFY(!QFile::exists(output));
+    }
 }
 
 void tst_RenderCommand::helpListsEveryProperty()
