@@ -126,6 +126,8 @@ private slots:
     void minimisedAboutWindowComesBackFromTheTray();
     void keysOpenTheMenuAtItsButton_data();
     void keysOpenTheMenuAtItsButton();
+    void menuSpeaksTheUsersLanguage_data();
+    void menuSpeaksTheUsersLanguage();
     void laterStartSwitchesTheRunningClock();
     void startsInTheModeTheCommandAsks();
 
@@ -642,6 +644,38 @@ void tst_GuiClock::keysOpenTheMenuAtItsButton()
 
     // The keyboard is the menu's: its letter for "Exit" ends the program.
     QVERIFY(windows.keys({QStringLiteral("x")}));
+    QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
+}
+
+void tst_GuiClock::menuSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("languages"); // LANGUAGE
+    QTest::addColumn<QString>("exitLetter");
+
+    QTest::newRow("German: Beenden") << QStringLiteral("de") << QStringLiteral("b");
+    QTest::newRow("French: Quitter") << QStringLiteral("fr") << QStringLiteral("q");
+    QTest::newRow("Japanese: (X)") << QStringLiteral("ja") << QStringLiteral("x");
+    QTest::newRow("Dutch: English") << QStringLiteral("nl") << QStringLiteral("x");
+}
+
+// The installed translations reach the running clock's menu: its letter for
+// Exit in the user's language ends the program. (Pressed in English, the
+// German and French letters open other items.)
+void tst_GuiClock::menuSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, exitLetter);
+
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock =
+        startClock(m_desktop.session(), {{QStringLiteral("LANGUAGE"), languages}});
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(windows.activate(*window));
+    const QList<WindowId> before = clock.viewableWindows();
+    QVERIFY(windows.keys({QStringLiteral("shift+F10")}));
+    QVERIFY2(clock.waitForNewWindow(before, kActionTimeoutMs), "no menu opened");
+    QVERIFY(windows.keys({exitLetter}));
     QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
 }
 
