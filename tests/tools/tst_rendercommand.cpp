@@ -533,6 +533,8 @@ void tst_RenderCommand::dumpOntoThePictureIsRefused()
     QVERIFY2(messages.first().contains("name the same file"), messages.first().constData());
     QCOMPARE(QDir(folder.path()).entryList(everything), before);
     QCOMPARE(contentsOf(x), QByteArray(setUp.contains("file") ? "old" : ""));
+}
+
 void tst_RenderCommand::hostileMaterialsAreDrawnOrRefused_data()
 {
     QTest::addColumn<QString>("file");
