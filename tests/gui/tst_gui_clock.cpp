@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -386,20 +385,11 @@ void tst_GuiClock::staleTemporariesGoAtStart()
 
 void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
 {
-    // No runtime folder, and a link where the private folder would be.
+    // A link where the lock file would be, beside the settings: never followed.
     const QDir home(m_desktop.home().path());
-    QVERIFY(home.rmdir(QStringLiteral("runtime")));
-    QVERIFY(home.mkdir(QStringLiteral("tmp")));
-    QVERIFY(
-        QFile::link(home.path(), home.filePath(QStringLiteral("tmp/horvane-%1").arg(::geteuid()))));
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&oldTemp] {
-        if (oldTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTemp);
-    });
-    qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
+    QVERIFY(home.mkpath(QStringLiteral("config/horvane")));
+    QVERIFY(QFile::link(home.path(),
+                        home.filePath(QStringLiteral("config/horvane/SandrixMutex.lock"))));
 
     ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
