@@ -380,7 +380,10 @@ void tst_GuiClock::staleTemporariesGoAtStart()
     ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
+    // The lock beside the settings is the clock's own, kept.
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    QVERIFY(left.removeOne(QStringLiteral("SandrixMutex.lock")));
+    QCOMPARE(left, kept);
 }
 
 void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
