@@ -10,6 +10,7 @@
 #include "FontWarmUp.h"
 #include "InstanceChannel.h"
 #include "PlatformChoice.h"
+#include "PrivateRuntimeFolder.h"
 #include "RegistryStore.h"
 #include "SettingsKeeper.h"
 #include "SingleInstanceLock.h"
@@ -17,6 +18,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -36,23 +38,23 @@ int main(int argc, char *argv[])
     if (request.action != CommandLineRequest::Action::RunClock)
         return answer(request);
 
-    // Qt would abort, with a core dump, on finding no display.
-    const QString noDisplay = missingDisplayReason(argc, argv);
-    if (!noDisplay.isEmpty()) {
-        std::fprintf(stderr, "horvane: %s\n", qPrintable(noDisplay));
-        return 1;
-    }
-    // Held until the process ends; the kernel drops it even after a crash.
-    const SingleInstanceLock lock(QStringLiteral("SandrixMutex"));
-    const QString channelPath = InstanceChannel::pathBesideLock(lock.lockFile());
+    // One clock per settings file, whatever the environment: the lock lives
+    // beside the file it protects.
+    SingleInstanceLock lock(QFileInfo(RegistryStore::settingsFilePath()).absolutePath()
+                            + QLatin1String("/SandrixMutex.lock"));
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
         // The user asked for the clock: the running copy shows itself, or
-        // does what the command line asks.
+        // does what the command line asks. A copy still starting has not
+        // said yet where it listens: it is given a few seconds.
+        const InstanceChannel::Where channel = [&lock] {
+            return SingleInstanceLock::recordedChannel(lock.lockFile());
+        };
+        constexpr int kWaitMs = 5000;
         const bool delivered =
             request.command && request.command->kind != ClockCommand::Kind::Show
-                ? InstanceChannel::ask(channelPath, requestLine(*request.command))
+                ? InstanceChannel::ask(channel, requestLine(*request.command), kWaitMs)
                 // A Wayland launcher's token lets the running copy come to the front.
-                : InstanceChannel::askToShow(channelPath, 2000, qgetenv("XDG_ACTIVATION_TOKEN"));
+                : InstanceChannel::askToShow(channel, kWaitMs, qgetenv("XDG_ACTIVATION_TOKEN"));
         if (!delivered && request.command) {
             std::fputs(qPrintable(QCoreApplication::translate(
                            "main", "horvane: the running clock did not take the command\n")),
@@ -61,13 +63,33 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-    if (lock.result() == SingleInstanceLock::Result::Acquired)
+    // Only a clock that starts needs a display. Qt would abort, with a core
+    // dump, on finding none.
+    const QString noDisplay = missingDisplayReason(argc, argv);
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "horvane: %s\n", qPrintable(noDisplay));
+        return 1;
+    }
+    QString channelPath;
+    if (lock.result() == SingleInstanceLock::Result::Acquired) {
         RegistryStore::removeStaleTemporaries();
-    else
+        const PrivateRuntimeFolder runtime = privateRuntimeFolder();
+        if (!runtime.warning.isEmpty())
+            std::fprintf(stderr, "horvane: %s\n", qPrintable(runtime.warning));
+        if (runtime.path.isEmpty()) {
+            std::fputs(qPrintable(QCoreApplication::translate(
+                                      "main", "horvane: no private folder for the channel: %1\n")
+                                      .arg(runtime.error)),
+                       stderr);
+            return 1;
+        }
+        channelPath = InstanceChannel::pathFor(runtime.path, lock.lockFile());
+    } else {
         std::fputs(
             qPrintable(QCoreApplication::translate("main", "horvane: running unguarded: %1\n")
                            .arg(lock.unguardedReason())),
             stderr);
+    }
 
     FontWarmUp fontWarmUp;
     QStringList arguments;
@@ -89,18 +111,22 @@ int main(int argc, char *argv[])
     // The close saves through the keeper, and so does the end of the
     // display, once the stored settings have been loaded into the window.
     SettingsKeeper keeper(&ClockSettingsStore::save);
+    std::optional<InstanceChannel> channel;
     ClockWindow window(desktopAbilities(QGuiApplication::platformName()));
-    window.setCloseSave([&keeper](const ClockSettings &settings) {
+    window.setCloseSave([&keeper, &channel](const ClockSettings &settings) {
+        // Connections to the channel could hold the descriptors the save needs.
+        if (channel)
+            channel->close();
         keeper.update(settings);
         return keeper.saveOnce();
     });
     QObject::connect(&window, &ClockWindow::settingsChanged, &window,
                      [&keeper](const ClockSettings &settings) { keeper.update(settings); });
     keeper.saveAtProcessEnd();
-    std::optional<InstanceChannel> channel;
-    if (lock.result() == SingleInstanceLock::Result::Acquired) {
+    if (!channelPath.isEmpty()) {
         channel.emplace(channelPath);
         window.takeRequestsFrom(&*channel);
+        lock.recordChannel(channelPath);
     }
     // Started with a command: the first tick already shows its mode. A first
     // start shows the clock anyway.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "InstanceChannel.h"
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -33,6 +35,8 @@ constexpr qsizetype kMaxLineSize = 64 + kMaxTokenSize;
 // longer, or beyond this many, is someone else's and must not pile up.
 constexpr int kMaxConnections = 8;
 constexpr int kRequestTimeMs = 2000;
+// How often a later copy looks again for a channel that is not there yet.
+constexpr int kRetryMs = 50;
 
 // A token as the protocol hands it out: printable, no spaces.
 bool isPlainToken(const QByteArray &token)
@@ -101,6 +105,16 @@ int openReserve()
     return ::open("/dev/null", O_RDONLY | O_CLOEXEC);
 }
 
+// Whether the process at the other end of a connection runs as this user:
+// nobody else may give the clock commands, or be given a launcher's token.
+bool isOwnPeer(int connection)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && size == sizeof peer && peer.uid == ::geteuid();
+}
+
 } // namespace
 
 InstanceChannel::InstanceChannel(const QString &path, QObject *parent)
@@ -127,12 +141,24 @@ InstanceChannel::InstanceChannel(const QString &path, QObject *parent)
 
 InstanceChannel::~InstanceChannel()
 {
+    close();
+}
+
+void InstanceChannel::close()
+{
     if (m_reserve >= 0)
         ::close(m_reserve);
+    m_reserve = -1;
     if (m_listener < 0)
         return;
+    delete m_listening;
+    m_listening = nullptr;
     ::close(m_listener);
+    m_listener = -1;
     ::unlink(m_path.constData());
+    // The kept connections' notifiers close them as they go.
+    qDeleteAll(findChildren<QSocketNotifier *>(QString(), Qt::FindDirectChildrenOnly));
+    m_connections = 0;
 }
 
 void InstanceChannel::acceptPending()
@@ -140,6 +166,10 @@ void InstanceChannel::acceptPending()
     while (m_connections < kMaxConnections) {
         const int connection =
             ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection >= 0 && !isOwnPeer(connection)) {
+            ::close(connection);
+            continue;
+        }
         if (connection >= 0) {
             keep(connection);
             continue;
@@ -151,7 +181,10 @@ void InstanceChannel::acceptPending()
                 continue;
             // Not even the reserve: look again in a moment rather than spin.
             m_listening->setEnabled(false);
-            QTimer::singleShot(kRequestTimeMs, this, [this] { m_listening->setEnabled(true); });
+            QTimer::singleShot(kRequestTimeMs, this, [this] {
+                if (m_listening)
+                    m_listening->setEnabled(true);
+            });
             return;
         }
         break;
@@ -186,7 +219,8 @@ void InstanceChannel::release(QSocketNotifier *notifier)
     notifier->setEnabled(false);
     notifier->deleteLater();
     --m_connections;
-    m_listening->setEnabled(true);
+    if (m_listening)
+        m_listening->setEnabled(true);
 }
 
 // Out of descriptors, a pending connection cannot be taken, and the socket
@@ -232,44 +266,76 @@ bool InstanceChannel::readRequest(QSocketNotifier *notifier, QByteArray &receive
     return true;
 }
 
-bool InstanceChannel::askToShow(const QString &path, int timeoutMs,
-                                const QByteArray &activationToken)
+bool InstanceChannel::askToShow(const Where &where, int waitMs, const QByteArray &activationToken)
 {
     const QByteArray line =
         isPlainToken(activationToken) ? kTokenPrefix + activationToken + '\n' : kShowRequest + '\n';
-    return send(path, line, timeoutMs);
+    return deliver(where, line, waitMs);
 }
 
-bool InstanceChannel::ask(const QString &path, const QByteArray &request, int timeoutMs)
+bool InstanceChannel::askToShow(const QString &path, int waitMs, const QByteArray &activationToken)
 {
-    return isWellFormed(request) && send(path, request + '\n', timeoutMs);
+    return askToShow([path] { return path; }, waitMs, activationToken);
 }
 
-bool InstanceChannel::send(const QString &path, const QByteArray &line, int timeoutMs)
+bool InstanceChannel::ask(const Where &where, const QByteArray &request, int waitMs)
+{
+    return isWellFormed(request) && deliver(where, request + '\n', waitMs);
+}
+
+bool InstanceChannel::ask(const QString &path, const QByteArray &request, int waitMs)
+{
+    return ask([path] { return path; }, request, waitMs);
+}
+
+bool InstanceChannel::deliver(const Where &where, const QByteArray &line, int waitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const QString path = where();
+        const int left = int(qMax(qint64(kRetryMs), waitMs - waited.elapsed()));
+        const Delivery delivery = path.isEmpty() ? Delivery::NobodyListens : send(path, line, left);
+        if (delivery != Delivery::NobodyListens)
+            return delivery == Delivery::Delivered;
+        // A copy still starting has its channel in a moment.
+        if (waited.elapsed() + kRetryMs > waitMs)
+            return false;
+        ::usleep(kRetryMs * 1000);
+    }
+}
+
+InstanceChannel::Delivery InstanceChannel::send(const QString &path, const QByteArray &line,
+                                                int timeoutMs)
 {
     const SocketAddress address(QFile::encodeName(path));
     if (!address.isValid())
-        return false;
+        return Delivery::NobodyListens;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return Delivery::Failed;
     // Bounds the blocking steps: connecting (a full backlog) and sending.
     const timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    const bool sent =
-        ::connect(fd, address.get(), address.size()) == 0
-        && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size();
-    // What was sent stays queued for the running copy after the close.
+    Delivery delivery = Delivery::Failed;
+    if (::connect(fd, address.get(), address.size()) != 0) {
+        if (errno == ENOENT || errno == ECONNREFUSED)
+            delivery = Delivery::NobodyListens;
+    } else if (isOwnPeer(fd)
+               && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size()) {
+        // What was sent stays queued for the running copy after the close.
+        delivery = Delivery::Delivered;
+    }
     ::close(fd);
-    return sent;
+    return delivery;
 }
 
-QString InstanceChannel::pathBesideLock(const QString &lockFilePath)
+QString InstanceChannel::pathFor(const QString &folder, const QString &lockFilePath)
 {
-    QString path = lockFilePath;
-    if (path.endsWith(QLatin1String(".lock")))
-        path.chop(5);
-    return path + QLatin1String(".socket");
+    const QByteArray digest =
+        QCryptographicHash::hash(QFile::encodeName(lockFilePath), QCryptographicHash::Sha256);
+    return folder + QLatin1String("/SandrixMutex-") + QLatin1String(digest.toHex().left(16))
+           + QLatin1String(".socket");
 }
 
 } // namespace horvane

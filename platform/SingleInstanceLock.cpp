@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "SingleInstanceLock.h"
 
-#include "XdgPaths.h"
-
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -23,34 +22,61 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// No O_TRUNC and never unlinked: removing the file would let a second
-// process lock a fresh inode while the first still holds the old one.
 // O_NOFOLLOW: a planted symlink must not make us create or lock its target;
 // O_NONBLOCK: a planted FIFO must not block the open.
-int openLockFile(const QByteArray &path)
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+// Another user's file could be unlocked, replaced or read by its owner:
+// only a regular file of this user's counts.
+bool isOwnRegularFile(int fd)
 {
-    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
-    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS))
-        return fd;
-    // flock() needs no write access: another user's file, or a read-only
-    // folder, still guards through a read-only descriptor.
-    return ::open(path.constData(), O_RDONLY | flags);
+    struct stat status { };
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
+
+// The channel's path on one line; a longer text is not ours.
+constexpr int kMaxRecordSize = 4096;
 
 } // namespace
 
-SingleInstanceLock::SingleInstanceLock(const QString &name)
+SingleInstanceLock::SingleInstanceLock(const QString &lockFilePath)
 {
-    const QString fileName = QLatin1Char('/') + name + QLatin1String(".lock");
-    const QString runtime = xdgRuntimeDir();
-    if (runtime.isEmpty())
-        m_problems << QStringLiteral("XDG_RUNTIME_DIR is not set");
-    else if (tryLockFile(runtime + fileName))
+    const auto fail = [this, &lockFilePath](const QString &reason) {
+        m_problem = lockFilePath + QLatin1String(": ") + reason;
+    };
+    if (!QDir().mkpath(QFileInfo(lockFilePath).absolutePath())) {
+        fail(QStringLiteral("cannot make its folder"));
         return;
-    const QString folder = privateFolder();
-    if (!folder.isEmpty())
-        tryLockFile(folder + fileName);
+    }
+    // No O_TRUNC and never unlinked: removing the file would let a second
+    // process lock a fresh inode while the first still holds the old one.
+    const int fd =
+        ::open(QFile::encodeName(lockFilePath).constData(), O_RDWR | O_CREAT | kOpenFlags, 0600);
+    if (fd < 0) {
+        fail(systemError());
+        return;
+    }
+    if (!isOwnRegularFile(fd)) {
+        ::close(fd);
+        fail(QStringLiteral("not a file of this user's own"));
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_fd = fd;
+        m_result = Result::Acquired;
+        m_lockFile = lockFilePath;
+        // What a holder before this one recorded is out of date; a file
+        // that keeps it only makes later copies wait for the new record.
+        [[maybe_unused]] const int truncated = ::ftruncate(fd, 0);
+        return;
+    }
+    if (errno == EWOULDBLOCK) {
+        m_result = Result::HeldElsewhere;
+        m_lockFile = lockFilePath;
+    } else {
+        fail(systemError());
+    }
+    ::close(fd);
 }
 
 SingleInstanceLock::~SingleInstanceLock()
@@ -59,64 +85,31 @@ SingleInstanceLock::~SingleInstanceLock()
         ::close(m_fd);
 }
 
-QString SingleInstanceLock::unguardedReason() const
+bool SingleInstanceLock::recordChannel(const QString &channelPath)
 {
-    if (m_result != Result::Unguarded)
-        return {};
-    return m_problems.join(QLatin1String("; "));
+    if (m_fd < 0)
+        return false;
+    const QByteArray line = QFile::encodeName(channelPath) + '\n';
+    // One write of a whole line: a reader sees all of it or none.
+    return line.size() <= kMaxRecordSize && ::ftruncate(m_fd, 0) == 0
+           && ::pwrite(m_fd, line.constData(), size_t(line.size()), 0) == line.size();
 }
 
-bool SingleInstanceLock::tryLockFile(const QString &path)
+QString SingleInstanceLock::recordedChannel(const QString &lockFilePath)
 {
-    const int fd = openLockFile(QFile::encodeName(path));
-    if (fd < 0) {
-        m_problems << path + QLatin1String(": ") + systemError();
-        return false;
-    }
-    struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        m_problems << path + QLatin1String(": not a regular file");
-        ::close(fd);
-        return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        m_fd = fd;
-        m_result = Result::Acquired;
-        m_lockFile = path;
-        return true;
-    }
-    const bool held = errno == EWOULDBLOCK;
-    if (held) {
-        m_result = Result::HeldElsewhere;
-        m_lockFile = path;
-    } else {
-        m_problems << path + QLatin1String(": ") + systemError();
-    }
+    const int fd = ::open(QFile::encodeName(lockFilePath).constData(), O_RDONLY | kOpenFlags);
+    if (fd < 0)
+        return {};
+    QByteArray line(kMaxRecordSize + 1, Qt::Uninitialized);
+    const ssize_t size =
+        isOwnRegularFile(fd) ? ::pread(fd, line.data(), size_t(line.size()), 0) : -1;
     ::close(fd);
-    return held;
-}
-
-// <temp>/horvane-<uid>, made if missing; empty unless it is a real folder of
-// this user that nobody else may write.
-QString SingleInstanceLock::privateFolder()
-{
-    const QString folder =
-        QDir::tempPath() + QLatin1String("/horvane-") + QString::number(::geteuid());
-    const QByteArray encoded = QFile::encodeName(folder);
-    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
-        m_problems << folder + QLatin1String(": ") + systemError();
+    if (size <= 1 || size > kMaxRecordSize || line.at(size - 1) != '\n')
         return {};
-    }
-    struct stat status { };
-    if (::lstat(encoded.constData(), &status) != 0) {
-        m_problems << folder + QLatin1String(": ") + systemError();
+    line.truncate(size - 1);
+    if (line.contains('\n') || line.contains('\0') || !line.startsWith('/'))
         return {};
-    }
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 0077)) {
-        m_problems << folder + QLatin1String(": not a folder of this user's own");
-        return {};
-    }
-    return folder;
+    return QFile::decodeName(line);
 }
 
 } // namespace horvane

@@ -1,19 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
-// A named lock that lets one process at a time run: an exclusive flock() on
-// a lock file, held by the kernel for as long as this object lives, so a
+// A lock that lets one process at a time run: an exclusive flock() on a
+// lock file, held by the kernel for as long as this object lives, so a
 // crashed holder never leaves a stale lock.
 //
-// The lock file is $XDG_RUNTIME_DIR/<name>.lock. When it cannot be opened
-// for writing (another user's file, a read-only folder) it is locked through
-// a read-only descriptor; when it cannot be opened at all, or there is no
-// runtime folder, <temp>/horvane-<uid>/<name>.lock is used, in a folder that
-// must be this user's own and closed to others. Symbolic links are never
-// followed. When neither works the program runs unguarded.
+// The lock file is this user's own regular file, never reached through a
+// symbolic link; its folder is made when missing. Another user's file, or
+// none at all, leaves the program unguarded. The holder writes into it
+// where its channel listens, so that later copies find the channel
+// whatever their environment.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace horvane {
 
@@ -26,7 +24,7 @@ public:
         Unguarded      // no lock file could be opened and locked: run without it
     };
 
-    explicit SingleInstanceLock(const QString &name);
+    explicit SingleInstanceLock(const QString &lockFilePath);
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock &) = delete;
     SingleInstanceLock &operator=(const SingleInstanceLock &) = delete;
@@ -35,17 +33,20 @@ public:
     // The file locked, or found locked; empty when unguarded.
     QString lockFile() const { return m_lockFile; }
     // Why there is no guard, on one line; empty when there is one.
-    QString unguardedReason() const;
+    QString unguardedReason() const { return m_problem; }
+
+    // While held: tells later copies where the channel listens. False when
+    // it could not be written.
+    bool recordChannel(const QString &channelPath);
+    // Where the holder of the lock at `lockFilePath` listens; empty until it
+    // has said so, or when the file is not this user's own.
+    static QString recordedChannel(const QString &lockFilePath);
 
 private:
-    // True when the file settles the result: locked here or elsewhere.
-    bool tryLockFile(const QString &path);
-    QString privateFolder();
-
     int m_fd = -1;
     Result m_result = Result::Unguarded;
     QString m_lockFile;
-    QStringList m_problems;
+    QString m_problem;
 };
 
 } // namespace horvane

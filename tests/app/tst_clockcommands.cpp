@@ -62,16 +62,20 @@ void tst_ClockCommands::initTestCase()
     QVERIFY(m_configHome.isValid());
 }
 
-// A clock as main() makes it: holding the lock, listening beside it.
+// A clock as main() makes it: holding the lock beside its settings,
+// listening in its runtime folder, and saying so in the lock file.
 void tst_ClockCommands::init()
 {
     m_runtime = std::make_unique<QTemporaryDir>();
     QVERIFY(m_runtime->isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
-    m_lock = std::make_unique<horvane::SingleInstanceLock>(QStringLiteral("SandrixMutex"));
+    m_lock = std::make_unique<horvane::SingleInstanceLock>(
+        m_configHome.path() + QLatin1String("/horvane/SandrixMutex.lock"));
     QCOMPARE(m_lock->result(), horvane::SingleInstanceLock::Result::Acquired);
-    m_channel = std::make_unique<horvane::InstanceChannel>(
-        horvane::InstanceChannel::pathBesideLock(m_lock->lockFile()));
+    const QString channel =
+        horvane::InstanceChannel::pathFor(m_runtime->path(), m_lock->lockFile());
+    m_channel = std::make_unique<horvane::InstanceChannel>(channel);
+    QVERIFY(m_lock->recordChannel(channel));
     m_clock = std::make_unique<DrivenClock>();
     m_clock->window.setTimeSource([] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0, 0)); });
     m_clock->window.takeRequestsFrom(m_channel.get());
@@ -161,7 +165,7 @@ void tst_ClockCommands::unknownRequestsChangeNothing()
 {
     DrivenClock &clock = *m_clock;
     clock.item("stopWatchAction")->trigger();
-    const QString channel = horvane::InstanceChannel::pathBesideLock(m_lock->lockFile());
+    const QString channel = horvane::SingleInstanceLock::recordedChannel(m_lock->lockFile());
     for (const char *request : {"quit", "countdown 7m", "countdown", "clock now", "show 5m"})
         QVERIFY2(horvane::InstanceChannel::ask(channel, request), request);
     QTest::qWait(300);

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -399,25 +398,19 @@ void tst_GuiClock::staleTemporariesGoAtStart()
     ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden), kept);
+    // The lock beside the settings is the clock's own.
+    QStringList left = QDir(path).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne(QStringLiteral("SandrixMutex.lock"));
+    QCOMPARE(left, kept);
 }
 
 void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
 {
-    // No runtime folder, and a link where the private folder would be.
+    // A link where the lock file would be, beside the settings: never followed.
     const QDir home(m_desktop.home().path());
-    QVERIFY(home.rmdir(QStringLiteral("runtime")));
-    QVERIFY(home.mkdir(QStringLiteral("tmp")));
-    QVERIFY(
-        QFile::link(home.path(), home.filePath(QStringLiteral("tmp/horvane-%1").arg(::geteuid()))));
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    const auto restore = qScopeGuard([&oldTemp] {
-        if (oldTemp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", oldTemp);
-    });
-    qputenv("TMPDIR", QFile::encodeName(home.filePath(QStringLiteral("tmp"))));
+    QVERIFY(home.mkpath(QStringLiteral("config/horvane")));
+    QVERIFY(QFile::link(home.path(),
+                        home.filePath(QStringLiteral("config/horvane/SandrixMutex.lock"))));
 
     ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);

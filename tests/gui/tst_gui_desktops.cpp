@@ -269,7 +269,12 @@ void tst_GuiDesktops::channelFloodLeavesTheClockResponsive()
     // The usual limit of a desktop session.
     const rlimit usual{1024, 1024};
     QCOMPARE(::prlimit(pid_t(clock.pid()), RLIMIT_NOFILE, &usual, nullptr), 0);
-    const QString channel = m_desktop.home().path() + QLatin1String("/runtime/SandrixMutex.socket");
+    // The clock writes where its channel is into its lock file.
+    QFile lockFile(m_desktop.home().path() + QLatin1String("/config/horvane/SandrixMutex.lock"));
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    const QString channel = QFile::decodeName(lockFile.readAll().trimmed());
+    QVERIFY2(channel.startsWith(m_desktop.home().path() + QLatin1String("/runtime/")),
+             qPrintable(channel));
     QVERIFY(QFile::exists(channel));
 
     std::vector<int> flood = floodChannel(channel, 1100, 3000);

@@ -20,8 +20,12 @@
 #include <csignal>
 #include <memory>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -112,6 +116,7 @@ private slots:
     void closeThenLostXServerSavesOnce();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
+    void lastDescriptorsTakenTheEndStillSaves();
 
 private:
     std::unique_ptr<XSession> startSession();
@@ -364,13 +369,80 @@ void tst_GuiSessionEnd::failedSaveIsReported()
     QCOMPARE(fileType(file), typeBefore);
     if (typeBefore == S_IFREG)
         QCOMPARE(contentsOf(file), kOldSettings);
-    // No temporary left behind.
+    // No temporary left behind; the lock beside the settings stays.
     QStringList left{QStringLiteral("registry.reg")};
     if (kind == QLatin1String("full"))
         left.prepend(QStringLiteral("filler"));
     else if (typeBefore != S_IFREG)
         left.clear();
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), left);
+    QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    found.removeOne(QStringLiteral("SandrixMutex.lock"));
+    QCOMPARE(found, left);
+}
+
+namespace {
+
+// Whether a process uses every descriptor number below `limit`.
+bool usesAllDescriptors(qint64 pid, int limit)
+{
+    const QStringList names =
+        QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::Files | QDir::System);
+    for (int fd = 0; fd < limit; ++fd) {
+        if (!names.contains(QString::number(fd)))
+            return false;
+    }
+    return true;
+}
+
+// Connections to the clock's channel that say nothing.
+std::vector<int> idleConnections(const QByteArray &path, int count)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    std::vector<int> opened;
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            opened.push_back(fd);
+        else
+            ::close(fd);
+    }
+    return opened;
+}
+
+} // namespace
+
+// A logout's SIGTERM to a clock started with few descriptors (ulimit -n 20)
+// while clients hold connections to its channel: the save still gets the
+// ones it needs.
+void tst_GuiSessionEnd::lastDescriptorsTakenTheEndStillSaves()
+{
+    auto session = startSession();
+    QVERIFY(session);
+    ClockProcess clock(*session, QStringLiteral("/usr/bin/prlimit"), m_desktop.home().path());
+    clock.setArguments({QStringLiteral("--nofile=20"), QStringLiteral("--"),
+                        QStringLiteral(HORVANE_CLOCK_PROGRAM)});
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    QFile lockFile(m_desktop.home().path() + QLatin1String("/config/horvane/SandrixMutex.lock"));
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    const QByteArray channel = lockFile.readAll().trimmed();
+    QVERIFY2(channel.startsWith('/'), channel.constData());
+    std::vector<int> idle = idleConnections(channel, 8);
+    QCOMPARE(int(idle.size()), 8);
+    // Taken in by the clock's loop, until it has no descriptor left.
+    QVERIFY(waitUntil([&] { return usesAllDescriptors(clock.pid(), 20); }, kActionTimeoutMs));
+    QCOMPARE(::kill(pid_t(clock.pid()), SIGTERM), 0);
+
+    const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
+    for (int fd : idle)
+        ::close(fd);
+    QVERIFY2(exitCode, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY2(*exitCode == 0, clock.output().constData());
+    QVERIFY(!m_desktop.home().storedValue(QStringLiteral("PosLeft")).isEmpty());
 }
 
 QTEST_MAIN(tst_GuiSessionEnd)

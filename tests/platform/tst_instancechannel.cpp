@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 #include "InstanceChannel.h"
+#include "Stranger.h"
 
 #include <QDir>
 #include <QLocalSocket>
@@ -14,6 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <ctime>
 #include <future>
 #include <vector>
@@ -39,8 +41,14 @@ private slots:
     void malformedRequestsAreNotSent();
     void otherTalkIsIgnored_data();
     void otherTalkIsIgnored();
-    void pathBesideLock_data();
-    void pathBesideLock();
+    void pathForALock_data();
+    void pathForALock();
+    void strangersAreNotHeard_data();
+    void strangersAreNotHeard();
+    void strangersAreToldNothing_data();
+    void strangersAreToldNothing();
+    void aCopyStillStartingIsWaitedFor();
+    void closeLetsGoOfEverything();
     void anyPathLength_data();
     void anyPathLength();
     void idleConnectionsAreBounded();
@@ -228,21 +236,116 @@ void tst_InstanceChannel::otherTalkIsIgnored()
     QVERIFY(spy.wait(5000));
 }
 
-void tst_InstanceChannel::pathBesideLock_data()
+void tst_InstanceChannel::pathForALock_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("lock");
-    QTest::addColumn<QString>("channel");
-    QTest::newRow("lock file") << "/run/user/1000/SandrixMutex.lock"
-                               << "/run/user/1000/SandrixMutex.socket";
-    QTest::newRow("no suffix") << "/tmp/x/SandrixMutex"
-                               << "/tmp/x/SandrixMutex.socket";
+    QTest::addColumn<QString>("otherLock");
+    QTest::addColumn<bool>("shared"); // the two locks' channels are one
+
+    QTest::newRow("one lock") << "/run/user/1000"
+                              << "/home/ann/.config/horvane/SandrixMutex.lock"
+                              << "/home/ann/.config/horvane/SandrixMutex.lock" << true;
+    QTest::newRow("two settings folders") << "/tmp/horvane-1000"
+                                          << "/home/ann/.config/horvane/SandrixMutex.lock"
+                                          << "/home/ann/test/horvane/SandrixMutex.lock" << false;
 }
 
-void tst_InstanceChannel::pathBesideLock()
+void tst_InstanceChannel::pathForALock()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, lock);
-    QFETCH(QString, channel);
-    QCOMPARE(InstanceChannel::pathBesideLock(lock), channel);
+    QFETCH(QString, otherLock);
+    QFETCH(bool, shared);
+    const QString path = InstanceChannel::pathFor(folder, lock);
+    QVERIFY2(path.startsWith(folder + QLatin1String("/SandrixMutex-")), qPrintable(path));
+    QVERIFY2(path.endsWith(QLatin1String(".socket")), qPrintable(path));
+    QCOMPARE(path == InstanceChannel::pathFor(folder, otherLock), shared);
+}
+
+void tst_InstanceChannel::strangersAreNotHeard_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("show") << QByteArray("show\n");
+    QTest::newRow("show with a token") << QByteArray("show XDG_ACTIVATION_TOKEN=abc\n");
+    QTest::newRow("a command") << QByteArray("stop-watch\n");
+}
+
+// Even when the socket's permissions let another user in, the clock takes
+// nothing from them.
+void tst_InstanceChannel::strangersAreNotHeard()
+{
+    QFETCH(QByteArray, line);
+    if (!Stranger::isPossible())
+        QSKIP("only root can play another user");
+    InstanceChannel channel(m_path);
+    QSignalSpy shows(&channel, &InstanceChannel::showRequested);
+    QSignalSpy requests(&channel, &InstanceChannel::requested);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_path).constData(), 0666), 0);
+
+    Stranger stranger;
+    QVERIFY(stranger.send(QFile::encodeName(m_path), line));
+    // The stranger ends once the channel has closed its connection.
+    QTRY_VERIFY_WITH_TIMEOUT(stranger.hasFinished(), 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(shows.count(), 0);
+    QCOMPARE(requests.count(), 0);
+    // The user's own copies still get through.
+    QVERIFY(InstanceChannel::askToShow(m_path));
+    QVERIFY(shows.wait(5000));
+}
+
+void tst_InstanceChannel::strangersAreToldNothing_data()
+{
+    QTest::addColumn<QByteArray>("request"); // empty: show, with a token
+    QTest::newRow("show with a token") << QByteArray();
+    QTest::newRow("a command") << QByteArray("countdown 5m");
+}
+
+// Another user listening where the clock is looked for is told nothing:
+// neither the command nor the launcher's token.
+void tst_InstanceChannel::strangersAreToldNothing()
+{
+    QFETCH(QByteArray, request);
+    if (!Stranger::isPossible())
+        QSKIP("only root can play another user");
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0777), 0);
+    Stranger stranger;
+    QVERIFY(stranger.listen(QFile::encodeName(m_path)));
+
+    const bool delivered = request.isEmpty()
+                               ? InstanceChannel::askToShow(m_path, 2000, "token-of-the-launcher")
+                               : InstanceChannel::ask(m_path, request, 2000);
+    QCOMPARE(stranger.received(), QByteArray());
+    QVERIFY(!delivered);
+}
+
+// A later copy started while the first is still starting: the first says
+// where it listens only after the later one first looked.
+void tst_InstanceChannel::aCopyStillStartingIsWaitedFor()
+{
+    std::atomic<int> looks{0};
+    std::atomic<bool> known{false};
+    const QString path = m_path;
+    auto asked = std::async(std::launch::async, [&] {
+        return InstanceChannel::ask(
+            [&] {
+                ++looks;
+                return known ? path : QString();
+            },
+            "stop-watch", 10000);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(looks >= 2, 5000);
+    // Known, but with nothing listening there yet: waited for too.
+    known = true;
+    const int looksBefore = looks;
+    QTRY_VERIFY_WITH_TIMEOUT(looks >= looksBefore + 2, 5000);
+    InstanceChannel channel(m_path);
+    QSignalSpy requests(&channel, &InstanceChannel::requested);
+    QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, 10000);
+    QCOMPARE(requests.first().first().toByteArray(), QByteArray("stop-watch"));
+    QVERIFY(asked.get());
 }
 
 namespace {
@@ -391,6 +494,32 @@ void tst_InstanceChannel::outOfDescriptorsItNeverSpins()
     auto asked = askInTheBackground(m_path);
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     QVERIFY(asked.get());
+}
+
+// What the program does last, a save, has the descriptors the channel had:
+// no more listening, no connection kept.
+void tst_InstanceChannel::closeLetsGoOfEverything()
+{
+    InstanceChannel channel(m_path);
+    std::vector<int> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(idleConnection(m_path));
+        QVERIFY(idle.back() >= 0);
+    }
+    const int before = openDescriptors();
+    // The channel takes them in, as its loop runs.
+    QTRY_COMPARE_WITH_TIMEOUT(openDescriptors(), before + 3, 5000);
+
+    channel.close();
+    // The three connections, the listening socket and the reserve.
+    QCOMPARE(openDescriptors(), before - 2);
+    for (int fd : idle) {
+        char byte;
+        QCOMPARE(::read(fd, &byte, 1), ssize_t(0));
+        ::close(fd);
+    }
+    QVERIFY(!QFile::exists(m_path));
+    QVERIFY(!InstanceChannel::askToShow(m_path, 200));
 }
 
 QTEST_GUILESS_MAIN(tst_InstanceChannel)

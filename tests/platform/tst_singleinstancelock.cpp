@@ -23,8 +23,14 @@ using Result = horvane::SingleInstanceLock::Result;
 
 namespace {
 
-const QString lockName = QStringLiteral("SandrixMutex");
 const char helperFlag[] = "--lock-helper";
+// Where the helpers find the lock file.
+const char lockFileVariable[] = "HORVANE_TEST_LOCK_FILE";
+
+QString lockFileFromEnvironment()
+{
+    return qEnvironmentVariable(lockFileVariable);
+}
 
 int exitCodeOf(Result result)
 {
@@ -71,7 +77,7 @@ int runHelper(const QString &mode, const char *user)
         if (!std::fgets(line, sizeof line, stdin))
             return 1;
     }
-    const SingleInstanceLock lock(lockName);
+    const SingleInstanceLock lock(lockFileFromEnvironment());
     if (mode == QLatin1String("try"))
         return exitCodeOf(lock.result());
     std::printf("%d %s\n%s\n", exitCodeOf(lock.result()), qPrintable(lock.lockFile()),
@@ -100,8 +106,11 @@ private slots:
     void releasedWhenTheHolderEnds();
     void onlyOneOfManyStartedAtOnceWins();
     void notInheritedByChildProcesses();
-    void fallbacks_data();
-    void fallbacks();
+    void onlyAFileOfTheUsersOwn_data();
+    void onlyAFileOfTheUsersOwn();
+    void recordedChannel_data();
+    void recordedChannel();
+    void theHolderRecordsItsChannel();
 
 private:
     QString lockPath() const { return m_dir->path() + QLatin1String("/SandrixMutex.lock"); }
@@ -117,7 +126,7 @@ void tst_SingleInstanceLock::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path()));
+    qputenv(lockFileVariable, QFile::encodeName(lockPath()));
 }
 
 void tst_SingleInstanceLock::cleanup()
@@ -143,7 +152,7 @@ int tst_SingleInstanceLock::tryInOtherProcess()
 
 void tst_SingleInstanceLock::acquiredWhenFree()
 {
-    const SingleInstanceLock lock(lockName);
+    const SingleInstanceLock lock(lockFileFromEnvironment());
     QCOMPARE(lock.result(), Result::Acquired);
     struct stat info { };
     QCOMPARE(::lstat(QFile::encodeName(lockPath()).constData(), &info), 0);
@@ -154,7 +163,7 @@ void tst_SingleInstanceLock::acquiredWhenFree()
 void tst_SingleInstanceLock::heldByAnotherProcess()
 {
     {
-        const SingleInstanceLock lock(lockName);
+        const SingleInstanceLock lock(lockFileFromEnvironment());
         QCOMPARE(lock.result(), Result::Acquired);
         QCOMPARE(tryInOtherProcess(), exitCodeOf(Result::HeldElsewhere));
     }
@@ -162,16 +171,16 @@ void tst_SingleInstanceLock::heldByAnotherProcess()
 
     QProcess holder;
     QVERIFY(startHolder(holder));
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::HeldElsewhere);
+    QCOMPARE(SingleInstanceLock(lockFileFromEnvironment()).result(), Result::HeldElsewhere);
     holder.closeWriteChannel();
     QVERIFY(holder.waitForFinished(10000));
 }
 
 void tst_SingleInstanceLock::secondObjectInTheSameProcess()
 {
-    const SingleInstanceLock first(lockName);
+    const SingleInstanceLock first(lockFileFromEnvironment());
     QCOMPARE(first.result(), Result::Acquired);
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::HeldElsewhere);
+    QCOMPARE(SingleInstanceLock(lockFileFromEnvironment()).result(), Result::HeldElsewhere);
     QCOMPARE(first.result(), Result::Acquired);
 }
 
@@ -188,7 +197,7 @@ void tst_SingleInstanceLock::releasedWhenTheHolderEnds()
 
     QProcess holder;
     QVERIFY(startHolder(holder));
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::HeldElsewhere);
+    QCOMPARE(SingleInstanceLock(lockFileFromEnvironment()).result(), Result::HeldElsewhere);
     if (killed)
         holder.kill();
     else
@@ -199,7 +208,7 @@ void tst_SingleInstanceLock::releasedWhenTheHolderEnds()
     // The file stays behind; it holds no state, so the next run takes it.
     QVERIFY(QFileInfo::exists(lockPath()));
     QCOMPARE(tryInOtherProcess(), exitCodeOf(Result::Acquired));
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::Acquired);
+    QCOMPARE(SingleInstanceLock(lockFileFromEnvironment()).result(), Result::Acquired);
 }
 
 void tst_SingleInstanceLock::onlyOneOfManyStartedAtOnceWins()
@@ -253,61 +262,53 @@ void tst_SingleInstanceLock::notInheritedByChildProcesses()
     // A program the holder starts must not keep the lock after the holder ends.
     QProcess child;
     {
-        const SingleInstanceLock lock(lockName);
+        const SingleInstanceLock lock(lockFileFromEnvironment());
         QCOMPARE(lock.result(), Result::Acquired);
         child.start(QCoreApplication::applicationFilePath(), {helperFlag, "sleep"});
         QVERIFY(child.waitForStarted(10000));
     }
-    QCOMPARE(SingleInstanceLock(lockName).result(), Result::Acquired);
+    QCOMPARE(SingleInstanceLock(lockFileFromEnvironment()).result(), Result::Acquired);
     child.closeWriteChannel();
     QVERIFY(child.waitForFinished(10000));
 }
 
 enum class Setup {
-    FreeRuntimeFolder,
+    FreeFolder,
+    MissingFolder,
     OwnReadOnlyLockFile,
     OthersLockFile,
     OthersClosedLockFile,
-    ReadOnlyRuntimeFolder,
-    MissingRuntimeFolder,
-    RuntimeFolderUnset,
+    ReadOnlyFolder,
     SymlinkAsLockFile,
     DanglingSymlinkAsLockFile,
     FolderAsLockFile,
     FifoAsLockFile,
-    OthersPrivateFolder,
-    SymlinkAsPrivateFolder,
-    OpenPrivateFolder,
 };
 Q_DECLARE_METATYPE(Setup)
 
-void tst_SingleInstanceLock::fallbacks_data()
+void tst_SingleInstanceLock::onlyAFileOfTheUsersOwn_data()
 {
     QTest::addColumn<Setup>("setup");
-    QTest::addColumn<QString>("guardedIn"); // "runtime", "private" or "" for none
+    QTest::addColumn<bool>("guarded");
     QTest::addColumn<bool>("needsAnotherUser");
-    QTest::newRow("free runtime folder") << Setup::FreeRuntimeFolder << "runtime" << false;
-    QTest::newRow("own read-only lock file") << Setup::OwnReadOnlyLockFile << "runtime" << false;
-    QTest::newRow("another user's lock file, 0644") << Setup::OthersLockFile << "runtime" << true;
-    QTest::newRow("another user's lock file, 0000")
-        << Setup::OthersClosedLockFile << "private" << true;
-    QTest::newRow("read-only runtime folder") << Setup::ReadOnlyRuntimeFolder << "private" << false;
-    QTest::newRow("missing runtime folder") << Setup::MissingRuntimeFolder << "private" << false;
-    QTest::newRow("XDG_RUNTIME_DIR unset") << Setup::RuntimeFolderUnset << "private" << false;
-    QTest::newRow("symlink as lock file") << Setup::SymlinkAsLockFile << "private" << false;
+    QTest::newRow("free folder") << Setup::FreeFolder << true << false;
+    QTest::newRow("missing folder") << Setup::MissingFolder << true << false;
+    QTest::newRow("own read-only lock file") << Setup::OwnReadOnlyLockFile << false << false;
+    // Its owner could unlock it, or hold it for ever.
+    QTest::newRow("another user's lock file, 0644") << Setup::OthersLockFile << false << true;
+    QTest::newRow("another user's lock file, 0000") << Setup::OthersClosedLockFile << false << true;
+    QTest::newRow("read-only folder") << Setup::ReadOnlyFolder << false << false;
+    QTest::newRow("symlink as lock file") << Setup::SymlinkAsLockFile << false << false;
     QTest::newRow("dangling symlink as lock file")
-        << Setup::DanglingSymlinkAsLockFile << "private" << false;
-    QTest::newRow("folder as lock file") << Setup::FolderAsLockFile << "private" << false;
-    QTest::newRow("FIFO as lock file") << Setup::FifoAsLockFile << "private" << false;
-    QTest::newRow("private folder of another user") << Setup::OthersPrivateFolder << "" << true;
-    QTest::newRow("symlink as private folder") << Setup::SymlinkAsPrivateFolder << "" << false;
-    QTest::newRow("private folder open to others") << Setup::OpenPrivateFolder << "" << false;
+        << Setup::DanglingSymlinkAsLockFile << false << false;
+    QTest::newRow("folder as lock file") << Setup::FolderAsLockFile << false << false;
+    QTest::newRow("FIFO as lock file") << Setup::FifoAsLockFile << false << false;
 }
 
-void tst_SingleInstanceLock::fallbacks()
+void tst_SingleInstanceLock::onlyAFileOfTheUsersOwn()
 {
     QFETCH(Setup, setup);
-    QFETCH(QString, guardedIn);
+    QFETCH(bool, guarded);
     QFETCH(bool, needsAnotherUser);
 
     // Root plays an unprivileged user, so that permissions apply.
@@ -315,27 +316,23 @@ void tst_SingleInstanceLock::fallbacks()
     if (needsAnotherUser && !root)
         QSKIP("files of another user can only be made as root");
     const uid_t user = root ? kUnprivileged : ::geteuid();
-    const QByteArray runtime = QFile::encodeName(base("runtime"));
-    const QByteArray lockFile = runtime + "/SandrixMutex.lock";
-    const QByteArray temp = QFile::encodeName(base("tmp"));
-    const QByteArray privateFolder = temp + "/horvane-" + QByteArray::number(user);
+    const QByteArray folder = QFile::encodeName(base("settings"));
+    const QByteArray lockFile = folder + "/SandrixMutex.lock";
     const QByteArray target = QFile::encodeName(base("target"));
     const auto ownedBy = [](const QByteArray &path, uid_t owner) {
         return ::lchown(path.constData(), owner, gid_t(owner)) == 0;
     };
-    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
-    QVERIFY(::mkdir(runtime.constData(), 0700) == 0 && ownedBy(runtime, user));
-    QVERIFY(::mkdir(temp.constData(), 01777) == 0 && ::chmod(temp.constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0777) == 0);
+    if (setup != Setup::MissingFolder)
+        QVERIFY(::mkdir(folder.constData(), 0700) == 0 && ownedBy(folder, user));
     QFile precious(base("target"));
     QVERIFY(precious.open(QIODevice::WriteOnly) && precious.write("precious") == 8);
     precious.close();
     QVERIFY(ownedBy(target, user));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TMPDIR", base("tmp"));
-    environment.insert("XDG_RUNTIME_DIR", base("runtime"));
     switch (setup) {
-    case Setup::FreeRuntimeFolder:
+    case Setup::FreeFolder:
+    case Setup::MissingFolder:
         break;
     case Setup::OwnReadOnlyLockFile:
     case Setup::OthersLockFile:
@@ -349,17 +346,8 @@ void tst_SingleInstanceLock::fallbacks()
         QVERIFY(::chmod(lockFile.constData(), mode) == 0);
         break;
     }
-    case Setup::ReadOnlyRuntimeFolder:
-        QVERIFY(::chmod(runtime.constData(), 0500) == 0);
-        break;
-    case Setup::MissingRuntimeFolder:
-    case Setup::OthersPrivateFolder:
-    case Setup::SymlinkAsPrivateFolder:
-    case Setup::OpenPrivateFolder:
-        environment.insert("XDG_RUNTIME_DIR", base("missing/runtime"));
-        break;
-    case Setup::RuntimeFolderUnset:
-        environment.remove("XDG_RUNTIME_DIR");
+    case Setup::ReadOnlyFolder:
+        QVERIFY(::chmod(folder.constData(), 0500) == 0);
         break;
     case Setup::SymlinkAsLockFile:
         QVERIFY(::symlink(target.constData(), lockFile.constData()) == 0);
@@ -374,22 +362,10 @@ void tst_SingleInstanceLock::fallbacks()
         QVERIFY(::mkfifo(lockFile.constData(), 0600) == 0 && ownedBy(lockFile, user));
         break;
     }
-    switch (setup) {
-    case Setup::OthersPrivateFolder:
-        QVERIFY(::mkdir(privateFolder.constData(), 0700) == 0 && ownedBy(privateFolder, 0));
-        break;
-    case Setup::SymlinkAsPrivateFolder:
-        QVERIFY(::symlink(runtime.constData(), privateFolder.constData()) == 0);
-        break;
-    case Setup::OpenPrivateFolder:
-        QVERIFY(::mkdir(privateFolder.constData(), 0700) == 0 && ownedBy(privateFolder, user));
-        QVERIFY(::chmod(privateFolder.constData(), 0777) == 0);
-        break;
-    default:
-        break;
-    }
 
     // Two copies: the second must find the first's lock, unless there is none.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(lockFileVariable, QFile::decodeName(lockFile));
     const QStringList arguments = {helperFlag, "hold", QString::number(user)};
     std::array<QProcess, 2> copies;
     std::array<QList<QByteArray>, 2> answers;
@@ -410,23 +386,84 @@ void tst_SingleInstanceLock::fallbacks()
     const QByteArray first = answers[0].first();
     const QByteArray second = answers[1].first();
     const QByteArray reason = answers[0].last();
-    if (guardedIn.isEmpty()) {
+    if (guarded) {
+        QCOMPARE(first, QByteArray::number(exitCodeOf(Result::Acquired)) + ' ' + lockFile);
+        QCOMPARE(second, QByteArray::number(exitCodeOf(Result::HeldElsewhere)) + ' ' + lockFile);
+        QVERIFY(reason.isEmpty());
+        struct stat status { };
+        QCOMPARE(::lstat(lockFile.constData(), &status), 0);
+        QCOMPARE(status.st_uid, user);
+        QCOMPARE(status.st_mode & 0077, 0u); // nobody else may open it
+    } else {
         const QByteArray unguarded = QByteArray::number(exitCodeOf(Result::Unguarded)) + ' ';
         QCOMPARE(first, unguarded);
         QCOMPARE(second, unguarded);
-        QVERIFY2(reason.contains(privateFolder), reason.constData());
-    } else {
-        const QByteArray where = guardedIn == "runtime" ? runtime : privateFolder;
-        const QByteArray file = where + "/SandrixMutex.lock";
-        QCOMPARE(first, QByteArray::number(exitCodeOf(Result::Acquired)) + ' ' + file);
-        QCOMPARE(second, QByteArray::number(exitCodeOf(Result::HeldElsewhere)) + ' ' + file);
-        QVERIFY(reason.isEmpty());
+        QVERIFY2(reason.startsWith(lockFile + ": "), reason.constData());
     }
     // Links are never followed: what they point at stays as it was.
     QVERIFY(precious.open(QIODevice::ReadOnly));
     QCOMPARE(precious.readAll(), QByteArray("precious"));
     QVERIFY(!QFileInfo::exists(QFile::decodeName(target + ".missing")));
-    QVERIFY(!QFileInfo::exists(base("runtime/SandrixMutex.lock/SandrixMutex.lock")));
+    QVERIFY(!QFileInfo::exists(base("settings/SandrixMutex.lock/SandrixMutex.lock")));
+}
+
+void tst_SingleInstanceLock::recordedChannel_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("othersFile");
+    QTest::addColumn<QString>("recorded");
+
+    QTest::newRow("a path") << QByteArray("/run/user/7/SandrixMutex-ab.socket\n") << false
+                            << "/run/user/7/SandrixMutex-ab.socket";
+    QTest::newRow("nothing yet") << QByteArray() << false << QString();
+    QTest::newRow("half written") << QByteArray("/run/user/7/Sandr") << false << QString();
+    QTest::newRow("not a full path") << QByteArray("SandrixMutex.socket\n") << false << QString();
+    QTest::newRow("two lines") << QByteArray("/a\n/b\n") << false << QString();
+    QTest::newRow("over-long") << "/" + QByteArray(5000, 'a') + '\n' << false << QString();
+    QTest::newRow("another user's file") << QByteArray("/tmp/trap.socket\n") << true << QString();
+}
+
+// What later copies read back from the lock file: a whole path written by
+// this user, or nothing.
+void tst_SingleInstanceLock::recordedChannel()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, othersFile);
+    QFETCH(QString, recorded);
+    if (othersFile && ::geteuid() != 0)
+        QSKIP("files of another user can only be made as root");
+
+    QFile file(lockPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    if (othersFile)
+        QCOMPARE(::chown(QFile::encodeName(lockPath()).constData(), kUnprivileged, kUnprivileged),
+                 0);
+    QCOMPARE(SingleInstanceLock::recordedChannel(lockPath()), recorded);
+}
+
+void tst_SingleInstanceLock::theHolderRecordsItsChannel()
+{
+    const QString channel = m_dir->filePath(QStringLiteral("SandrixMutex-0123.socket"));
+    {
+        SingleInstanceLock lock(lockPath());
+        QCOMPARE(lock.result(), Result::Acquired);
+        QCOMPARE(SingleInstanceLock::recordedChannel(lockPath()), QString());
+        QVERIFY(lock.recordChannel(channel));
+        QCOMPARE(SingleInstanceLock::recordedChannel(lockPath()), channel);
+        QVERIFY(lock.recordChannel(channel + QLatin1String("2")));
+        QCOMPARE(SingleInstanceLock::recordedChannel(lockPath()), channel + QLatin1String("2"));
+        // Only the holder records.
+        SingleInstanceLock later(lockPath());
+        QCOMPARE(later.result(), Result::HeldElsewhere);
+        QVERIFY(!later.recordChannel(m_dir->filePath(QStringLiteral("other.socket"))));
+        QCOMPARE(SingleInstanceLock::recordedChannel(lockPath()), channel + QLatin1String("2"));
+    }
+    // The next holder starts with no record: the old one is out of date.
+    const SingleInstanceLock next(lockPath());
+    QCOMPARE(next.result(), Result::Acquired);
+    QCOMPARE(SingleInstanceLock::recordedChannel(lockPath()), QString());
 }
 
 int main(int argc, char *argv[])
