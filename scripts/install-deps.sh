@@ -11,6 +11,8 @@ packages=(
     libxcb-xfixes0-dev
     # The clock reads the font configuration ahead of Qt.
     libfontconfig-dev
+    # The clock hears through GLib's log when GTK's display connection breaks.
+    libglib2.0-dev
     # The accessibility tests stand in for a screen reader through Qt's
     # platform layer.
     qt6-base-private-dev
