@@ -22,7 +22,8 @@ std::string_view fieldText(const GLogField &field)
     return field.length < 0 ? std::string_view(text) : std::string_view(text, size_t(field.length));
 }
 
-// What GDK logs, on X11 and on Wayland, right before its _exit().
+// What GDK logs, on X11 and on Wayland, right before its _exit(); on X11 as
+// a debug message, which GLib shows to nobody by default.
 bool reportsLostDisplay(std::string_view message)
 {
     for (const std::string_view words :
@@ -36,7 +37,8 @@ bool reportsLostDisplay(std::string_view message)
 }
 
 // GDK logs through GLib's structured log, which passes by the handlers
-// g_log_set_handler() installs: only the writer sees every message.
+// g_log_set_handler() installs: only the writer sees every message, at
+// every level.
 GLogWriterOutput writeLog(GLogLevelFlags level, const GLogField *fields, gsize count, gpointer data)
 {
     std::string_view domain;

@@ -43,8 +43,12 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     # A private message bus for the countdown notification's tests.
     dbus-daemon
-    # Native Wayland: Qt's Wayland platform, and a headless compositor for the tests.
+    # Native Wayland: Qt's Wayland platform, and a compositor for the tests
+    # (headless, or nested in Xvfb to take its input).
     qt6-wayland weston
+    # Qt's GTK theme, which GNOME's desktop makes Qt load: the session-end
+    # tests check that the clock still saves when GTK ends it.
+    qt6-gtk-platformtheme
 )
 
 missing=()

@@ -437,12 +437,16 @@ void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange_data()
     // Whether Qt loads its GTK theme, and with it GDK, which ends the
     // process itself when its own display connection breaks.
     QTest::addColumn<bool>("gtkTheme");
+    // The settings file cannot be written: the save fails, and says so.
+    QTest::addColumn<bool>("readOnly");
 
     for (const bool wayland : {false, true}) {
         const char *on = wayland ? "Wayland" : "X11";
-        QTest::addRow("%s, no desktop", on) << QString() << wayland << false;
-        QTest::addRow("%s, GNOME", on) << QStringLiteral("GNOME") << wayland << true;
-        QTest::addRow("%s, KDE", on) << QStringLiteral("KDE") << wayland << false;
+        QTest::addRow("%s, no desktop", on) << QString() << wayland << false << false;
+        QTest::addRow("%s, GNOME", on) << QStringLiteral("GNOME") << wayland << true << false;
+        QTest::addRow("%s, KDE", on) << QStringLiteral("KDE") << wayland << false << false;
+        QTest::addRow("%s, GNOME, read-only file", on)
+            << QStringLiteral("GNOME") << wayland << true << true;
     }
 }
 
@@ -451,8 +455,13 @@ void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange()
     QFETCH(QString, desktop);
     QFETCH(bool, wayland);
     QFETCH(bool, gtkTheme);
+    QFETCH(bool, readOnly);
 
+    const QString file = m_desktop.home().settingsFile();
     QVERIFY(m_desktop.home().storeSettings(QPoint(60, 70), QStringLiteral("N100")));
+    const QByteArray stored = contentsOf(file);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
     // On Wayland the X session only hosts the compositor and its input.
     auto session =
         startSession(wayland ? XSession::Options{false, false} : XSession::Options{true, true});
@@ -499,7 +508,9 @@ void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange()
             },
             kActionTimeoutMs));
     }
-    QCOMPARE(mapsLibrary(clock.pid(), "libgtk-3.so.0"), gtkTheme);
+    QVERIFY2(mapsLibrary(clock.pid(), "libgtk-3.so.0") == gtkTheme,
+             gtkTheme ? "Qt did not load its GTK theme (qt6-gtk-platformtheme)"
+                      : "Qt loaded its GTK theme");
 
     if (wayland)
         compositor.kill();
@@ -507,9 +518,17 @@ void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange()
         session->killServer();
     const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
     QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
-    QVERIFY2(ownLines(clock.output()).isEmpty(), clock.output().constData());
-    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
-             QStringLiteral("\"N25\""));
+    const QByteArrayList said = ownLines(clock.output());
+    if (readOnly) {
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().endsWith(QFile::encodeName(file) + ": the file is read-only"),
+                 said.first().constData());
+        QCOMPARE(contentsOf(file), stored);
+    } else {
+        QVERIFY2(said.isEmpty(), clock.output().constData());
+        QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+                 QStringLiteral("\"N25\""));
+    }
 }
 
 QTEST_MAIN(tst_GuiSessionEnd)
