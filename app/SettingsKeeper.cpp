@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "SettingsKeeper.h"
 
+#include "GtkDisplayLoss.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 
@@ -18,9 +20,14 @@ std::mutex &armedMutex()
 }
 SettingsKeeper *armed = nullptr;
 QtMessageHandler qtHandler = nullptr;
+// Set while this thread saves: a report of the display's end from inside
+// the save (a message, GDK's log) must not wait for the save it interrupts.
+thread_local bool savingHere = false;
 
 void saveArmed()
 {
+    if (savingHere)
+        return;
     const std::lock_guard<std::mutex> lock(armedMutex());
     if (armed)
         armed->saveOnce();
@@ -67,7 +74,9 @@ bool SettingsKeeper::saveOnce()
     if (!m_latest)
         return true;
     QString error;
+    savingHere = true;
     m_result = m_save(*m_latest, &error);
+    savingHere = false;
     if (!*m_result)
         std::fputs(QCoreApplication::translate("SettingsKeeper",
                                                "horvane: the settings were not saved: %1\n")
@@ -83,6 +92,7 @@ void SettingsKeeper::saveAtProcessEnd()
     static const bool hooked = [] {
         std::atexit(&saveArmed);
         qtHandler = qInstallMessageHandler(&onQtMessage);
+        horvane::whenGtkLosesDisplay(&saveArmed);
         return true;
     }();
     Q_UNUSED(hooked);

@@ -35,9 +35,9 @@ public:
     bool saveOnce();
 
     // From now on, the process's end saves through this keeper too: exit()
-    // called anywhere, and Qt's report of a lost display connection (it may
-    // call _exit() right after, where no exit handler runs). One keeper at
-    // a time.
+    // called anywhere, and Qt's or GTK's report of a lost display connection
+    // (either may call _exit() right after, where no exit handler runs). One
+    // keeper at a time.
     void saveAtProcessEnd();
 
 private:

@@ -11,6 +11,8 @@ packages=(
     libxcb-xfixes0-dev
     # The clock reads the font configuration ahead of Qt.
     libfontconfig-dev
+    # The clock hears through GLib's log when GTK's display connection breaks.
+    libglib2.0-dev
     # The accessibility tests stand in for a screen reader through Qt's
     # platform layer.
     qt6-base-private-dev
@@ -44,8 +46,12 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     # A private message bus for the countdown notification's tests.
     dbus-daemon
-    # Native Wayland: Qt's Wayland platform, and a headless compositor for the tests.
+    # Native Wayland: Qt's Wayland platform, and a compositor for the tests
+    # (headless, or nested in Xvfb to take its input).
     qt6-wayland weston
+    # Qt's GTK theme, which GNOME's desktop makes Qt load: the session-end
+    # tests check that the clock still saves when GTK ends it.
+    qt6-gtk-platformtheme
 )
 
 missing=()

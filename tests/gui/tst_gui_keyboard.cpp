@@ -11,7 +11,6 @@
 #include "XSession.h"
 #include "XWindows.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -303,23 +302,6 @@ void tst_GuiKeyboard::secondStartWithATokenShowsTheClock()
     QVERIFY(first.isRunning());
 }
 
-// The smallest rectangle holding every pixel that differs between the two
-// pictures below the compositor's panel.
-static QRect changedArea(const QImage &before, const QImage &after)
-{
-    constexpr int kPanelHeight = 40;
-    QRect area;
-    if (before.size() != after.size())
-        return area;
-    for (int y = kPanelHeight; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-        }
-    }
-    return area;
-}
-
 void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency_data()
 {
     QTest::addColumn<QString>("transparency"); // as stored
@@ -338,23 +320,8 @@ void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
     QString error;
     QVERIFY2(wayland.start(&error), qPrintable(error));
     // The desktop as it is before the clock comes, once its shell has drawn.
-    // Black until the shell's background is drawn, which then fades in: on a
-    // busy machine two shots in a row can catch the same frame of the fade,
-    // so the desktop counts as drawn once it has not changed for a second.
-    QImage before;
-    QElapsedTimer unchanged;
-    QVERIFY(waitUntil(
-        [&] {
-            const QImage shot = wayland.screenshot();
-            const bool drawn =
-                !shot.isNull()
-                && shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black);
-            if (!drawn || shot != before)
-                unchanged.start();
-            before = shot;
-            return unchanged.elapsed() >= 1000;
-        },
-        kStartTimeoutMs));
+    const QImage before = wayland.settledScreenshot(kStartTimeoutMs);
+    QVERIFY(!before.isNull());
 
     // A navy window (as stored), on the compositor itself.
     QVERIFY(m_desktop.home().storeSettings(QPoint(60, 70), transparency));
@@ -367,7 +334,7 @@ void tst_GuiKeyboard::nativeWaylandPaintsTheTransparency()
     QVERIFY2(waitUntil(
                  [&] {
                      shot = wayland.screenshot();
-                     window = changedArea(before, shot);
+                     window = WaylandSession::changedArea(before, shot);
                      return window.size() == QSize(ClockProcess::kWidth, ClockProcess::kHeight);
                  },
                  kStartTimeoutMs),

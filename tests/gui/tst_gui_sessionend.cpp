@@ -100,6 +100,61 @@ private:
     int m_count = 0;
 };
 
+// Whether a process has a shared library of that name mapped.
+bool mapsLibrary(qint64 pid, const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains('/' + name);
+}
+
+// "75%" picked from the menu of a clock on a compositor nested in the host:
+// its pictures find the window, the host's pointer and keyboard drive it.
+// Says what went wrong when it did not work.
+QString pickTransparencyOnWayland(const XSession &host, const WaylandSession &compositor,
+                                  const QImage &desktop)
+{
+    const QSize clockSize(ClockProcess::kWidth, ClockProcess::kHeight);
+    QImage shot;
+    QRect window;
+    if (!waitUntil(
+            [&] {
+                shot = compositor.screenshot();
+                window = WaylandSession::changedArea(desktop, shot);
+                return window.size() == clockSize;
+            },
+            kStartTimeoutMs))
+        return QStringLiteral("the clock did not appear");
+    const QColor opaque = shot.pixelColor(window.topLeft() + ClockPoints::kMargin);
+
+    // The pointer stays on the button: the host gives the keys to the
+    // window under it, the compositor's.
+    const XWindows input(host);
+    if (!input.click(compositor.hostWindow(), window.topLeft() + ClockPoints::kMenuButton))
+        return QStringLiteral("the click did not reach the compositor");
+    constexpr int kCursorSize = 32;
+    if (!waitUntil(
+            [&] {
+                const QRect shown = WaylandSession::changedArea(desktop, compositor.screenshot());
+                return shown.width() > window.width() + kCursorSize
+                       || shown.height() > window.height() + kCursorSize;
+            },
+            kActionTimeoutMs))
+        return QStringLiteral("the menu did not open");
+    if (!input.keys(ClockDriver::repeated(QStringLiteral("Down"), ClockDriver::kTransparencyItem)
+                    << QStringLiteral("Right")
+                    << ClockDriver::repeated(QStringLiteral("Down"), kSeventyFivePercent)
+                    << QStringLiteral("Return")))
+        return QStringLiteral("the keys did not reach the compositor");
+    if (!waitUntil(
+            [&] {
+                return compositor.screenshot().pixelColor(window.topLeft() + ClockPoints::kMargin)
+                       != opaque;
+            },
+            kActionTimeoutMs))
+        return QStringLiteral("the window did not turn translucent");
+    return {};
+}
+
 } // namespace
 
 class tst_GuiSessionEnd : public QObject
@@ -117,9 +172,11 @@ private slots:
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void lastDescriptorsTakenTheEndStillSaves();
+    void lostDisplaySavesTheMenusChange_data();
+    void lostDisplaySavesTheMenusChange();
 
 private:
-    std::unique_ptr<XSession> startSession();
+    std::unique_ptr<XSession> startSession(XSession::Options options = {true, true});
 
     // Homes and clocks only: the cases start their desktops themselves.
     ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
@@ -144,9 +201,9 @@ void tst_GuiSessionEnd::cleanup()
 }
 
 // Each case that ends a server has one of its own.
-std::unique_ptr<XSession> tst_GuiSessionEnd::startSession()
+std::unique_ptr<XSession> tst_GuiSessionEnd::startSession(XSession::Options options)
 {
-    auto session = std::make_unique<XSession>(XSession::Options{true, true});
+    auto session = std::make_unique<XSession>(options);
     QString error;
     if (!session->start(&error)) {
         qWarning("%s", qPrintable(error));
@@ -443,6 +500,107 @@ void tst_GuiSessionEnd::lastDescriptorsTakenTheEndStillSaves()
     QVERIFY2(exitCode, qPrintable(clock.exitDescription() + ' ' + clock.output()));
     QVERIFY2(*exitCode == 0, clock.output().constData());
     QVERIFY(!m_desktop.home().storedValue(QStringLiteral("PosLeft")).isEmpty());
+}
+
+void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange_data()
+{
+    QTest::addColumn<QString>("desktop"); // XDG_CURRENT_DESKTOP; empty: unset
+    QTest::addColumn<bool>("wayland");    // native Wayland, else X11
+    // Whether Qt loads its GTK theme, and with it GDK, which ends the
+    // process itself when its own display connection breaks.
+    QTest::addColumn<bool>("gtkTheme");
+    // The settings file cannot be written: the save fails, and says so.
+    QTest::addColumn<bool>("readOnly");
+
+    for (const bool wayland : {false, true}) {
+        const char *on = wayland ? "Wayland" : "X11";
+        QTest::addRow("%s, no desktop", on) << QString() << wayland << false << false;
+        QTest::addRow("%s, GNOME", on) << QStringLiteral("GNOME") << wayland << true << false;
+        QTest::addRow("%s, KDE", on) << QStringLiteral("KDE") << wayland << false << false;
+        QTest::addRow("%s, GNOME, read-only file", on)
+            << QStringLiteral("GNOME") << wayland << true << true;
+    }
+}
+
+void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, wayland);
+    QFETCH(bool, gtkTheme);
+    QFETCH(bool, readOnly);
+
+    const QString file = m_desktop.home().settingsFile();
+    QVERIFY(m_desktop.home().storeSettings(QPoint(60, 70), QStringLiteral("N100")));
+    const QByteArray stored = contentsOf(file);
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    // On Wayland the X session only hosts the compositor and its input.
+    auto session =
+        startSession(wayland ? XSession::Options{false, false} : XSession::Options{true, true});
+    QVERIFY(session);
+    WaylandSession compositor;
+    QImage emptyDesktop;
+    if (wayland) {
+        QString error;
+        QVERIFY2(compositor.startNested(*session, &error), qPrintable(error));
+        // Off the compositor's window: no cursor in its pictures.
+        QVERIFY(XWindows(*session).movePointer(
+            QPoint(XSession::kScreenWidth - 1, XSession::kScreenHeight - 1)));
+        emptyDesktop = compositor.settledScreenshot(kStartTimeoutMs);
+        QVERIFY(!emptyDesktop.isNull());
+    }
+
+    ClockProcess &clock = m_desktop.addClock(*session);
+    // Only the variable the row names picks Qt's theme.
+    for (const char *name : {"QT_QPA_PLATFORMTHEME", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                             "KDE_FULL_SESSION"})
+        clock.setEnvironment(QString::fromLatin1(name), QString());
+    clock.setEnvironment(QStringLiteral("XDG_CURRENT_DESKTOP"), desktop);
+    if (wayland) {
+        clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), compositor.socketPath());
+        clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        // No X server to fall back on: GDK is on Wayland too.
+        clock.setEnvironment(QStringLiteral("DISPLAY"), QString());
+    }
+    QVERIFY(clock.start());
+
+    if (wayland) {
+        const QString failure = pickTransparencyOnWayland(*session, compositor, emptyDesktop);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure + ' ' + clock.output()));
+    } else {
+        const XWindows windows(*session);
+        const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+        QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+        ClockDriver driver(*session, clock, *window);
+        QVERIFY(driver.pickTransparency(kSeventyFivePercent));
+        QVERIFY(waitUntil(
+            [&] {
+                return windows.property(*window, QStringLiteral("_NET_WM_WINDOW_OPACITY"))
+                    .contains(kOpacity63);
+            },
+            kActionTimeoutMs));
+    }
+    QVERIFY2(mapsLibrary(clock.pid(), "libgtk-3.so.0") == gtkTheme,
+             gtkTheme ? "Qt did not load its GTK theme (qt6-gtk-platformtheme)"
+                      : "Qt loaded its GTK theme");
+
+    if (wayland)
+        compositor.kill();
+    else
+        session->killServer();
+    const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
+    QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
+    const QByteArrayList said = ownLines(clock.output());
+    if (readOnly) {
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().endsWith(QFile::encodeName(file) + ": the file is read-only"),
+                 said.first().constData());
+        QCOMPARE(contentsOf(file), stored);
+    } else {
+        QVERIFY2(said.isEmpty(), clock.output().constData());
+        QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
+                 QStringLiteral("\"N25\""));
+    }
 }
 
 QTEST_MAIN(tst_GuiSessionEnd)

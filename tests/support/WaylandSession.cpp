@@ -4,8 +4,10 @@
 
 #include "ChildProcess.h"
 #include "Polling.h"
+#include "XSession.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int kReadyTimeoutMs = 10000;
 const QString kSocketName = QStringLiteral("wayland-horvane-test");
+// The X class of the x11 backend's output window.
+const QString kHostWindowClass = QStringLiteral("Weston Compositor");
 
 } // namespace
 
@@ -29,6 +33,33 @@ WaylandSession::~WaylandSession()
 
 bool WaylandSession::start(QString *error)
 {
+    return launch({QStringLiteral("--backend=headless-backend.so")}, QString(), error);
+}
+
+bool WaylandSession::startNested(const XSession &host, QString *error)
+{
+    if (!launch({QStringLiteral("--backend=x11-backend.so")}, host.display(), error))
+        return false;
+    // The output's window comes a little after the socket.
+    waitUntil(
+        [&] {
+            const auto found = host.run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--class"), kHostWindowClass});
+            FHostWindow = found ? found->trimmed().split('\n').value(0).toUInt() : 0;
+            return FHostWindow != 0;
+        },
+        kReadyTimeoutMs);
+    if (FHostWindow == 0) {
+        *error = QStringLiteral("weston's window did not appear on ") + host.display();
+        stopChild(FCompositor);
+        return false;
+    }
+    return true;
+}
+
+bool WaylandSession::launch(QStringList arguments, const QString &display, QString *error)
+{
     if (!FRuntime.isValid()) {
         *error = QStringLiteral("cannot make a runtime folder for the compositor");
         return false;
@@ -36,18 +67,21 @@ bool WaylandSession::start(QString *error)
     QFile::setPermissions(FRuntime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
-    environment.remove(QStringLiteral("DISPLAY"));
+    if (display.isEmpty())
+        environment.remove(QStringLiteral("DISPLAY"));
+    else
+        environment.insert(QStringLiteral("DISPLAY"), display);
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     FCompositor.setProcessEnvironment(environment);
     FCompositor.setStandardOutputFile(FRuntime.filePath(QStringLiteral("weston.log")));
     FCompositor.start(QStringLiteral("weston"),
-                      {QStringLiteral("--backend=headless-backend.so"),
-                       QStringLiteral("--socket=") + kSocketName, QStringLiteral("--idle-time=0"),
-                       QStringLiteral("--no-config"),
-                       // Pixels to take screenshots of, and the screenshot
-                       // tool let in.
-                       QStringLiteral("--use-pixman"), QStringLiteral("--debug"),
-                       QStringLiteral("--width=640"), QStringLiteral("--height=480")});
+                      arguments << QStringLiteral("--socket=") + kSocketName
+                                << QStringLiteral("--idle-time=0")
+                                << QStringLiteral("--no-config")
+                                // Pixels to take screenshots of, and the screenshot
+                                // tool let in.
+                                << QStringLiteral("--use-pixman") << QStringLiteral("--debug")
+                                << QStringLiteral("--width=640") << QStringLiteral("--height=480"));
     const bool ready = FCompositor.waitForStarted(5000)
                        && waitUntil(
                            [this] {
@@ -92,6 +126,42 @@ QImage WaylandSession::screenshot() const
     }
     const QStringList shots = QDir(folder.path()).entryList({QStringLiteral("*.png")});
     return shots.isEmpty() ? QImage() : QImage(folder.filePath(shots.first()));
+}
+
+QImage WaylandSession::settledScreenshot(int timeoutMs) const
+{
+    // Black until the shell's background is drawn, which then fades in: on
+    // a busy machine two shots in a row can catch the same frame of the fade.
+    QImage last;
+    QElapsedTimer unchanged;
+    const bool settled = waitUntil(
+        [&] {
+            const QImage shot = screenshot();
+            const bool drawn =
+                !shot.isNull()
+                && shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black);
+            if (!drawn || shot != last)
+                unchanged.start();
+            last = shot;
+            return unchanged.elapsed() >= 1000;
+        },
+        timeoutMs);
+    return settled ? last : QImage();
+}
+
+QRect WaylandSession::changedArea(const QImage &before, const QImage &after)
+{
+    constexpr int kPanelHeight = 40;
+    QRect area;
+    if (before.size() != after.size())
+        return area;
+    for (int y = kPanelHeight; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
 }
 
 QString WaylandSession::socketPath() const
