@@ -13,6 +13,7 @@
 #include "RegistryStore.h"
 #include "SettingsKeeper.h"
 #include "SingleInstanceLock.h"
+#include "SocketImageTransfers.h"
 #include "TerminationSignals.h"
 
 #include <QApplication>
@@ -71,7 +72,9 @@ int main(int argc, char *argv[])
     PlatformArguments platformArguments(argc, argv,
                                         preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"),
                                                           qgetenv("DISPLAY"), &xServerReachable));
+    SocketImageTransfers socketImageTransfers;
     QApplication app(platformArguments.argc(), platformArguments.argv());
+    socketImageTransfers.displayConnected();
     fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Horvane"));
     // Lets task managers and Wayland match the window to its launcher and icon.
