@@ -131,6 +131,7 @@ private slots:
     void draggingTheDisplayMovesTheWindow_data();
     void draggingTheDisplayMovesTheWindow();
     void crossButtonEndsTheProgram();
+    void staleTemporariesGoAtStart_data();
     void staleTemporariesGoAtStart();
     void runsUnguardedWhenNoLockCanBeHad();
     void colourOpacityAndPlaceSurviveARestart();
@@ -384,21 +385,36 @@ void tst_GuiClock::crossButtonEndsTheProgram()
     QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
 }
 
+void tst_GuiClock::staleTemporariesGoAtStart_data()
+{
+    QTest::addColumn<QString>("folder"); // below the configuration folder
+    QTest::addColumn<QStringList>("stale");
+    QTest::addColumn<QStringList>("kept");
+    // What saves killed midway leave, and a user's files, which only look alike.
+    QTest::newRow("beside the settings")
+        << "horvane" << QStringList{".registry.reg.horvane-save-Ab12Cd"}
+        << QStringList{"registry.reg.2024Q1", "registry.reg.Ab12Cd.bak", "registry.reg.backup",
+                       "registry.reg.keep", "registry.reg.old123"};
+    QTest::newRow("beside the autostart entry")
+        << "autostart" << QStringList{".Sandrix.desktop.horvane-save-000000"}
+        << QStringList{"Sandrix.desktop.backup", "Sandrix.desktop.old123"};
+}
+
 void tst_GuiClock::staleTemporariesGoAtStart()
 {
-    // What saves killed midway leave, and files that only look alike.
-    const QString folder = QFileInfo(m_desktop.home().settingsFile()).absolutePath();
-    QVERIFY(QDir().mkpath(folder));
-    const QStringList stale = {"registry.reg.Ab12Cd", "registry.reg.000000"};
-    const QStringList kept = {"registry.reg.Ab12Cd.bak", "registry.reg.keep"};
+    QFETCH(QString, folder);
+    QFETCH(QStringList, stale);
+    QFETCH(QStringList, kept);
+    const QString path = m_desktop.home().path() + QLatin1String("/config/") + folder;
+    QVERIFY(QDir().mkpath(path));
     for (const QString &name : stale + kept) {
-        QFile file(folder + QLatin1Char('/') + name);
+        QFile file(path + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
+    QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden), kept);
 }
 
 void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()

@@ -174,7 +174,7 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
         const qint64 coefficients = progressiveCoefficientBytes(head);
         if (coefficients > kMaxJpegCoefficientBytes) {
             refuse(why, QStringLiteral("a progressive JPEG of %1 x %2 needs %3 MB to decode, "
-                                       "more than %4")
+                                       "more than the %4 MB allowed")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(coefficients >> 20)
