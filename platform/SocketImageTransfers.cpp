@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "SocketImageTransfers.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 
 namespace horvane {
 
@@ -13,7 +13,7 @@ constexpr char kSwitch[] = "QT_XCB_NO_MITSHM";
 SocketImageTransfers::SocketImageTransfers() : m_setHere(!qEnvironmentVariableIsSet(kSwitch))
 {
     if (m_setHere)
-        qputenv(kSwitch, "1");
+        qputenv(kSwitch, QByteArrayLiteral("1"));
 }
 
 void SocketImageTransfers::displayConnected()

@@ -778,7 +778,10 @@ void tst_GuiClock::drawsOverTheSocketLeavingStartedProgramsTheirEnvironment()
     QVERIFY(waitUntil([&] { return windows.grab(*window) != first; }, kCommandFollowsMs));
     QCOMPARE(sharedMemoryMappings(clock.pid()), QStringList());
 
-    windows.click(*window, kOnWebAddress);
+    // From elsewhere, as a user's pointer comes: a window mapped under a
+    // pointer that has not moved may miss the press.
+    QVERIFY(windows.movePointer(QPoint(0, 0)));
+    QVERIFY(windows.click(*window, kOnWebAddress));
     QVERIFY2(waitUntil([&] { return QFile::exists(opened); }, kActionTimeoutMs),
              "the web address did not start the browser");
     QFile answer(opened);
