@@ -14,6 +14,7 @@
 #include "RegistryStore.h"
 #include "SettingsKeeper.h"
 #include "SingleInstanceLock.h"
+#include "SocketImageTransfers.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 
@@ -99,7 +100,9 @@ int main(int argc, char *argv[])
                                         preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"),
                                                           qgetenv("DISPLAY"), &xServerReachable));
     beforeTheClock.reset();
+    SocketImageTransfers socketImageTransfers;
     QApplication app(platformArguments.argc(), platformArguments.argv());
+    socketImageTransfers.displayConnected();
     loadTranslations();
     fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Horvane"));

@@ -96,6 +96,21 @@ QString rectText(const QRect &rect)
         .arg(rect.height());
 }
 
+// The mappings of the process's shared-memory segments: System V segments,
+// and the POSIX or memfd ones an X server hands out for image transfers.
+QStringList sharedMemoryMappings(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + maps.fileName()};
+    QStringList found;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.contains("/SYSV") || line.contains("/dev/shm/") || line.contains("/memfd:"))
+            found << QString::fromLatin1(line);
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_GuiClock : public QObject
@@ -129,6 +144,8 @@ private slots:
     void menuSpeaksTheUsersLanguage();
     void laterStartSwitchesTheRunningClock();
     void startsInTheModeTheCommandAsks();
+    void drawsOverTheSocketLeavingStartedProgramsTheirEnvironment_data();
+    void drawsOverTheSocketLeavingStartedProgramsTheirEnvironment();
 
 private:
     ClockProcess &startClock(const XSession &session,
@@ -745,6 +762,59 @@ void tst_GuiClock::startsInTheModeTheCommandAsks()
                  [&] { return reader.matchingText(windows.grab(*window), firstTexts).has_value(); },
                  kCommandFollowsMs),
              "the display did not start counting from the first tick");
+}
+
+// X's shared-memory image transfers cost two wake-ups a tick in completion
+// events: the clock draws over the socket. The switch that does it is the
+// clock's own: a program it starts (here the web browser behind the web
+// address) gets the user's environment unchanged.
+void tst_GuiClock::drawsOverTheSocketLeavingStartedProgramsTheirEnvironment_data()
+{
+    QTest::addColumn<QString>("usersSwitch");
+    QTest::newRow("switch unset") << QString();
+    QTest::newRow("switch set by the user") << QStringLiteral("yes");
+}
+
+void tst_GuiClock::drawsOverTheSocketLeavingStartedProgramsTheirEnvironment()
+{
+    QFETCH(QString, usersSwitch);
+    // Qt opens web pages with the first xdg-open on the path.
+    const QString tools = m_desktop.home().path() + QStringLiteral("/bin");
+    const QString opened = m_desktop.home().path() + QStringLiteral("/opened");
+    QVERIFY(QDir().mkpath(tools));
+    {
+        QFile opener(tools + QStringLiteral("/xdg-open"));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write(
+            QStringLiteral("#!/bin/sh\n"
+                           "printf 'switch=%s\\n' \"${QT_XCB_NO_MITSHM-unset}\" > '%1.part'\n"
+                           "mv '%1.part' '%1'\n")
+                .arg(opened)
+                .toUtf8());
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = startClock(
+        m_desktop.session(),
+        {{QStringLiteral("PATH"), tools + QLatin1Char(':') + qEnvironmentVariable("PATH")},
+         {QStringLiteral("QT_XCB_NO_MITSHM"), usersSwitch}});
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    // A few ticks drawn, then nothing shared with the server.
+    const QImage first = windows.grab(*window);
+    QVERIFY(waitUntil([&] { return windows.grab(*window) != first; }, kCommandFollowsMs));
+    QCOMPARE(sharedMemoryMappings(clock.pid()), QStringList());
+
+    // From elsewhere, as a user's pointer comes: a window mapped under a
+    // pointer that has not moved may miss the press.
+    QVERIFY(windows.movePointer(QPoint(0, 0)));
+    QVERIFY(windows.click(*window, kOnWebAddress));
+    QVERIFY2(waitUntil([&] { return QFile::exists(opened); }, kActionTimeoutMs),
+             "the web address did not start the browser");
+    QFile answer(opened);
+    QVERIFY(answer.open(QIODevice::ReadOnly));
+    const QString expected = usersSwitch.isEmpty() ? QStringLiteral("unset") : usersSwitch;
+    QCOMPARE(QString::fromUtf8(answer.readAll().trimmed()), QStringLiteral("switch=") + expected);
 }
 
 QTEST_GUILESS_MAIN(tst_GuiClock)

@@ -24,6 +24,7 @@ constexpr QPoint kCrossButton(123 + 28 + 8, 4 + 8);
 constexpr QPoint kMenuButton(158 + 5, 39 + 14);
 constexpr QPoint kMenuButtonTopRight(158 + 10, 39);
 constexpr QPoint kColorList(85, 83);
+constexpr QPoint kOnWebAddress(80, 31);
 // The window's margin, where only the window's colour shows.
 constexpr QPoint kMargin(0, 0);
 
