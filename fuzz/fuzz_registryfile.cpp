@@ -66,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
         expected = RegistryValue::fromString(text);
         break;
     default:
+        // A file whose encoding cannot be written back keeps every value.
+        changed = file.acceptsEdits();
         file.removeValue(kKey, edited);
         break;
     }

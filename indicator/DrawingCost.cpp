@@ -622,7 +622,8 @@ QSizeF viewBoxOf(const QByteArray &text)
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        NumberScanner scanner(reader.attributes().value(QLatin1String("viewBox")).toLatin1());
+        const QByteArray viewBox = reader.attributes().value(QLatin1String("viewBox")).toLatin1();
+        NumberScanner scanner(viewBox);
         double box[4] = {};
         for (double &value : box) {
             if (!scanner.number(value))

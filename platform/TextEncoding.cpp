@@ -3,6 +3,7 @@
 #include "TextEncoding.h"
 
 #include <QString>
+#include <QStringDecoder>
 
 namespace horvane {
 
@@ -42,7 +43,9 @@ QByteArray encodeText(const QByteArray &utf8, TextEncoding encoding)
     if (encoding == TextEncoding::Utf8)
         return utf8;
     const bool littleEndian = encoding == TextEncoding::Utf16LittleEndian;
-    const QString text = QString::fromUtf8(utf8);
+    // A mark that starts the text is a character of it, kept as it came.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = fromUtf8(utf8);
     QByteArray bytes = littleEndian ? littleEndianMark : bigEndianMark;
     bytes.reserve(2 + text.size() * 2);
     for (const QChar c : text) {

@@ -45,6 +45,8 @@ class tst_RegistryFile : public QObject
 
 private slots:
     void serializeGivesBackTheInput();
+    void utf16GivesBackItsBytes_data();
+    void utf16GivesBackItsBytes();
     void valueLine_data();
     void valueLine();
     void keysAndNames();
@@ -72,6 +74,25 @@ void tst_RegistryFile::serializeGivesBackTheInput()
     QCOMPARE(file.value(sandrix, "PosLeft"), std::nullopt);
     QCOMPARE(file.value("HKEY_CURRENT_USER\\Software\\Other", "Tail"),
              RegistryValue::fromString("no line feed"));
+}
+
+void tst_RegistryFile::utf16GivesBackItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // A second mark after the first is a character of the text (a
+    // zero-width no-break space), and so is a NUL.
+    QTest::newRow("little-endian, a second mark")
+        << QByteArray("\xFF\xFE\xFF\xFE[\0a\0]\0\n\0", 12);
+    QTest::newRow("big-endian, a second mark") << QByteArray("\xFE\xFF\xFE\xFF\0[\0a\0]\0\n", 12);
+    QTest::newRow("big-endian, a NUL") << QByteArray("\xFE\xFF\0\0\0x", 6);
+}
+
+void tst_RegistryFile::utf16GivesBackItsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    const RegistryFile file = RegistryFile::parse(bytes);
+    QVERIFY(file.acceptsEdits());
+    QCOMPARE(file.serialize(), bytes);
 }
 
 void tst_RegistryFile::valueLine_data()
