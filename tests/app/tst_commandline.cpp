@@ -120,17 +120,6 @@ private:
     int m_count = 0;
 };
 
-// The lines the clock itself wrote ("horvane: ..."), not Qt's.
-QByteArrayList ownLines(const QByteArray &output)
-{
-    QByteArrayList lines;
-    for (const QByteArray &line : output.split('\n')) {
-        if (line.startsWith("horvane:"))
-            lines << line;
-    }
-    return lines;
-}
-
 } // namespace
 
 class tst_CommandLine : public QObject
@@ -588,7 +577,7 @@ void tst_CommandLine::aSecondStartFindsTheClockAlone()
     clock.terminate();
     QVERIFY(clock.waitForFinished(30000));
     QCOMPARE(clock.exitCode(), 0);
-    const QByteArrayList lines = ownLines(clock.readAllStandardError());
+    const QByteArrayList lines = ownLines(clock.readAllStandardError(), "horvane");
     QCOMPARE(lines.size(), warned ? 1 : 0);
     if (warned)
         QVERIFY2(lines.first().contains("XDG_RUNTIME_DIR"), lines.first().constData());

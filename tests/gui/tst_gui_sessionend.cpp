@@ -5,6 +5,7 @@
 #include "ClockDesktop.h"
 #include "ClockDriver.h"
 #include "Polling.h"
+#include "ProgramRun.h"
 #include "TestFiles.h"
 #include "WaylandSession.h"
 #include "XSession.h"
@@ -45,17 +46,6 @@ mode_t fileType(const QString &path)
 {
     struct stat status { };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
-
-// The lines the clock itself wrote ("horvane: ..."), not Qt's.
-QByteArrayList ownLines(const QByteArray &output)
-{
-    QByteArrayList lines;
-    for (const QByteArray &line : output.split('\n')) {
-        if (line.startsWith("horvane:"))
-            lines << line;
-    }
-    return lines;
 }
 
 // Counts the files renamed into a folder under one name: each atomic save
@@ -236,7 +226,7 @@ void tst_GuiSessionEnd::lostXServerSavesTheRunsChanges()
     const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
     // Qt's own ending stays what it was: a failure.
     QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
-    QVERIFY2(ownLines(clock.output()).isEmpty(), clock.output().constData());
+    QVERIFY2(ownLines(clock.output(), "horvane").isEmpty(), clock.output().constData());
     QCOMPARE(m_desktop.home().storedValue(QStringLiteral("BackGroundColor")),
              QStringLiteral("dword:000000ff"));
     QCOMPARE(m_desktop.home().storedValue(QStringLiteral("Transparency")),
@@ -417,7 +407,7 @@ void tst_GuiSessionEnd::failedSaveIsReported()
     const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
     QVERIFY2(exitCode, qPrintable(clock.exitDescription()));
     QCOMPARE(*exitCode, 1);
-    const QByteArrayList said = ownLines(clock.output());
+    const QByteArrayList said = ownLines(clock.output(), "horvane");
     QCOMPARE(said.size(), 1);
     const QByteArray expected =
         QFile::encodeName(config + QLatin1Char('/') + named) + ": " + reason.toUtf8();
@@ -590,7 +580,7 @@ void tst_GuiSessionEnd::lostDisplaySavesTheMenusChange()
         session->killServer();
     const auto exitCode = clock.waitForExitCode(kStartTimeoutMs);
     QVERIFY2(exitCode && *exitCode != 0, qPrintable(clock.exitDescription()));
-    const QByteArrayList said = ownLines(clock.output());
+    const QByteArrayList said = ownLines(clock.output(), "horvane");
     if (readOnly) {
         QCOMPARE(said.size(), 1);
         QVERIFY2(said.first().endsWith(QFile::encodeName(file) + ": the file is read-only"),

@@ -21,3 +21,13 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, int 
     run.err = process.readAllStandardError();
     return run;
 }
+
+QByteArrayList ownLines(const QByteArray &output, const QByteArray &program)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith(program + ':'))
+            lines << line;
+    }
+    return lines;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -18,3 +19,6 @@ struct ProgramRun {
 ProgramRun
 runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
            const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
+// The lines `program` wrote itself ("program: ..."), not Qt's.
+QByteArrayList ownLines(const QByteArray &output, const QByteArray &program);

@@ -33,17 +33,6 @@ ProgramRun render(const QStringList &arguments)
     return runProgram(QStringLiteral(HORVANE_RENDER), arguments, 30000);
 }
 
-// The command's own message, without whatever Qt prints on its own.
-QByteArrayList ownMessages(const QByteArray &err)
-{
-    QByteArrayList lines;
-    for (const QByteArray &line : err.split('\n')) {
-        if (line.startsWith("horvane-render:"))
-            lines << line;
-    }
-    return lines;
-}
-
 // A drawing of size x size: the left half green, the right half blue, then
 // `circles` faint circles.
 QByteArray drawing(int size, int circles, const QByteArray &extra = {})
@@ -414,7 +403,7 @@ void tst_RenderCommand::badInputWritesNothing()
         return;
     const ProgramRun run = render(arguments << "-o" << output);
     QCOMPARE(run.exitCode, 2);
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(named.toUtf8()), messages.first().constData());
     QVERIFY(!QFile::exists(output));
@@ -451,7 +440,7 @@ void tst_RenderCommand::refusalsSayWhatIsWrong()
         return;
     const ProgramRun run = render(arguments << "-o" << path("refused.png"));
     QCOMPARE(run.exitCode, 2);
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().endsWith(ending), messages.first().constData());
 }
@@ -522,7 +511,7 @@ void tst_RenderCommand::dumpOntoThePictureIsRefused()
     const QStringList before = QDir(folder.path()).entryList(everything);
 
     const ProgramRun run = render({"--dump", dump, "-o", picture});
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     if (!refused) {
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(messages, QByteArrayList());
@@ -554,7 +543,7 @@ void tst_RenderCommand::hostileMaterialsAreDrawnOrRefused()
     const QString output = path("hostile.png");
     QFile::remove(output);
     const ProgramRun run = render({"--set", "BackMaterial=" + file, "-o", output});
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     if (drawable) {
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY(messages.isEmpty());
@@ -623,7 +612,7 @@ void tst_RenderCommand::versionNeedsNothingElse()
     const ProgramRun run = render({"--version"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray("horvane-render " HORVANE_VERSION "\n"));
-    QCOMPARE(ownMessages(run.err), QByteArrayList());
+    QCOMPARE(ownLines(run.err, "horvane-render"), QByteArrayList());
 }
 
 void tst_RenderCommand::failedWriteIsAnError_data()
@@ -644,7 +633,7 @@ void tst_RenderCommand::failedWriteIsAnError()
     QFETCH(QString, named);
     const ProgramRun run = render(arguments);
     QCOMPARE(run.exitCode, 2);
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(named.toUtf8()), messages.first().constData());
     if (named == fullDevice)
@@ -681,7 +670,7 @@ void tst_RenderCommand::fullDiskKeepsTheOldFiles()
     const ProgramRun run = render(sets({"Indicatorstring=88:88", "IndicatorKind=ik5x7matrix"})
                                   << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(QFile::encodeName(picture)), messages.first().constData());
     QCOMPARE(contentsOf(picture), oldPicture);
@@ -709,7 +698,7 @@ void tst_RenderCommand::failedDumpKeepsThePicture()
     const ProgramRun run =
         render(sets({"Indicatorstring=88:88"}) << "--dump" << dump << "-o" << picture);
     QCOMPARE(run.exitCode, 2);
-    const QByteArrayList messages = ownMessages(run.err);
+    const QByteArrayList messages = ownLines(run.err, "horvane-render");
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(QFile::encodeName(dump)), messages.first().constData());
     QCOMPARE(contentsOf(picture), oldPicture);
