@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "OrvelLiquidIndicator.h"
 
+#include "CellLayout.h"
 #include "ColorSchemes.h"
 #include "EnumNames.h"
 #include "IndicatorAccessible.h"
@@ -36,6 +37,27 @@ bool isKnown(Enum value, Enum current, const char *property)
     return false;
 }
 
+// The smallest cell in which a digit still reads: its segments apart from
+// each other, or the matrix's dots apart in rows and columns.
+QSize smallestCell(TOVIndicatorKind kind)
+{
+    return kind == ik5x7matrix ? QSize(10, 16) : QSize(8, 12);
+}
+
+QSize boundedToWidgetSize(std::int64_t width, std::int64_t height)
+{
+    return QSize(int(std::clamp<std::int64_t>(width, 0, QWIDGETSIZE_MAX)),
+                 int(std::clamp<std::int64_t>(height, 0, QWIDGETSIZE_MAX)));
+}
+
+QSizePolicy policyFor(int angle)
+{
+    // Off the axes an outside resize snaps back, so none is asked for.
+    return axisOf(angle) == DisplayAxis::Oblique
+               ? QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed)
+               : QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
 } // namespace
 
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
@@ -43,6 +65,7 @@ TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
 {
     IndicatorAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setSizePolicy(policyFor(m_indicatorAngle));
     resize(m_indicatorWidth, m_indicatorHeight);
     // The size set here is the display's own: there is nothing to follow.
     m_handledSize = size();
@@ -60,15 +83,47 @@ QEvent::Type TOrvelLiquidIndicator::refreshEventType()
 
 void TOrvelLiquidIndicator::Loaded()
 {
-    m_loaded = true;
     followSize();
     updateWindowRegion();
     redraw();
 }
 
-void TOrvelLiquidIndicator::setDesignMode(bool designing)
+QSize TOrvelLiquidIndicator::sizeHint() const
 {
-    m_designing = designing;
+    const Size turned =
+        getRotatedSize(m_preferredSize.width(), m_preferredSize.height(), m_indicatorAngle);
+    return boundedToWidgetSize(turned.width, turned.height);
+}
+
+QSize TOrvelLiquidIndicator::minimumSizeHint() const
+{
+    const DisplayAxis axis = axisOf(m_indicatorAngle);
+    if (axis == DisplayAxis::Oblique)
+        return sizeHint();
+    FrameParams frame;
+    frame.indicatorGap = m_indicatorGap;
+    frame.outerBevel = m_outerBevel;
+    frame.innerBevel = m_innerBevel;
+    frame.outerBevelWidth = m_outerBevelWidth;
+    frame.innerBevelWidth = m_innerBevelWidth;
+    const std::int64_t inset = std::max(computeFrame(frame).inset, 0);
+    const QSize cell = smallestCell(m_indicatorKind);
+    QSize smallest = boundedToWidgetSize(2 * inset + std::int64_t(m_signNumber) * cell.width(),
+                                         2 * inset + cell.height());
+    // A display its owner made smaller still is taken as it is.
+    smallest = smallest.boundedTo(m_preferredSize);
+    return axis == DisplayAxis::Upright ? smallest.transposed() : smallest;
+}
+
+// What the hints are computed from has changed.
+void TOrvelLiquidIndicator::updateSizeHint()
+{
+    const QSizePolicy policy = policyFor(m_indicatorAngle);
+    if (sizePolicy() != policy
+        && (policy.horizontalPolicy() == QSizePolicy::Fixed
+            || sizePolicy().horizontalPolicy() == QSizePolicy::Fixed))
+        setSizePolicy(policy);
+    updateGeometry();
 }
 
 const QImage &TOrvelLiquidIndicator::buffer() const
@@ -206,8 +261,6 @@ void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
     if (!isKnown(value, m_colorScheme, "ColorScheme"))
         return;
     m_colorScheme = value;
-    if (!isActive())
-        return;
     const SchemeColours *scheme = schemeColours(value);
     m_backColor = scheme->back;
     m_bevelColor = scheme->bevel;
@@ -222,8 +275,7 @@ void TOrvelLiquidIndicator::setSignNumber(int value)
     if (value <= 0 || value == m_signNumber)
         return;
     m_signNumber = value;
-    if (!isActive())
-        return;
+    updateSizeHint();
     followSize();
     updateWindowRegion();
     redraw();
@@ -235,8 +287,9 @@ void TOrvelLiquidIndicator::setIndicatorWidth(int value)
     if (value <= 0 || value == m_indicatorWidth)
         return;
     m_indicatorWidth = value;
-    if (isActive())
-        fitToRotatedSize(FitForm::Full);
+    m_preferredSize.setWidth(value);
+    updateSizeHint();
+    fitToRotatedSize(FitForm::Full);
 }
 
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
@@ -245,8 +298,9 @@ void TOrvelLiquidIndicator::setIndicatorHeight(int value)
     if (value <= 0 || value == m_indicatorHeight)
         return;
     m_indicatorHeight = value;
-    if (isActive())
-        fitToRotatedSize(FitForm::Full);
+    m_preferredSize.setHeight(value);
+    updateSizeHint();
+    fitToRotatedSize(FitForm::Full);
 }
 
 void TOrvelLiquidIndicator::setIndicatorAngle(int value)
@@ -255,8 +309,7 @@ void TOrvelLiquidIndicator::setIndicatorAngle(int value)
     if (value == m_indicatorAngle)
         return;
     m_indicatorAngle = value;
-    if (!isActive())
-        return;
+    updateSizeHint();
     const Size rotated = getRotatedSize(m_indicatorWidth, m_indicatorHeight, m_indicatorAngle);
     setGeometry(x(), y(), rotated.width, rotated.height);
     if (size() != m_handledSize)
@@ -270,6 +323,7 @@ void TOrvelLiquidIndicator::setIndicatorGap(int value)
     if (value == m_indicatorGap)
         return;
     m_indicatorGap = value;
+    updateSizeHint();
     redraw();
 }
 
@@ -282,22 +336,25 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
     IndicatorAccessible::notifyTextChanged(this);
 }
 
-#define ORVEL_PLAIN_SETTER(Setter, Type, Field, ...) \
+#define ORVEL_SETTER(Setter, Type, Field, check, after) \
     void TOrvelLiquidIndicator::Setter(Type value) \
     { \
-        __VA_ARGS__ \
-        if (value == Field) \
-            return; \
+        check if (value == Field) return; \
         Field = value; \
-        redraw(); \
+        after redraw(); \
     }
 
+#define ORVEL_PLAIN_SETTER(Setter, Type, Field) ORVEL_SETTER(Setter, Type, Field, , )
 #define ORVEL_ENUM_SETTER(Setter, Type, Field, property) \
-    ORVEL_PLAIN_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;)
+    ORVEL_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;, )
+// The cells' smallest size depends on these.
+#define ORVEL_FRAME_SETTER(Setter, Type, Field, property) \
+    ORVEL_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return; \
+                 , updateSizeHint();)
 
-ORVEL_ENUM_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, "IndicatorKind")
-ORVEL_ENUM_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, "InnerBevel")
-ORVEL_ENUM_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, "OuterBevel")
+ORVEL_FRAME_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, "IndicatorKind")
+ORVEL_FRAME_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, "InnerBevel")
+ORVEL_FRAME_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, "OuterBevel")
 ORVEL_PLAIN_SETTER(setBevelColor, TColor, m_bevelColor)
 ORVEL_PLAIN_SETTER(setBackColor, TColor, m_backColor)
 ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, m_numberForeColor)
@@ -308,14 +365,17 @@ ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, m_mouseAction, "MouseAction")
 ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, m_materialMode, "MaterialMode")
 ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, "ForeMaterialMode")
 
+#undef ORVEL_FRAME_SETTER
 #undef ORVEL_ENUM_SETTER
 #undef ORVEL_PLAIN_SETTER
+#undef ORVEL_SETTER
 
 void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
 {
     if (value <= 0 || value == m_innerBevelWidth)
         return;
     m_innerBevelWidth = value;
+    updateSizeHint();
     redraw();
 }
 
@@ -324,6 +384,7 @@ void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
     if (value <= 0 || value == m_outerBevelWidth)
         return;
     m_outerBevelWidth = value;
+    updateSizeHint();
     redraw();
 }
 

@@ -60,11 +60,16 @@ public:
     explicit TOrvelLiquidIndicator(QWidget *parent = nullptr);
     ~TOrvelLiquidIndicator() override;
 
-    // The owner calls this once it has applied its design settings; until
-    // then size, angle, cell count and scheme are only stored.
+    // Every property acts when it is set, in any order; an owner written for
+    // the design's life cycle calls this once its settings are applied, and
+    // the picture is then brought up to date.
     void Loaded();
-    // A control shown in a form designer is active before it is loaded.
-    void setDesignMode(bool designing);
+
+    // The turned display's size, and the smallest one whose cells still
+    // keep a pixel for each segment or dot. Off the axes the control keeps
+    // the turned display's size, so a layout may not stretch it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     TOVColorScheme colorScheme() const { return m_colorScheme; }
     int signNumber() const { return m_signNumber; }
@@ -148,7 +153,6 @@ protected:
 private:
     enum class FitForm { Full, Message };
 
-    bool isActive() const { return m_loaded || m_designing; }
     IndicatorLook look() const;
     qreal pictureRatio() const;
     QSize displaySize() const;
@@ -162,6 +166,7 @@ private:
     void fitToRotatedSize(FitForm form);
     void updateWindowRegion();
     void renderIndicator();
+    void updateSizeHint();
 
     int m_signNumber = 10;
     int m_indicatorWidth = 172;
@@ -189,8 +194,6 @@ private:
     TOVMaterialMode m_materialMode = mmStretch;
     TOVMaterialMode m_foreMaterialMode = mmStretch;
     bool m_mouseIn = false;
-    bool m_loaded = false;
-    bool m_designing = false;
     // A render was asked for while the control was hidden.
     bool m_renderPending = false;
     // The picture, its clip region and the polygons of the last render,
@@ -198,5 +201,8 @@ private:
     std::unique_ptr<IndicatorRenderer> m_renderer;
 
     QSize m_handledSize;
+    // The display's size as its owner last asked for it: layouts resizing
+    // the control change the display, not what it prefers.
+    QSize m_preferredSize{m_indicatorWidth, m_indicatorHeight};
     std::optional<QPoint> m_dragOffset;
 };

@@ -80,7 +80,6 @@ private slots:
     void settersRefuseNonPositiveValues_data();
     void settersRefuseNonPositiveValues();
     void negativeGapAndAngleAreStored();
-    void unloadedControlOnlyStoresSizeButRedrawsColours();
     void outsideResizeAtAxisAnglesResizesTheDisplay_data();
     void outsideResizeAtAxisAnglesResizesTheDisplay();
     void offAxisAnglesSnapTheControlBack_data();
@@ -177,26 +176,6 @@ void tst_OrvelLiquidIndicator::negativeGapAndAngleAreStored()
     QCOMPARE(f.indicator->indicatorGap(), -5);
     QCOMPARE(f.indicator->indicatorAngle(), -450);
     QCOMPARE(f.indicator->size(), QSize(147, 147));
-}
-
-void tst_OrvelLiquidIndicator::unloadedControlOnlyStoresSizeButRedrawsColours()
-{
-    Fixture f(false);
-    f.indicator->setIndicatorWidth(200);
-    f.indicator->setIndicatorAngle(300);
-    QCOMPARE(f.indicator->indicatorWidth(), 200);
-    QCOMPARE(f.indicator->size(), QSize(172, 36));
-
-    const QPoint background(86, 4); // in the gap between the bevels and the cells
-    QCOMPARE(f.pixel(background.x(), background.y()), pixelOf(0xDDDDDD));
-    f.indicator->setBackColor(0x123456);
-    QCOMPARE(f.pixel(background.x(), background.y()), pixelOf(0x123456));
-
-    // A scheme waits for the control to be active.
-    f.indicator->setColorScheme(csBlack);
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(f.indicator->colorScheme(), csBlack);
-    QCOMPARE(f.indicator->backColor(), TColor(0x123456));
 }
 
 void tst_OrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay_data()
