@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QVariantMap>
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -17,8 +18,11 @@ const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 // The action a click on the notification itself runs.
 const QString kShowAction = QStringLiteral("default");
-// The server's own default for how long the notification stays.
-constexpr int kServerDefaultTimeout = -1;
+// An alarm stays until the user dismisses it: the box withdraws it.
+constexpr int kNeverExpires = 0;
+// A busy server may answer long after the bus's usual 25 s; its answer
+// still names the notification to withdraw.
+constexpr int kNoGiveUp = std::numeric_limits<int>::max();
 // "normal" in the notification protocol's urgency levels.
 constexpr uchar kNormalUrgency = 1;
 
@@ -34,7 +38,6 @@ void CountdownNotice::setBus(const QDBusConnection &bus)
 void CountdownNotice::announce(const QString &countdownName)
 {
     m_pendingBody = tr("%1 countdown finished").arg(countdownName);
-    m_withdrawnEarly = false;
     if (m_bus)
         send();
     else
@@ -88,32 +91,32 @@ void CountdownNotice::send()
     };
     notify << QStringLiteral("Horvane") << m_shownId << QStringLiteral(HORVANE_DESKTOP_ID)
            << QStringLiteral("Horvane") << body << QStringList{kShowAction, tr("Show the clock")}
-           << hints << kServerDefaultTimeout;
-    m_notifyInFlight = true;
-    auto *call = new QDBusPendingCallWatcher(m_bus->asyncCall(notify), this);
-    connect(call, &QDBusPendingCallWatcher::finished, this, &CountdownNotice::onNotifyAnswered);
+           << hints << kNeverExpires;
+    m_currentNotify = new QDBusPendingCallWatcher(m_bus->asyncCall(notify, kNoGiveUp), this);
+    connect(m_currentNotify, &QDBusPendingCallWatcher::finished, this,
+            &CountdownNotice::onNotifyAnswered);
 }
 
 void CountdownNotice::onNotifyAnswered(QDBusPendingCallWatcher *call)
 {
     call->deleteLater();
-    m_notifyInFlight = false;
+    const bool current = call == m_currentNotify;
+    if (current)
+        m_currentNotify = nullptr;
     const QDBusPendingReply<uint> reply = *call;
     // No server, or one that failed: the box alone tells of the end.
     if (reply.isError())
         return;
-    m_shownId = reply.value();
-    if (std::exchange(m_withdrawnEarly, false))
-        withdraw();
+    if (current)
+        m_shownId = reply.value();
+    else // its box dismissed, or its place taken, while the server took its time
+        close(reply.value());
 }
 
 void CountdownNotice::withdraw()
 {
-    if (m_notifyInFlight) {
-        m_withdrawnEarly = true;
-        return;
-    }
     m_pendingBody.clear();
+    m_currentNotify = nullptr;
     if (m_shownId != 0)
         close(std::exchange(m_shownId, 0u));
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The desktop notification at the end of a countdown, for a user who does
 // not see the clock's own box: sent to the desktop's notification server,
-// withdrawn with the box. Every call to the bus is asynchronous; where no
-// bus or no server answers, nothing happens.
+// staying until the box is dismissed and withdrawn with it. Every call to
+// the bus is asynchronous; where no bus or no server answers, nothing
+// happens, and a server's answer is kept however late it comes.
 #pragma once
 
 #include <QDBusConnection>
@@ -51,7 +52,7 @@ private:
     QString m_pendingBody;
     // The server's number for the notification on screen; 0 for none.
     uint m_shownId = 0;
-    bool m_notifyInFlight = false;
-    // Withdrawn before the server said which number it gave.
-    bool m_withdrawnEarly = false;
+    // The call whose answer numbers the notification meant to be on screen;
+    // the answer to any other call numbers one to take off at once.
+    QDBusPendingCallWatcher *m_currentNotify = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "SettingsKeeper.h"
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -25,6 +26,11 @@ using namespace horvane;
 
 int main(int argc, char *argv[])
 {
+    // In the user's language from the first line printed: an application
+    // object of its own carries the translations until the clock's is made.
+    int firstArgc = 1;
+    std::optional<QCoreApplication> beforeTheClock(std::in_place, firstArgc, argv);
+    loadTranslations();
     // Before the lock, so that --help answers while a clock runs.
     const auto request = interpretCommandLine(argumentList(argc, argv));
     if (request.action != CommandLineRequest::Action::RunClock)
@@ -42,7 +48,6 @@ int main(int argc, char *argv[])
     if (lock.result() == SingleInstanceLock::Result::HeldElsewhere) {
         // The user asked for the clock: the running copy shows itself, or
         // does what the command line asks.
-        const QCoreApplication asking(argc, argv);
         const bool delivered =
             request.command && request.command->kind != ClockCommand::Kind::Show
                 ? InstanceChannel::ask(channelPath, requestLine(*request.command))
@@ -71,7 +76,9 @@ int main(int argc, char *argv[])
     PlatformArguments platformArguments(argc, argv,
                                         preferredPlatform(arguments, qgetenv("QT_QPA_PLATFORM"),
                                                           qgetenv("DISPLAY"), &xServerReachable));
+    beforeTheClock.reset();
     QApplication app(platformArguments.argc(), platformArguments.argv());
+    loadTranslations();
     fontWarmUp.applicationReady();
     QApplication::setApplicationName(QStringLiteral("Horvane"));
     // Lets task managers and Wayland match the window to its launcher and icon.

@@ -3,14 +3,21 @@
 # SPDX-License-Identifier: MIT
 # The costliest inputs known, each through horvane-render once, with its
 # processor time (user + system; wall time too, which a busy machine
-# stretches) and peak resident memory; fails when one takes more than the
-# bounds the README states (1 s, 256 MB).
+# stretches) and peak resident memory; then the Qt Quick item's reads of
+# the costliest materials, with the longest stall of its GUI thread from the
+# assignment on (the read, then drawing the display with what was read).
+# Fails when one takes more than the bounds the README states (1 s, 256 MB),
+# or the GUI thread stalls longer than STALL_MS (default 500: the read is
+# off the GUI thread, but drawing a full-HD display with a 31 MB material
+# after it takes up to 0.3 s on a busy machine).
 # Usage: bench/bench_render_bounds.sh BUILD_DIR [SECONDS MEGABYTES]
 set -u
 build=${1:?usage: bench_render_bounds.sh BUILD_DIR [SECONDS MEGABYTES]}
 limit_seconds=${2:-1}
 limit_mb=${3:-256}
+limit_stall_ms=${STALL_MS:-500}
 render=$build/tools/horvane-render
+quick=$build/bench/quick_material_read
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/worst_materials" "$work" || { echo "cannot write the materials"; exit 2; }
@@ -39,6 +46,29 @@ measure() {
     if [ "$megabytes" -gt "$limit_mb" ]; then verdict="$verdict LARGE"; fi
     [ -n "$verdict" ] && status=1
     printf '%-52s %6s %6s %6s %s%s\n' "$name" "$seconds" "$wall" "$megabytes" "$code" "$verdict"
+}
+
+# measure_quick NAME WIDTH HEIGHT [MATERIAL]: the item given a display size
+# and a back material, until it is drawn or refused.
+measure_quick() {
+    local name=$1 code wall user system kilobytes seconds megabytes stall outcome verdict=
+    shift
+    /usr/bin/time -f '%e %U %S %M' -o "$work/time" timeout 60 "$quick" "$@" \
+        >"$work/quick" 2>"$work/err"
+    code=$?
+    read -r wall user system kilobytes < <(tail -n 1 "$work/time")
+    read -r stall outcome <"$work/quick"
+    seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+    megabytes=$((kilobytes / 1024))
+    if [ "$code" -ne 0 ]; then verdict=" CRASH"; fi
+    if awk -v s="$seconds" -v l="$limit_seconds" 'BEGIN { exit !(s > l) }'; then
+        verdict="$verdict SLOW"
+    fi
+    if [ "$megabytes" -gt "$limit_mb" ]; then verdict="$verdict LARGE"; fi
+    if [ "${stall:-0}" -gt "$limit_stall_ms" ]; then verdict="$verdict STALL"; fi
+    [ -n "$verdict" ] && status=1
+    printf '%-52s %6s %6s %6s %6s %s%s\n' "$name" "$seconds" "$wall" "$megabytes" "${stall:--}" \
+        "${outcome:-none}" "$verdict"
 }
 
 printf '%-52s %6s %6s %6s %s\n' case cpu-s wall-s MB exit
@@ -111,4 +141,29 @@ measure "huge cell count, tall" \
 measure "the clock's display" \
     ColorScheme=csInvPlasma SignNumber=8 IndicatorWidth=153 IndicatorHeight=29 \
     IndicatorKind=ik9segment Indicatorstring=12:34:56
+for segments in 100 1000 5000 90000; do
+    size=$(stat -c %s "$work/dashed$segments.svg")
+    measure "dashed drawing of $segments segments ($size bytes)" \
+        BackMaterial="$work/dashed$segments.svg"
+    measure "dashed drawing of $segments segments, large display" \
+        BackMaterial="$work/dashed$segments.svg" IndicatorWidth=1920 IndicatorHeight=1080
+done
+measure "progressive CMYK JPEG 5600 x 5600" BackMaterial="$work/cmyk5600.jpg"
+
+if [ -x "$quick" ]; then
+    echo
+    printf '%-52s %6s %6s %6s %6s %s\n' "Qt Quick item" cpu-s wall-s MB gui-ms outcome
+    measure_quick "no material" 172 36
+    measure_quick "no material, large display" 1920 1080
+    measure_quick "display of 20000 x 20000" 20000 20000
+    measure_quick "dashed drawing of 100 segments" 172 36 "$work/dashed100.svg"
+    measure_quick "dashed drawing of 1000 segments" 172 36 "$work/dashed1000.svg"
+    measure_quick "dashed drawing of 90000 segments, large display" 1920 1080 \
+        "$work/dashed90000.svg"
+    measure_quick "progressive CMYK JPEG 5600 x 5600" 172 36 "$work/cmyk5600.jpg"
+    measure_quick "progressive JPEG 6000 x 6000" 172 36 "$progressive"
+    measure_quick "noise material of 31 MB, large display" 1920 1080 "$work/noise2800.png"
+    measure_quick "drawing of 1000 circles, as large as allowed" 630 630 "$circles"
+    measure_quick "1-bit BMP 40,000,000 x 1, large display" 1920 1080 "$row"
+fi
 exit $status

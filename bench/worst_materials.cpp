@@ -5,7 +5,8 @@
 // full-colour ones and a deep one that are large only once read (up to the
 // 32 MB a material may take), drawings
 // costly to draw or to parse, progressive JPEGs that keep all their
-// coefficients while decoded, and a 1-bit picture forty million pixels wide.
+// coefficients while decoded, a 1-bit picture forty million pixels wide, and
+// drawings of one path whose stroke is cut into countless dashes.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,18 @@ QByteArray rectanglesDrawing()
     for (int i = 0; i < 1'000'000; ++i)
         text += rectangle;
     return text + "</svg>";
+}
+
+// A 100 x 100 drawing of one path of segments zigzagging over it, stroked
+// 40 wide in dashes a hundredth long: 878 bytes for 100 segments.
+QByteArray dashedDrawing(int segments)
+{
+    QByteArray data = "M0 0";
+    for (int i = 1; i <= segments; ++i)
+        data += " L" + QByteArray::number(i * 37 % 101) + ' ' + QByteArray::number(i * 61 % 97);
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><path fill='none' "
+           "stroke='#ff0000' stroke-width='40' stroke-dasharray='0.01 0.01' d='"
+           + data + "'/></svg>";
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -153,6 +166,11 @@ int main(int argc, char **argv)
         && writeBytes(folder.filePath("rectangles.svg"), rectanglesDrawing())
         && writeProgressiveJpeg(folder.filePath("progressive6000.jpg"), 6000, false)
         && writeProgressiveJpeg(folder.filePath("cmyk6000.jpg"), 6000, true)
+        && writeProgressiveJpeg(folder.filePath("cmyk5600.jpg"), 5600, true)
+        && writeBytes(folder.filePath("dashed100.svg"), dashedDrawing(100))
+        && writeBytes(folder.filePath("dashed1000.svg"), dashedDrawing(1000))
+        && writeBytes(folder.filePath("dashed5000.svg"), dashedDrawing(5000))
+        && writeBytes(folder.filePath("dashed90000.svg"), dashedDrawing(90000))
         && writeProgressiveJpeg(folder.filePath("progressive3300.jpg"), 3300, false)
         && monoRow(40'000'000).save(folder.filePath("row40m.bmp"));
     return written ? 0 : 1;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The settings store over any settings file: load, change, save, reload.
 // The written values read back, every other value stays as it was, and the
-// save leaves no temporary behind.
+// save leaves no temporary behind; a file that takes no edit is left alone.
+#include "RegistryFile.h"
 #include "RegistryStore.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+using horvane::RegistryFile;
 using horvane::RegistryStore;
 
 namespace {
@@ -73,6 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     const QByteArray original(reinterpret_cast<const char *>(bytes), qsizetype(size));
     const std::optional<std::vector<Reading>> before = readAll();
     check(QFile(path).size() == qint64(size), "reading writes nothing");
+
+    // Marked as UTF-16 but not UTF-16: no save could give it back as it was.
+    if (!RegistryFile::parse(original).acceptsEdits()) {
+        RegistryStore store;
+        check(!store.openKey(kKey, RegistryStore::Access::Write, true),
+              "a file that takes no edit does not open to write");
+        QFile file(path);
+        check(file.open(QIODevice::ReadOnly) && file.readAll() == original,
+              "a file that takes no edit stays as it was");
+        return 0;
+    }
 
     const qint32 integer = qint32(size * 2654435761u);
     const QString text =

@@ -17,7 +17,9 @@ trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 status=0
-# Each target with the longest input worth its time.
+# Each target with the longest input worth its time. A material is read
+# within the render command's bounds (1 s of processor time) or refused:
+# one that takes 3 s, sanitizers and all, is a finding.
 for run in registryfile:65536 registrystore:16384 renderproperties:1024 materials:65536; do
     target=${run%:*}
     work=${corpus:+$corpus/$target}
@@ -25,7 +27,11 @@ for run in registryfile:65536 registrystore:16384 renderproperties:1024 material
     mkdir -p "$work"
     cp -n "$seeds/$target"/* "$work"/
     echo "fuzz_$target: ${seconds} s"
-    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="${run#*:}" -timeout=10 \
+    options=(-timeout=10)
+    if [ "$target" = materials ]; then
+        options=(-timeout=3 -dict="$root/fuzz/materials.dict")
+    fi
+    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="${run#*:}" "${options[@]}" \
             -rss_limit_mb=1024 -print_final_stats=1 "$work" >"$scratch/$target.log" 2>&1; then
         tail -n 40 "$scratch/$target.log"
         status=1

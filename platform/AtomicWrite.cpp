@@ -22,6 +22,7 @@ constexpr int kSuffixLength = 6;
 constexpr int kNameAttempts = 100;
 constexpr char kSuffixCharacters[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr char kTemporaryTag[] = ".horvane-save-";
 
 bool fail(QString *error, int errorNumber)
 {
@@ -37,6 +38,12 @@ QString randomSuffix()
         suffix += QLatin1Char(kSuffixCharacters[QRandomGenerator::global()->bounded(
             int(sizeof kSuffixCharacters) - 1)]);
     return suffix;
+}
+
+// ".<name>.horvane-save-": hidden, and tagged as this program's own.
+QString temporaryPrefix(const QString &fileName)
+{
+    return QLatin1Char('.') + fileName + QLatin1String(kTemporaryTag);
 }
 
 bool isTemporarySuffix(QStringView suffix)
@@ -82,17 +89,19 @@ bool writeInPlace(const QByteArray &path, const QByteArray &contents, QString *e
     return written || fail(error, writeError);
 }
 
-// Creates "<target>.XXXXXX" with the file's permissions, or 0666 less the
-// umask for a new file.
-int createTemporary(const QString &target, const struct stat *existing, QByteArray &name)
+// Creates a temporary beside Target with the given permissions, or 0666
+// less the umask when Mode is negative.
+int createTemporary(const QString &target, int mode, QByteArray &name)
 {
+    const QFileInfo file(target);
+    const QString prefix = file.absoluteDir().filePath(temporaryPrefix(file.fileName()));
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = QFile::encodeName(target + QLatin1Char('.') + randomSuffix());
+        name = QFile::encodeName(prefix + randomSuffix());
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
             continue;
-        if (fd >= 0 && existing && ::fchmod(fd, existing->st_mode & 07777) != 0) {
+        if (fd >= 0 && mode >= 0 && ::fchmod(fd, mode_t(mode) & 07777) != 0) {
             const int chmodError = errno;
             ::close(fd);
             ::unlink(name.constData());
@@ -139,32 +148,47 @@ bool writeFileAtomically(const QString &path, const QByteArray &contents, QStrin
     // A link is followed: the file it names is replaced, the link stays.
     const QString target = exists ? QFileInfo(path).canonicalFilePath() : path;
 
+    const QString temporary =
+        writeTemporaryBeside(target, contents, exists ? int(status.st_mode & 07777) : -1, error);
+    if (temporary.isEmpty())
+        return false;
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    if (::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0) {
+        const int renameError = errno;
+        ::unlink(temporaryName.constData());
+        return fail(error, renameError);
+    }
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
+
+QString writeTemporaryBeside(const QString &target, const QByteArray &contents, int mode,
+                             QString *error)
+{
     QByteArray temporary;
-    const int fd = createTemporary(target, exists ? &status : nullptr, temporary);
-    if (fd < 0)
-        return fail(error, errno);
+    const int fd = createTemporary(target, mode, temporary);
+    if (fd < 0) {
+        fail(error, errno);
+        return {};
+    }
     bool stored = writeAll(fd, contents) && ::fsync(fd) == 0;
     int storeError = errno;
     if (::close(fd) != 0 && stored) {
         stored = false;
         storeError = errno;
     }
-    if (stored && ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
-        stored = false;
-        storeError = errno;
-    }
     if (!stored) {
         ::unlink(temporary.constData());
-        return fail(error, storeError);
+        fail(error, storeError);
+        return {};
     }
-    syncFolder(QFileInfo(target).absolutePath());
-    return true;
+    return QFile::decodeName(temporary);
 }
 
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo file(path);
-    const QString prefix = file.fileName() + QLatin1Char('.');
+    const QString prefix = temporaryPrefix(file.fileName());
     const QDir folder = file.absoluteDir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {

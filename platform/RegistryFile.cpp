@@ -30,6 +30,15 @@ QByteArrayView firstLine(const QByteArray &bytes)
     return QByteArrayView(bytes).first(end < 0 ? bytes.size() : end);
 }
 
+// How the first line ends; LF when there is no line break.
+QByteArray firstLineBreak(const QByteArray &text)
+{
+    const qsizetype lineFeed = text.indexOf('\n');
+    if (lineFeed > 0 && text[lineFeed - 1] == '\r')
+        return QByteArrayLiteral("\r\n");
+    return QByteArrayLiteral("\n");
+}
+
 QByteArray lineBreakOf(const QByteArray &bytes)
 {
     if (bytes.endsWith("\r\n"))
@@ -271,10 +280,15 @@ QByteArray quoted(const QString &text)
 
 } // namespace
 
-RegistryFile RegistryFile::parse(const QByteArray &data)
+RegistryFile RegistryFile::parse(const QByteArray &bytes)
 {
     RegistryFile file;
-    file.m_data = data;
+    const std::optional<DecodedText> text = decodeText(bytes);
+    file.m_data = text ? text->utf8 : bytes;
+    file.m_encoding = text ? text->encoding : TextEncoding::Utf8;
+    file.m_acceptsEdits = text.has_value();
+    const QByteArray &data = file.m_data;
+    file.m_lineBreak = firstLineBreak(data);
     const char *const base = file.m_data.constData();
     std::vector<Chunk> &chunks = file.m_chunks;
     // Chunks point into the kept bytes; each line continues the last chunk or
@@ -343,7 +357,7 @@ QByteArray RegistryFile::serialize() const
         runSize = chunk.bytes.size();
     }
     data.append(run, runSize);
-    return data;
+    return encodeText(data, m_encoding);
 }
 
 const RegistryFile::KeyIndex &RegistryFile::indexOf(const QString &key) const
@@ -391,21 +405,22 @@ bool RegistryFile::hasKey(const QString &key) const
 
 bool RegistryFile::addKey(const QString &key)
 {
-    if (key.contains(QLatin1Char('\n')))
+    if (!m_acceptsEdits || key.contains(QLatin1Char('\n')))
         return false;
     if (indexOf(key).last >= 0)
         return true;
     if (m_chunks.empty()) {
-        m_chunks.push_back({Chunk::Kind::Other, "Windows Registry Editor Version 5.00\n\n"});
+        m_chunks.push_back({Chunk::Kind::Other,
+                            "Windows Registry Editor Version 5.00" + m_lineBreak + m_lineBreak});
     } else {
         terminateLastLine();
         const QByteArray &last = m_chunks.back().bytes;
         const bool blankLineAtEnd =
             last == "\n" || last == "\r\n" || last.endsWith("\n\n") || last.endsWith("\n\r\n");
         if (!blankLineAtEnd)
-            m_chunks.push_back({Chunk::Kind::Other, "\n"});
+            m_chunks.push_back({Chunk::Kind::Other, m_lineBreak});
     }
-    m_chunks.push_back({Chunk::Kind::Section, '[' + key.toUtf8() + "]\n"});
+    m_chunks.push_back({Chunk::Kind::Section, '[' + key.toUtf8() + ']' + m_lineBreak});
     m_index.exists = true;
     m_index.last = qsizetype(m_chunks.size()) - 1;
     return true;
@@ -433,7 +448,7 @@ bool RegistryFile::setString(const QString &key, const QString &name, const QStr
 
 bool RegistryFile::setEntry(const QString &key, const QString &name, const QByteArray &valueText)
 {
-    if (key.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\n')))
+    if (!m_acceptsEdits || key.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\n')))
         return false;
     auto entryText = [&valueText](const QString &entryName) {
         return (entryName.isEmpty() ? QByteArray("@") : quoted(entryName)) + '=' + valueText;
@@ -451,8 +466,8 @@ bool RegistryFile::setEntry(const QString &key, const QString &name, const QByte
     // Everything of the key lies at or before its last chunk, so no index moves.
     const qsizetype at = m_index.last + 1;
     if (!m_chunks[at - 1].bytes.endsWith('\n'))
-        m_chunks[at - 1].bytes += '\n';
-    m_chunks.insert(m_chunks.begin() + at, {Chunk::Kind::Entry, entryText(name) + '\n'});
+        m_chunks[at - 1].bytes += m_lineBreak;
+    m_chunks.insert(m_chunks.begin() + at, {Chunk::Kind::Entry, entryText(name) + m_lineBreak});
     m_index.last = at;
     m_index.entries.push_back({foldedNameHash(name), at});
     return true;
@@ -460,7 +475,8 @@ bool RegistryFile::setEntry(const QString &key, const QString &name, const QByte
 
 void RegistryFile::removeValue(const QString &key, const QString &name)
 {
-    const std::vector<qsizetype> removed = entriesNamed(key, name);
+    const std::vector<qsizetype> removed =
+        m_acceptsEdits ? entriesNamed(key, name) : std::vector<qsizetype>();
     if (removed.empty())
         return;
     std::vector<Chunk> kept;
@@ -479,7 +495,7 @@ void RegistryFile::removeValue(const QString &key, const QString &name)
 void RegistryFile::terminateLastLine()
 {
     if (!m_chunks.empty() && !m_chunks.back().bytes.endsWith('\n'))
-        m_chunks.back().bytes += '\n';
+        m_chunks.back().bytes += m_lineBreak;
 }
 
 } // namespace horvane

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
-// The registry's text export format (UTF-8, LF line ends):
+// The registry's text export format:
 //
 //     Windows Registry Editor Version 5.00
 //
@@ -15,12 +15,19 @@
 // not parse reads as a missing value. Key and value names compare without
 // regard to case, as in the registry; the last of repeated values wins.
 //
+// A file keeps its encoding and line ends: UTF-16 with a byte-order mark,
+// as the registry editor exports, stays UTF-16 in its byte order, and the
+// lines an edit adds end as the file's first line does. A new file is UTF-8
+// with LF line ends. A file marked as UTF-16 that is not valid UTF-16 reads
+// as bytes and takes no edit, which could only make it worse.
+//
 // Built for large files: parsing copies no line, and the first look-up in a
 // key indexes that key's values in one pass, so further reads and writes in
 // the same key cost next to nothing.
 #pragma once
 
 #include "RegistryValue.h"
+#include "TextEncoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -33,14 +40,18 @@ namespace horvane {
 class RegistryFile
 {
 public:
-    static RegistryFile parse(const QByteArray &data);
+    static RegistryFile parse(const QByteArray &bytes);
     QByteArray serialize() const;
 
     // Key is a full path without brackets, e.g. "HKEY_LOCAL_MACHINE\SOFTWARE\SandRIX".
+    // False for a file whose encoding cannot be written back unchanged;
+    // every edit is then refused.
+    bool acceptsEdits() const { return m_acceptsEdits; }
+
     // A key exists when it has a section or a section below it.
     bool hasKey(const QString &key) const;
     // Adds an empty section at the end unless the key has one; false when the
-    // key cannot be written (it holds a line break).
+    // key cannot be written (it holds a line break) or the file takes no edit.
     bool addKey(const QString &key);
 
     // No value when the key or the value is missing; the default value is "".
@@ -48,11 +59,13 @@ public:
 
     // Replace the value in place or add it to the key's last section, adding
     // the key if needed. False, with nothing changed, when the key, the name
-    // or the text holds a line break, which the format cannot carry.
+    // or the text holds a line break, which the format cannot carry, or when
+    // the file takes no edit.
     bool setDword(const QString &key, const QString &name, quint32 value);
     bool setString(const QString &key, const QString &name, const QString &value);
 
     // Removes every occurrence of the value in the key; a missing one is fine.
+    // A file that takes no edit is left as it is.
     void removeValue(const QString &key, const QString &name);
 
 private:
@@ -81,7 +94,10 @@ private:
     bool setEntry(const QString &key, const QString &name, const QByteArray &valueText);
     void terminateLastLine();
 
-    QByteArray m_data; // the parsed bytes, which unchanged chunks point into
+    QByteArray m_data; // the parsed text, in UTF-8, which unchanged chunks point into
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    QByteArray m_lineBreak = "\n"; // of the lines an edit adds
+    bool m_acceptsEdits = true;
     std::vector<Chunk> m_chunks;
     mutable KeyIndex m_index;
 };

@@ -123,6 +123,8 @@ bool RegistryStore::openKey(const QString &path, Access access, bool canCreate)
         return fail(filePath, reason);
 
     RegistryFile file = RegistryFile::parse(*data);
+    if (access == Access::Write && !file.acceptsEdits())
+        return fail(filePath, QStringLiteral("the file is marked as UTF-16 but is not UTF-16"));
     bool changed = false;
     if (!file.hasKey(key)) {
         if (!canCreate)

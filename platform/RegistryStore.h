@@ -34,7 +34,8 @@ public:
     // key open before. Read access never writes; a key created for reading
     // just reads as empty. Fails when the key is missing and CanCreate is
     // false, when the file cannot be read, and for Write access when its
-    // folder cannot be created or written. The Run key opens for Write only.
+    // folder cannot be created or written or the file cannot be written back
+    // in its encoding. The Run key opens for Write only.
     bool openKey(const QString &path, Access access, bool canCreate);
     // Saves the changes made since the key was opened; false when the save
     // failed, leaving the file as it was. True when nothing was open.

@@ -8,6 +8,8 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
+#include <utility>
+
 namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
@@ -59,7 +61,10 @@ StatusNotifierWatch::StatusNotifierWatch(QObject *parent)
 void StatusNotifierWatch::ownerIs(const QString &owner)
 {
     m_owner = owner;
+    // Whatever the earlier owner still owes is of no use now.
     ++m_probe;
+    m_answersMissing = 0;
+    m_probeAgain = false;
     if (owner.isEmpty()) {
         setState(State::Absent);
         return;
@@ -77,10 +82,17 @@ void StatusNotifierWatch::hostsChanged()
 
 void StatusNotifierWatch::probe()
 {
-    const quint64 probe = ++m_probe;
+    // A watcher that answers slowly, or never, while its signals keep
+    // coming would otherwise gather calls without end.
+    if (m_answersMissing > 0) {
+        m_probeAgain = true;
+        return;
+    }
+    const quint64 probe = m_probe;
     m_answersMissing = 2;
     m_hostRegistered = false;
     m_probeRefused = false;
+    m_probeUnanswered = false;
     // To the owner's own name: the answer is the owner's, and nothing is
     // started on the bus's behalf.
     const QDBusMessage introspect = QDBusMessage::createMethodCall(
@@ -107,17 +119,20 @@ void StatusNotifierWatch::probeAnswered(const QDBusPendingCall &call, quint64 pr
     if (probe != m_probe)
         return;
     const QDBusError::ErrorType error = call.isError() ? call.error().type() : QDBusError::NoError;
-    if (error == QDBusError::NoReply || error == QDBusError::Timeout) {
-        this->probe();
-        return;
-    }
+    if (error == QDBusError::NoReply || error == QDBusError::Timeout)
+        m_probeUnanswered = true;
     // An error answer is an answer, but one Qt's tray code cannot use either.
-    m_probeRefused = m_probeRefused || error != QDBusError::NoError;
-    if (readsHosts && error == QDBusError::NoError)
+    else if (error != QDBusError::NoError)
+        m_probeRefused = true;
+    else if (readsHosts)
         m_hostRegistered = QDBusPendingReply<QDBusVariant>(call).value().variant().toBool();
     if (--m_answersMissing > 0)
         return;
-    setState(m_hostRegistered && !m_probeRefused ? State::Hosting : State::WithoutHost);
+    if (!m_probeUnanswered)
+        setState(m_hostRegistered && !m_probeRefused ? State::Hosting : State::WithoutHost);
+    // Asked again until it answers, and once more for news that came meanwhile.
+    if (std::exchange(m_probeAgain, false) || m_probeUnanswered)
+        this->probe();
 }
 
 void StatusNotifierWatch::setState(State state)

@@ -45,9 +45,13 @@ private:
     QDBusConnection m_bus;
     QString m_owner;
     State m_state = State::Unanswered;
-    // Replies of earlier probes, or about an earlier owner, are stale.
+    // Replies about an earlier owner are stale.
     quint64 m_probe = 0;
+    // One probe at a time: news that comes while it waits asks for one
+    // more after it, however much news there is.
     int m_answersMissing = 0;
+    bool m_probeAgain = false;
+    bool m_probeUnanswered = false;
     bool m_hostRegistered = false;
     bool m_probeRefused = false;
     bool m_ownerKnown = false;

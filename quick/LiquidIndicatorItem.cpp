@@ -39,6 +39,14 @@ QEvent::Type refreshEventType()
 LiquidIndicatorItem::LiquidIndicatorItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAcceptHoverEvents(true);
+    connect(&m_backSource, &MaterialSource::read, this,
+            [this](const QImage &material, const QString &why) {
+                takeMaterial(&IndicatorLook::backMaterial, m_backMaterialUrl, material, why);
+            });
+    connect(&m_foreSource, &MaterialSource::read, this,
+            [this](const QImage &material, const QString &why) {
+                takeMaterial(&IndicatorLook::foreMaterial, m_foreMaterialUrl, material, why);
+            });
     fitToRotatedSize();
     redraw();
 }
@@ -236,32 +244,61 @@ void LiquidIndicatorItem::setIndicatorstring(const QString &value)
     emit indicatorstringChanged();
 }
 
+// A material is read off the GUI thread, for the picture it is laid over
+// (read again when that changes size or the material its mode); the
+// display keeps the material it had until the new one is read.
 void LiquidIndicatorItem::setMaterial(QImage IndicatorLook::*image, QUrl &url, const QUrl &value,
+                                      MaterialSource &source,
                                       void (LiquidIndicatorItem::*changed)())
 {
     if (value == url)
         return;
     url = value;
-    const QQmlContext *context = qmlContext(this);
-    QString why;
-    QImage material = readMaterial(context ? context->resolvedUrl(value) : value, &why);
-    // As the widget given a picture that could not be read: no material.
-    if (material.isNull() && !value.isEmpty())
-        qmlWarning(this) << "cannot read the material " << value.toString() << ": " << why;
-    m_look.*image = std::move(material);
+    if (value.isEmpty()) {
+        source.request(value, QSize(), mmStretch);
+        m_look.*image = QImage();
+    }
     redraw();
     emit(this->*changed)();
 }
 
+void LiquidIndicatorItem::takeMaterial(QImage IndicatorLook::*image, const QUrl &url,
+                                       const QImage &material, const QString &why)
+{
+    // As the widget given a picture that could not be read: no material.
+    if (material.isNull())
+        qmlWarning(this) << "cannot read the material " << url.toString() << ": " << why;
+    m_look.*image = material;
+    redraw();
+}
+
+void LiquidIndicatorItem::requestMaterials()
+{
+    // A display too large to draw reads its materials as for one pixel,
+    // for their errors, as the render command does.
+    const QSize area = picture().isNull() ? QSize(1, 1) : picture().size();
+    const QQmlContext *context = qmlContext(this);
+    const auto resolved = [context](const QUrl &url) {
+        return context ? context->resolvedUrl(url) : url;
+    };
+    m_backSource.request(resolved(m_backMaterialUrl), area, m_look.materialMode);
+    m_foreSource.request(resolved(m_foreMaterialUrl), area, m_look.foreMaterialMode);
+}
+
+bool LiquidIndicatorItem::isReadingMaterials() const
+{
+    return m_backSource.isReading() || m_foreSource.isReading();
+}
+
 void LiquidIndicatorItem::setBackMaterial(const QUrl &value)
 {
-    setMaterial(&IndicatorLook::backMaterial, m_backMaterialUrl, value,
+    setMaterial(&IndicatorLook::backMaterial, m_backMaterialUrl, value, m_backSource,
                 &LiquidIndicatorItem::backMaterialChanged);
 }
 
 void LiquidIndicatorItem::setForeMaterial(const QUrl &value)
 {
-    setMaterial(&IndicatorLook::foreMaterial, m_foreMaterialUrl, value,
+    setMaterial(&IndicatorLook::foreMaterial, m_foreMaterialUrl, value, m_foreSource,
                 &LiquidIndicatorItem::foreMaterialChanged);
 }
 
@@ -388,6 +425,10 @@ void LiquidIndicatorItem::redraw()
     }
     m_renderer.render(m_look, size, IndicatorRenderer::pictureRatio(size, deviceRatio()),
                       m_mouseIn);
+    // A display too large to draw shows nothing, as the widget's: its
+    // texture is not made at the item's size either.
+    setTextureSize(picture().isNull() ? QSize(1, 1) : size);
+    requestMaterials();
     update();
 }
 

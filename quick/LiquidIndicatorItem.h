@@ -9,6 +9,7 @@
 
 #include "IndicatorLook.h"
 #include "IndicatorRenderer.h"
+#include "MaterialSource.h"
 
 #include <QColor>
 #include <QQuickPaintedItem>
@@ -163,6 +164,9 @@ public:
     // The last render, as the widget's buffer(): what painting copies.
     const QImage &picture() const { return m_renderer.picture(); }
     bool isMouseIn() const { return m_mouseIn; }
+    // Whether a material is still being read: off the GUI thread, and
+    // drawn once read.
+    bool isReadingMaterials() const;
 
     // Where the display is turned, only its outline takes the pointer.
     bool contains(const QPointF &point) const override;
@@ -214,7 +218,10 @@ private:
     bool isKnownColour(const QColor &value, const char *property) const;
     void applyScheme(TOVColorScheme value, unsigned keptColours);
     void setMaterial(QImage IndicatorLook::*image, QUrl &url, const QUrl &value,
-                     void (LiquidIndicatorItem::*changed)());
+                     MaterialSource &source, void (LiquidIndicatorItem::*changed)());
+    void takeMaterial(QImage IndicatorLook::*image, const QUrl &url, const QImage &material,
+                      const QString &why);
+    void requestMaterials();
     void fitToRotatedSize();
     void followSize();
     void commit(const IndicatorLook &before);
@@ -225,6 +232,8 @@ private:
     IndicatorLook m_look;
     QUrl m_backMaterialUrl;
     QUrl m_foreMaterialUrl;
+    MaterialSource m_backSource;
+    MaterialSource m_foreSource;
     bool m_mouseIn = false;
     bool m_fitting = false;
     // While QML creates the item: a scheme set, and the colours set.

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "MaterialSource.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include "MaterialFile.h"
+
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -18,30 +18,42 @@ QString pathOf(const QUrl &url)
     return {};
 }
 
+MaterialSource::Result readUrl(const QUrl &url, const QSize &area, TOVMaterialMode mode)
+{
+    MaterialSource::Result result;
+    const QString path = pathOf(url);
+    if (path.isEmpty())
+        result.why = QStringLiteral("only file: and qrc: addresses are read");
+    else
+        result.image = readMaterial(path, area, mode, &result.why);
+    return result;
+}
+
 } // namespace
 
-QImage readMaterial(const QUrl &url, QString *why)
+MaterialSource::MaterialSource(QObject *parent) : QObject(parent) { }
+
+MaterialSource::~MaterialSource() = default;
+
+void MaterialSource::request(const QUrl &url, const QSize &area, TOVMaterialMode mode)
 {
+    if (url == m_url && area == m_area && mode == m_mode)
+        return;
+    m_url = url;
+    m_area = area;
+    m_mode = mode;
+    // A read already under way finishes on its own; its outcome is not
+    // wanted any more.
+    m_watcher.reset();
     if (url.isEmpty())
-        return {};
-    const QString path = pathOf(url);
-    if (path.isEmpty()) {
-        *why = QStringLiteral("only file: and qrc: addresses are read");
-        return {};
-    }
-    // A FIFO or a device would block or never end.
-    if (!QFileInfo(path).isFile()) {
-        *why = QStringLiteral("no such file");
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = file.errorString();
-        return {};
-    }
-    QImageReader reader(&file);
-    const QImage image = reader.read();
-    if (image.isNull())
-        *why = reader.errorString();
-    return image;
+        return;
+    m_watcher = std::make_unique<QFutureWatcher<Result>>();
+    connect(m_watcher.get(), &QFutureWatcherBase::finished, this, [this] {
+        // Not deleted while it emits.
+        QFutureWatcher<Result> *done = m_watcher.release();
+        done->deleteLater();
+        const Result result = done->result();
+        emit read(result.image, result.why);
+    });
+    m_watcher->setFuture(QtConcurrent::run(readUrl, url, area, mode));
 }

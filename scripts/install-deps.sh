@@ -18,6 +18,9 @@ packages=(
     # The designer plugin and QUiLoader; Qt's Designer package needs the
     # OpenGL widgets' development files, which it does not pull in itself.
     qt6-tools-dev libqt6opengl6-dev
+    # The translations: lupdate and lrelease build them; Qt's own, for its
+    # dialogs' buttons, are tested beside the clock's.
+    qt6-l10n-tools qt6-translations-l10n
     # The scalable icon read back by the tests; the launcher and metainfo validators.
     libqt6svg6 desktop-file-utils appstream
     # Every file's licence is checked with it.

@@ -22,13 +22,16 @@ using Action = CommandLineRequest::Action;
 namespace {
 
 // Runs the clock where no display can be reached, with a runtime folder of
-// its own for the single-instance lock; on Qt's offscreen platform if asked.
-ProgramRun runClock(const QStringList &arguments, const QString &runtimeDir, bool offscreen = false)
+// its own for the single-instance lock; on Qt's offscreen platform if asked;
+// for a user of the given languages (LANGUAGE), English unless told.
+ProgramRun runClock(const QStringList &arguments, const QString &runtimeDir, bool offscreen = false,
+                    const QString &languages = QStringLiteral("en"))
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
     environment.insert("XDG_RUNTIME_DIR", runtimeDir);
+    environment.insert("LANGUAGE", languages);
     if (offscreen)
         environment.insert("QT_QPA_PLATFORM", "offscreen");
     return runProgram(QStringLiteral(HORVANE_CLOCK_PROGRAM), arguments, 30000, environment);
@@ -93,6 +96,8 @@ private slots:
     void commandsNobodyTakes_data();
     void commandsNobodyTakes();
     void helpNamesTheCommands();
+    void answersInTheUsersLanguage_data();
+    void answersInTheUsersLanguage();
 };
 
 void tst_CommandLine::interpret_data()
@@ -352,6 +357,62 @@ void tst_CommandLine::helpNamesTheCommands()
     for (const char *option : {"--clock", "--countdown LENGTH", "--stop-watch", "--new-year",
                                "--show", "5m, 10m, 15m, 30m, 1h or 2h"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
+}
+
+void tst_CommandLine::answersInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("languages"); // LANGUAGE, most wanted first
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outStart");
+    QTest::addColumn<QString>("err");
+
+    const QString version = QStringLiteral("horvane " HORVANE_VERSION "\n");
+    QTest::newRow("German help") << "de" << QStringList{"--help"} << 0
+                                 << "Aufruf: horvane [OPTION]\n"
+                                 << QString();
+    QTest::newRow("Japanese help")
+        << "ja" << QStringList{"--help"} << 0 << "使い方: horvane [オプション]\n"
+        << QString();
+    QTest::newRow("Brazilian help")
+        << "pt_BR" << QStringList{"--help"} << 0 << "Uso: horvane [OPÇÃO]\n"
+        << QString();
+    QTest::newRow("French refusal")
+        << "fr" << QStringList{"--bogus"} << 2 << QString()
+        << "horvane\u00a0: option inconnue «\u00a0--bogus\u00a0»\n"
+           "Saisissez «\u00a0horvane --help\u00a0» pour plus d’informations.\n";
+    QTest::newRow("Russian: no display") << "ru" << QStringList{} << 1 << QString()
+                                         << "horvane: нет дисплея, чтобы показать часы: "
+                                            "DISPLAY не задана, WAYLAND_DISPLAY не задана\n";
+    QTest::newRow("German: the version as it is")
+        << "de" << QStringList{"--version"} << 0 << version << QString();
+    QTest::newRow("Dutch, then Polish")
+        << "nl:pl" << QStringList{"--countdown", "7m"} << 2 << QString()
+        << "horvane: --countdown przyjmuje 5m, 10m, 15m, 30m, 1h lub 2h, a nie „7m”\n";
+    QTest::newRow("Dutch alone: English")
+        << "nl" << QStringList{"--help"} << 0 << "Usage: horvane [OPTION]\n"
+        << QString();
+    QTest::newRow("English before German")
+        << "en_GB:de" << QStringList{"--help"} << 0 << "Usage: horvane [OPTION]\n"
+        << QString();
+}
+
+// The program's own answers in the user's language, before any window
+// exists: the translations found from the program's own folder.
+void tst_CommandLine::answersInTheUsersLanguage()
+{
+    QFETCH(QString, languages);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, outStart);
+    QFETCH(QString, err);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    const ProgramRun run = runClock(arguments, runtime.path(), false, languages);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(QString::fromUtf8(run.out).startsWith(outStart), run.out.constData());
+    QCOMPARE(QString::fromUtf8(run.err), err);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

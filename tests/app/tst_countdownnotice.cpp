@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,7 @@ public:
         return found;
     }
     void invokeAction() { m_process.write("invoke\n"); }
+    void answerHeld() { m_process.write("answer\n"); }
 
 private:
     QProcess m_process;
@@ -117,7 +119,8 @@ class tst_CountdownNotice : public QObject
 private slots:
     void initTestCase();
     void notifiesAndItsActionBringsTheClockBack();
-    void boxDismissedBeforeTheServerAnswers();
+    void boxesDismissedBeforeTheServerAnswers_data();
+    void boxesDismissedBeforeTheServerAnswers();
     void aServerThatNeverAnswersLeavesTheClockTicking();
     void withoutABusNothingChanges();
 
@@ -160,7 +163,8 @@ void tst_CountdownNotice::notifiesAndItsActionBringsTheClockBack()
         QCOMPARE(notify["body"].toString(), QStringLiteral("5 min countdown finished"));
         QCOMPARE(notify["app_icon"].toString(), QStringLiteral(HORVANE_DESKTOP_ID));
         QCOMPARE(notify["replaces_id"].toInt(), 0);
-        QCOMPARE(notify["expire_timeout"].toInt(), -1);
+        // Until dismissed: a server's own default would end it, and its action.
+        QCOMPARE(notify["expire_timeout"].toInt(), 0);
         // One action: its key and its label.
         QCOMPARE(notify["actions"].toArray().size(), 2);
         QCOMPARE(notify["actions"].toArray().at(0).toString(), QStringLiteral("default"));
@@ -194,25 +198,45 @@ void tst_CountdownNotice::notifiesAndItsActionBringsTheClockBack()
     QCOMPARE(server.calls("Notify").size(), 1);
 }
 
-// The user closes the box at once, before a slow server says which number
-// it gave: the notification is withdrawn when the number comes.
-void tst_CountdownNotice::boxDismissedBeforeTheServerAnswers()
+// The user closes each box at once, before a slow server says which number
+// it gave; however late the numbers come, each notification is withdrawn
+// then.
+void tst_CountdownNotice::boxesDismissedBeforeTheServerAnswers_data()
 {
-    ServerStandIn server(m_bus->address(), QStringLiteral("late"));
+    QTest::addColumn<int>("countdowns");
+    QTest::newRow("one countdown") << 1;
+    QTest::newRow("a second countdown ending before the first answer") << 2;
+}
+
+void tst_CountdownNotice::boxesDismissedBeforeTheServerAnswers()
+{
+    QFETCH(int, countdowns);
+    ServerStandIn server(m_bus->address(), QStringLiteral("held"));
     QVERIFY(server.waitUntilReady());
     EndingClock ending;
-    ending.clock.window.setNotificationBus(QDBusConnection::connectToBus(m_bus->address(), "late"));
-    bool sawBox = false;
-    whenBoxOpens(&ending.clock.window, [&](QMessageBox *) {
-        QTRY_COMPARE_WITH_TIMEOUT(server.calls("Notify").size(), 1, 5000);
-        sawBox = true;
-    });
-    ending.endCountdown();
-    QTRY_VERIFY_WITH_TIMEOUT(sawBox, 10000);
+    ending.clock.window.setNotificationBus(QDBusConnection::connectToBus(m_bus->address(), "held"));
+    for (int countdown = 1; countdown <= countdowns; ++countdown) {
+        bool sawBox = false;
+        whenBoxOpens(&ending.clock.window, [&](QMessageBox *) {
+            QTRY_COMPARE_WITH_TIMEOUT(server.calls("Notify").size(), countdown, 5000);
+            sawBox = true;
+        });
+        ending.endCountdown();
+        QTRY_VERIFY_WITH_TIMEOUT(sawBox, 10000);
+        QTRY_VERIFY(!openBox());
+    }
     QVERIFY(server.calls("CloseNotification").isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(server.calls("CloseNotification").size(), 1, 5000);
-    QCOMPARE(server.calls("CloseNotification").first()["id"].toInteger(),
-             server.calls("Notify").first()["id"].toInteger());
+
+    server.answerHeld();
+    QTRY_COMPARE_WITH_TIMEOUT(server.calls("CloseNotification").size(), countdowns, 5000);
+    QSet<qint64> shown;
+    QSet<qint64> withdrawn;
+    for (const QJsonObject &notify : server.calls("Notify"))
+        shown << notify["id"].toInteger();
+    for (const QJsonObject &close : server.calls("CloseNotification"))
+        withdrawn << close["id"].toInteger();
+    QCOMPARE(shown.size(), countdowns);
+    QCOMPARE(withdrawn, shown);
 }
 
 void tst_CountdownNotice::aServerThatNeverAnswersLeavesTheClockTicking()

@@ -27,6 +27,8 @@ QProcessEnvironment tst_StartWithoutDisplay::bareEnvironment(const QString &home
     environment.insert("HOME", home);
     environment.insert("XDG_CONFIG_HOME", home);
     environment.insert("XDG_RUNTIME_DIR", home);
+    // The lines compared below are the English ones.
+    environment.insert("LANGUAGE", "en");
     return environment;
 }
 

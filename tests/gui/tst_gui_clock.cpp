@@ -116,6 +116,7 @@ private slots:
     void draggingTheDisplayMovesTheWindow_data();
     void draggingTheDisplayMovesTheWindow();
     void crossButtonEndsTheProgram();
+    void staleTemporariesGoAtStart_data();
     void staleTemporariesGoAtStart();
     void runsUnguardedWhenNoLockCanBeHad();
     void colourOpacityAndPlaceSurviveARestart();
@@ -125,6 +126,8 @@ private slots:
     void minimisedAboutWindowComesBackFromTheTray();
     void keysOpenTheMenuAtItsButton_data();
     void keysOpenTheMenuAtItsButton();
+    void menuSpeaksTheUsersLanguage_data();
+    void menuSpeaksTheUsersLanguage();
     void laterStartSwitchesTheRunningClock();
     void startsInTheModeTheCommandAsks();
 
@@ -367,21 +370,36 @@ void tst_GuiClock::crossButtonEndsTheProgram()
     QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(place.y()));
 }
 
+void tst_GuiClock::staleTemporariesGoAtStart_data()
+{
+    QTest::addColumn<QString>("folder"); // below the configuration folder
+    QTest::addColumn<QStringList>("stale");
+    QTest::addColumn<QStringList>("kept");
+    // What saves killed midway leave, and a user's files, which only look alike.
+    QTest::newRow("beside the settings")
+        << "horvane" << QStringList{".registry.reg.horvane-save-Ab12Cd"}
+        << QStringList{"registry.reg.2024Q1", "registry.reg.Ab12Cd.bak", "registry.reg.backup",
+                       "registry.reg.keep", "registry.reg.old123"};
+    QTest::newRow("beside the autostart entry")
+        << "autostart" << QStringList{".Sandrix.desktop.horvane-save-000000"}
+        << QStringList{"Sandrix.desktop.backup", "Sandrix.desktop.old123"};
+}
+
 void tst_GuiClock::staleTemporariesGoAtStart()
 {
-    // What saves killed midway leave, and files that only look alike.
-    const QString folder = QFileInfo(m_desktop.home().settingsFile()).absolutePath();
-    QVERIFY(QDir().mkpath(folder));
-    const QStringList stale = {"registry.reg.Ab12Cd", "registry.reg.000000"};
-    const QStringList kept = {"registry.reg.Ab12Cd.bak", "registry.reg.keep"};
+    QFETCH(QString, folder);
+    QFETCH(QStringList, stale);
+    QFETCH(QStringList, kept);
+    const QString path = m_desktop.home().path() + QLatin1String("/config/") + folder;
+    QVERIFY(QDir().mkpath(path));
     for (const QString &name : stale + kept) {
-        QFile file(folder + QLatin1Char('/') + name);
+        QFile file(path + QLatin1Char('/') + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     ClockProcess &clock = startClock(m_desktop.session());
     const auto window = clock.waitForMainWindow(kStartTimeoutMs);
     QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
-    QCOMPARE(QDir(folder).entryList(QDir::Files), kept);
+    QCOMPARE(QDir(path).entryList(QDir::Files | QDir::Hidden), kept);
 }
 
 void tst_GuiClock::runsUnguardedWhenNoLockCanBeHad()
@@ -626,6 +644,38 @@ void tst_GuiClock::keysOpenTheMenuAtItsButton()
 
     // The keyboard is the menu's: its letter for "Exit" ends the program.
     QVERIFY(windows.keys({QStringLiteral("x")}));
+    QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
+}
+
+void tst_GuiClock::menuSpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("languages"); // LANGUAGE
+    QTest::addColumn<QString>("exitLetter");
+
+    QTest::newRow("German: Beenden") << QStringLiteral("de") << QStringLiteral("b");
+    QTest::newRow("French: Quitter") << QStringLiteral("fr") << QStringLiteral("q");
+    QTest::newRow("Japanese: (X)") << QStringLiteral("ja") << QStringLiteral("x");
+    QTest::newRow("Dutch: English") << QStringLiteral("nl") << QStringLiteral("x");
+}
+
+// The installed translations reach the running clock's menu: its letter for
+// Exit in the user's language ends the program. (Pressed in English, the
+// German and French letters open other items.)
+void tst_GuiClock::menuSpeaksTheUsersLanguage()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, exitLetter);
+
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock =
+        startClock(m_desktop.session(), {{QStringLiteral("LANGUAGE"), languages}});
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(windows.activate(*window));
+    const QList<WindowId> before = clock.viewableWindows();
+    QVERIFY(windows.keys({QStringLiteral("shift+F10")}));
+    QVERIFY2(clock.waitForNewWindow(before, kActionTimeoutMs), "no menu opened");
+    QVERIFY(windows.keys({exitLetter}));
     QVERIFY2(clock.waitForCleanExit(kActionTimeoutMs), qPrintable(clock.exitDescription()));
 }
 

@@ -49,7 +49,7 @@ done
 
 # Headers: exactly what a user of the widget includes, nothing internal.
 headers=$(cd "$prefix/include/orvelindicator" 2>/dev/null && ls | sort | tr '\n' ' ')
-expected_headers="ColorConversion.h IndicatorTypes.h OrvelDesignableIndicator.h"
+expected_headers="ColorConversion.h IndicatorTypes.h MaterialFile.h OrvelDesignableIndicator.h"
 expected_headers+=" OrvelLiquidIndicator.h "
 [[ $headers == "$expected_headers" ]] ||
     fail "include/orvelindicator holds '$headers'"
@@ -68,8 +68,20 @@ fi
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --version) ||
     fail "the installed horvane --version failed"
 [[ $version == "horvane "[0-9]* ]] || fail "horvane --version printed '$version'"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/horvane" --help |
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en "$prefix/bin/horvane" --help |
     grep -q '^Usage: horvane' || fail "the installed horvane --help printed no usage"
+
+# The translations: one for each in the sources, found by the installed
+# program from its own folder.
+for ts in "$source_dir"/translations/horvane_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#horvane_}
+    expect_file "share/horvane/translations/horvane_$language.qm"
+done
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=de "$prefix/bin/horvane" --help |
+    head -n 1)
+[[ $usage == "Aufruf: horvane [OPTION]" ]] ||
+    fail "the installed horvane --help in German printed '$usage'"
 render_version=$("$prefix/bin/horvane-render" --version 2>/dev/null) || true
 [[ $render_version == "horvane-render ${version#horvane }" ]] ||
     fail "horvane-render --version does not print the version of horvane"

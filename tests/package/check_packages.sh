@@ -151,6 +151,21 @@ for program in horvane horvane-render; do
     [[ $printed == "$program $project_version" ]] ||
         fail "$program --version printed '$printed', not '$program $project_version'"
 done
+# --- The translations: each in the sources installed from the package, and
+# the clock answering in that language; Qt's own come along.
+english_help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=en /usr/bin/horvane --help)
+for ts in "$source_dir"/translations/horvane_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#horvane_}
+    qm=/usr/share/horvane/translations/horvane_$language.qm
+    grep -qx "$qm" "$work/files.list" || fail "$qm is not in the package"
+    [[ -s $qm ]] || fail "$qm is not installed"
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=$language \
+        /usr/bin/horvane --help) || fail "horvane --help failed in $language"
+    [[ -n $help && $help != "$english_help" ]] || fail "horvane --help is not translated to $language"
+    [[ -s /usr/share/qt6/translations/qtbase_$language.qm ]] ||
+        fail "Qt's own translation to $language is not installed"
+done
 installed_version=$(dpkg-query -W -f='${Version}' horvane)
 [[ $installed_version == "$package_version" ]] ||
     fail "the installed horvane is $installed_version, debian/changelog says $package_version"

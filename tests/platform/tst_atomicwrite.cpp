@@ -45,7 +45,7 @@ private:
     QString path(const char *name) const { return m_dir->filePath(QLatin1String(name)); }
     QStringList filesLeft() const
     {
-        return QDir(m_dir->path()).entryList(QDir::Files | QDir::System);
+        return QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -106,7 +106,7 @@ void tst_AtomicWrite::followsALink()
     QVERIFY(writeFileAtomically(path("settings"), "new"));
     QVERIFY(QFileInfo(path("settings")).isSymLink());
     QCOMPARE(contentsOf(path("real/settings")), QByteArray("new"));
-    QCOMPARE(QDir(path("real")).entryList(QDir::Files), QStringList{"settings"});
+    QCOMPARE(QDir(path("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"settings"});
 }
 
 void tst_AtomicWrite::failureKeepsTheOldFile_data()
@@ -154,22 +154,38 @@ void tst_AtomicWrite::fullDevice()
 
 void tst_AtomicWrite::staleTemporaries()
 {
-    const QStringList stale = {"settings.a1B2c3", "settings.ZZZZZZ"};
-    const QStringList kept = {"settings",           "settings.a1B2c", "settings.a1B2c3d",
-                              "settings.a1-2c3",    "other.a1B2c3",   "Settings.a1B2c3",
-                              "settings.a1B2c3.bak"};
+    // What a save killed between writing and renaming leaves behind.
+    const QString leftBehind = horvane::writeTemporaryBeside(path("settings"), "new", -1);
+    QVERIFY(!leftBehind.isEmpty());
+    QCOMPARE(contentsOf(leftBehind), QByteArray("new"));
+    const QStringList stale = {".settings.horvane-save-a1B2c3", ".settings.horvane-save-ZZZZZZ"};
+    // A user's files, whatever their suffix, and names only near the form.
+    const QStringList kept = {"settings",
+                              "settings.a1B2c3",
+                              "settings.backup",
+                              "settings.old123",
+                              ".settings.a1B2c3",
+                              ".settings.horvane-save-a1B2c",
+                              ".settings.horvane-save-a1B2c3d",
+                              ".settings.horvane-save-a1-2c3",
+                              ".other.horvane-save-a1B2c3",
+                              ".Settings.horvane-save-a1B2c3",
+                              ".settings.horvane-save-a1B2c3.bak"};
     for (const QString &name : stale + kept)
         QVERIFY(writeFile(m_dir->filePath(name), "x"));
-    // Links and folders of that pattern are not ours to remove.
+    // Links and folders of that form are not ours to remove.
     QVERIFY(writeFile(path("elsewhere"), "x"));
-    QVERIFY(QFile::link(path("elsewhere"), path("settings.L1nk00")));
-    QVERIFY(QDir().mkpath(path("settings.F0lder")));
+    QVERIFY(QFile::link(path("elsewhere"), path(".settings.horvane-save-L1nk00")));
+    QVERIFY(QDir().mkpath(path(".settings.horvane-save-F0lder")));
 
     horvane::removeStaleTemporaries(path("settings"));
-    QStringList expected = kept + QStringList{"elsewhere", "settings.L1nk00"};
+    QVERIFY(!QFile::exists(leftBehind));
+    QStringList expected = kept + QStringList{"elsewhere", ".settings.horvane-save-L1nk00"};
     expected.sort(Qt::CaseInsensitive);
-    QCOMPARE(filesLeft(), expected);
-    QVERIFY(QFileInfo(path("settings.F0lder")).isDir());
+    QStringList left = QDir(m_dir->path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    left.sort(Qt::CaseInsensitive);
+    QCOMPARE(left, expected);
+    QVERIFY(QFileInfo(path(".settings.horvane-save-F0lder")).isDir());
     QVERIFY(QFileInfo(path("elsewhere")).isFile());
 }
 

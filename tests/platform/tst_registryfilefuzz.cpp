@@ -129,19 +129,23 @@ Reading readAll(const RegistryFile &file)
 }
 
 // Every line of Before is in After, in order, except the lines of the value
-// Name and the indented lines that may have wrapped it.
+// Name and the indented lines that may have wrapped it. A last line without
+// a line end gets the file's, which may be CRLF.
 bool keepsOtherLines(const QByteArray &before, const QByteArray &after, const QString &name)
 {
     QByteArray escaped = name.toUtf8();
     escaped.replace('\\', "\\\\").replace('"', "\\\"");
     const QByteArray prefix = (name.isEmpty() ? QByteArray("@") : '"' + escaped + '"') + '=';
     const QList<QByteArray> afterLines = after.split('\n');
+    const QList<QByteArray> beforeLines = before.split('\n');
     qsizetype at = 0;
-    for (const QByteArray &line : before.split('\n')) {
+    for (const QByteArray &line : beforeLines) {
         if (line.toLower().startsWith(prefix.toLower()) || line.startsWith(' ')
             || line.startsWith('\t'))
             continue;
-        while (at < afterLines.size() && afterLines.at(at) != line)
+        const bool last = &line == &beforeLines.last();
+        while (at < afterLines.size() && afterLines.at(at) != line
+               && !(last && afterLines.at(at) == line + '\r'))
             ++at;
         if (at == afterLines.size())
             return false;

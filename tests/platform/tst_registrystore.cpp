@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,19 @@ namespace {
 
 const QString settingsKey = QStringLiteral("\\SOFTWARE\\SandRIX\\");
 const QString runKey = QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\\");
+
+// Text (UTF-8, LF line ends) as a file holds it, written by Qt's own
+// converter: "UTF-8", or "UTF-16LE" or "UTF-16BE" with a byte-order mark.
+QByteArray fileBytes(QByteArray text, const QByteArray &lineBreak, const QString &encoding)
+{
+    text.replace("\n", lineBreak);
+    if (encoding == QLatin1String("UTF-8"))
+        return text;
+    QStringEncoder encoder(encoding == QLatin1String("UTF-16LE") ? QStringConverter::Utf16LE
+                                                                 : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(text));
+}
 
 } // namespace
 
@@ -49,6 +63,11 @@ private slots:
     void readOnlyFileOrFolderRefusesWrites();
     void runKeyIsTheAutostartEntry();
     void runKeyWriteFailure();
+    void fileKeepsItsEncodingAndLineEnds_data();
+    void fileKeepsItsEncodingAndLineEnds();
+    void brokenUtf16IsLeftAlone_data();
+    void brokenUtf16IsLeftAlone();
+    void staleTemporariesOfBothFiles_data();
     void staleTemporariesOfBothFiles();
 
 private:
@@ -432,18 +451,124 @@ void tst_RegistryStore::runKeyWriteFailure()
     QVERIFY(store.deleteValue("Sandrix"));
 }
 
+void tst_RegistryStore::fileKeepsItsEncodingAndLineEnds_data()
+{
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QByteArray>("lineBreak");
+    // As the registry editor exports, and the other byte order and line end.
+    QTest::newRow("UTF-16LE, CRLF") << "UTF-16LE" << QByteArray("\r\n");
+    QTest::newRow("UTF-16LE, LF") << "UTF-16LE" << QByteArray("\n");
+    QTest::newRow("UTF-16BE, CRLF") << "UTF-16BE" << QByteArray("\r\n");
+    QTest::newRow("UTF-16BE, LF") << "UTF-16BE" << QByteArray("\n");
+    QTest::newRow("UTF-8, CRLF") << "UTF-8" << QByteArray("\r\n");
+}
+
+void tst_RegistryStore::fileKeepsItsEncodingAndLineEnds()
+{
+    QFETCH(QString, encoding);
+    QFETCH(QByteArray, lineBreak);
+    const QByteArray settings = "Windows Registry Editor Version 5.00\n"
+                                "\n"
+                                "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                                "\"BackGroundColor\"=dword:00800000\n"
+                                "\"Caption\"=\"Zürich – 東京 🕐\"\n"
+                                "\n";
+    // A key the store does not know, with another value type wrapped over lines.
+    const QByteArray unknown = "[HKEY_CURRENT_USER\\Software\\Ærø]\n"
+                               "\"Path\"=hex(2):25,00,55,00,\\\n"
+                               "  53,00,00,00\n"
+                               "\"Name\"=\"Smörgås 𝄞\"\n"
+                               "\n";
+    const QByteArray before = fileBytes(settings + unknown, lineBreak, encoding);
+    QVERIFY(writeFile(settingsFile(), before));
+
+    RegistryStore store;
+    QVERIFY(store.openKey(settingsKey, Access::Read, false));
+    QCOMPARE(store.readInteger("BackGroundColor"), 0x800000);
+    QCOMPARE(store.readString("Caption"), QStringLiteral("Zürich – 東京 🕐"));
+    QVERIFY(store.openKey(settingsKey, Access::Write, false));
+    QVERIFY(store.writeInteger("BackGroundColor", 0xff));
+    QVERIFY(store.writeString("Transparency", "N75"));
+    QVERIFY(store.closeKey());
+
+    const QByteArray saved = contentsOf(settingsFile());
+    QCOMPARE(saved, fileBytes("Windows Registry Editor Version 5.00\n"
+                              "\n"
+                              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                              "\"BackGroundColor\"=dword:000000ff\n"
+                              "\"Caption\"=\"Zürich – 東京 🕐\"\n"
+                              "\"Transparency\"=\"N75\"\n"
+                              "\n" + unknown,
+                              lineBreak, encoding));
+    // The unknown key's bytes end the file as they did.
+    const QByteArray unknownBytes = before.mid(fileBytes(settings, lineBreak, encoding).size());
+    QVERIFY(saved.endsWith(unknownBytes));
+
+    QVERIFY(store.openKey(settingsKey, Access::Read, false));
+    QCOMPARE(store.readInteger("BackGroundColor"), 0xff);
+    QCOMPARE(store.readString("Transparency"), QStringLiteral("N75"));
+}
+
+void tst_RegistryStore::brokenUtf16IsLeftAlone_data()
+{
+    const QByteArray text = fileBytes("[HKEY_LOCAL_MACHINE\\SOFTWARE\\SandRIX]\n"
+                                      "\"Transparency\"=\"N100\"\n",
+                                      "\r\n", "UTF-16LE");
+    QTest::addColumn<QByteArray>("before");
+    QTest::newRow("odd length") << text + 'x';
+    QTest::newRow("lone surrogate") << text + QByteArray("\x00\xD8\r\x00\n\x00", 6);
+}
+
+// Marked as UTF-16 but not UTF-16: no save could give it back as it was.
+void tst_RegistryStore::brokenUtf16IsLeftAlone()
+{
+    QFETCH(QByteArray, before);
+    QVERIFY(writeFile(settingsFile(), before));
+    RegistryStore store;
+    QVERIFY(!store.openKey(settingsKey, Access::Write, true));
+    QCOMPARE(store.errorString(),
+             settingsFile() + ": the file is marked as UTF-16 but is not UTF-16");
+    QVERIFY(store.closeKey());
+    QCOMPARE(contentsOf(settingsFile()), before);
+}
+
+void tst_RegistryStore::staleTemporariesOfBothFiles_data()
+{
+    QTest::addColumn<QString>("folder"); // below the configuration folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    // A user's files, whatever their suffix, stay; only a killed save's go.
+    const std::pair<const char *, const char *> folders[] = {{"horvane", "registry.reg"},
+                                                             {"autostart", "Sandrix.desktop"}};
+    for (const auto &[folder, file] : folders) {
+        const auto row = [folder = QString::fromLatin1(folder)](const QString &name, bool removed) {
+            QTest::addRow("%s/%s", qPrintable(folder), qPrintable(name))
+                << folder << name << removed;
+        };
+        const QString name = QLatin1String(file);
+        row(name + ".backup", false);
+        row(name + ".old123", false);
+        row(name + ".2024Q1", false);
+        row(name + ".Xy12Zw", false);
+        row('.' + name + ".Xy12Zw", false);
+        row('.' + name + ".horvane-save-Xy12Zw", true);
+        row(".other.horvane-save-Xy12Zw", false);
+    }
+}
+
 void tst_RegistryStore::staleTemporariesOfBothFiles()
 {
-    const QStringList stale = {settingsFile() + ".Xy12Zw", autostartFile() + ".Xy12Zw"};
-    const QStringList kept = {settingsFile(), autostartFile(), settingsFile() + ".old",
-                              configHome() + "/autostart/other.desktop.Xy12Zw"};
-    for (const QString &path : stale + kept)
-        QVERIFY(writeFile(path, "x"));
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    const QString path = configHome() + '/' + folder + '/' + name;
+    QVERIFY(writeFile(settingsFile(), "settings"));
+    QVERIFY(writeFile(autostartFile(), "entry"));
+    QVERIFY(writeFile(path, "x"));
     RegistryStore::removeStaleTemporaries();
-    for (const QString &path : stale)
-        QVERIFY2(!QFile::exists(path), qPrintable(path));
-    for (const QString &path : kept)
-        QVERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(QFile::exists(path), !removed);
+    QCOMPARE(contentsOf(settingsFile()), QByteArray("settings"));
+    QCOMPARE(contentsOf(autostartFile()), QByteArray("entry"));
 }
 
 QTEST_GUILESS_MAIN(tst_RegistryStore)

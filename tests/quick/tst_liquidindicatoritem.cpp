@@ -4,6 +4,7 @@
 // draws for the same properties, every property named as the widget's,
 // with its change signal, and bad values refused with a warning.
 // Run once at the screen's own scale and once with QT_SCALE_FACTOR=2.
+#include "HostileMaterials.h"
 #include "LiquidIndicatorItem.h"
 #include "MetaEnumsMatchTables.h"
 #include "OrvelLiquidIndicator.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -105,6 +107,9 @@ private slots:
     void badValuesWarnAndChangeNothing_data();
     void badValuesWarnAndChangeNothing();
     void missingMaterialWarnsAndDrawsNone();
+    void hostileMaterialsAreReadOrRefused_data();
+    void hostileMaterialsAreReadOrRefused();
+    void displayTooLargeKeepsNoPicture();
     void turnedOutlineTakesThePointer();
     void paintingOnlyCopies();
 
@@ -208,6 +213,7 @@ void tst_LiquidIndicatorItem::pictureMatchesRender()
     Shown shown = show(assignments);
     QVERIFY(shown.item);
     LiquidIndicatorItem &item = *shown.item;
+    QTRY_VERIFY(!item.isReadingMaterials());
     if (hover) {
         // Through the window, as a pointer comes: Qt Quick's hover
         // delivery, then the posted render.
@@ -349,6 +355,7 @@ void tst_LiquidIndicatorItem::roundTrip()
     QVERIFY(property.write(&item, value));
     QCOMPARE(property.read(&item), value);
     QCOMPARE(changed.count(), 1);
+    QTRY_VERIFY(!item.isReadingMaterials());
     const qint64 drawn = item.picture().cacheKey();
     QVERIFY(property.write(&item, value));
     QCOMPARE(changed.count(), 1);
@@ -450,12 +457,13 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
     LiquidIndicatorItem item;
     item.setIndicatorstring(QStringLiteral("12:34"));
     item.setBackMaterial(QUrl::fromLocalFile(FBackMaterial));
-    QVERIFY(item.picture() != plain.picture());
+    QTRY_VERIFY(item.picture() != plain.picture());
 
     const QUrl missing = QUrl::fromLocalFile(FDir.filePath(QStringLiteral("none.png")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material.*none.png"));
     item.setBackMaterial(missing);
     QCOMPARE(item.backMaterial(), missing);
+    QTRY_VERIFY(!item.isReadingMaterials());
     QCOMPARE(item.picture(), plain.picture());
 
     // Not a picture, a directory, and an address not read here.
@@ -464,6 +472,7 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
           QUrl(QStringLiteral("https://example.org/m.png"))}) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material"));
         item.setForeMaterial(bad);
+        QTRY_VERIFY(!item.isReadingMaterials());
         QCOMPARE(item.picture(), plain.picture());
     }
     QFile notPicture(FDir.filePath(QStringLiteral("text.png")));
@@ -472,7 +481,65 @@ void tst_LiquidIndicatorItem::missingMaterialWarnsAndDrawsNone()
     notPicture.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read the material.*text.png"));
     item.setForeMaterial(QUrl::fromLocalFile(notPicture.fileName()));
+    QTRY_VERIFY(!item.isReadingMaterials());
     QCOMPARE(item.picture(), plain.picture());
+}
+
+void tst_LiquidIndicatorItem::hostileMaterialsAreReadOrRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("drawable");
+    const QList<HostileMaterial> family = writeHostileMaterials(FDir.path());
+    QVERIFY(!family.isEmpty());
+    for (const HostileMaterial &material : family)
+        QTest::newRow(material.name) << material.fileName << material.drawable;
+}
+
+// The render command's material files, with its bounds: each is drawn, or
+// refused with a warning before the work it describes is done, and the
+// display drawn without it.
+void tst_LiquidIndicatorItem::hostileMaterialsAreReadOrRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, drawable);
+    Shown shown = show({QStringLiteral("Indicatorstring=12:34")});
+    QVERIFY(shown.item);
+    LiquidIndicatorItem &item = *shown.item;
+    const QImage plain = item.picture().copy();
+    if (!drawable)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("LiquidIndicator.*cannot read the "
+                                              "material.*")
+                               + QRegularExpression::escape(QFileInfo(file).fileName())));
+    item.setBackMaterial(QUrl::fromLocalFile(file));
+    QTRY_VERIFY_WITH_TIMEOUT(!item.isReadingMaterials(), 30000);
+    QCOMPARE(item.picture() != plain, drawable);
+}
+
+// As the render command's: a display of more pixels than a full-HD screen
+// keeps no picture, and no texture of its size either; it shows nothing
+// until it is made smaller again.
+void tst_LiquidIndicatorItem::displayTooLargeKeepsNoPicture()
+{
+    Shown shown = show({QStringLiteral("Indicatorstring=12:34")});
+    QVERIFY(shown.item);
+    LiquidIndicatorItem &item = *shown.item;
+    item.setIndicatorWidth(20000);
+    item.setIndicatorHeight(20000);
+    QCOMPARE(item.size(), QSizeF(20000, 20000));
+    QVERIFY(item.picture().isNull());
+    // An empty texture size stands for the item's.
+    const QSize texture = item.textureSize();
+    QVERIFY2(!texture.isEmpty() && qint64(texture.width()) * texture.height() <= qint64(1) << 21,
+             qPrintable(QStringLiteral("%1 x %2").arg(texture.width()).arg(texture.height())));
+    const QImage grabbed = shown.window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grabbed.pixel(grabbed.width() / 2, grabbed.height() / 2), kWindowColour.rgb());
+
+    item.setIndicatorWidth(172);
+    item.setIndicatorHeight(36);
+    QVERIFY(!item.picture().isNull());
+    QCOMPARE(item.textureSize(), QSize(172, 36));
 }
 
 // Turned, only the display's outline is the item's: Qt Quick delivers the

@@ -9,10 +9,27 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// The warnings seen, passed on to Qt Test's own handler: a material's comes
+// once it has been read, off the GUI thread.
+QStringList warningsSeen;
+QtMessageHandler testHandler = nullptr;
+
+void noteWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warningsSeen << message;
+    testHandler(type, context, message);
+}
+
+} // namespace
 
 class tst_LiquidIndicatorQml : public QObject
 {
@@ -108,10 +125,15 @@ void tst_LiquidIndicatorQml::badValuesFromQmlWarn()
     QFETCH(QString, warning);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, kept);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Display.qml.*")
-                                                          + QRegularExpression::escape(warning)));
+    const QRegularExpression expected(QStringLiteral("Display.qml.*")
+                                      + QRegularExpression::escape(warning));
+    QTest::ignoreMessage(QtWarningMsg, expected);
+    warningsSeen.clear();
+    testHandler = qInstallMessageHandler(noteWarning);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(testHandler); });
     const auto item = create(body);
     QVERIFY(item);
+    QTRY_VERIFY(!warningsSeen.filter(expected).isEmpty());
     const QVariant value = item->property(property.constData());
     if (kept.metaType() == QMetaType::fromType<int>())
         QCOMPARE(value.toInt(), kept.toInt());

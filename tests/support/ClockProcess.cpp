@@ -39,6 +39,9 @@ bool ClockProcess::start()
     environment.insert(QStringLiteral("HOME"), FHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome + QLatin1String("/config"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FHome + QLatin1String("/runtime"));
+    // The menu's letters the tests press are the English ones, whatever the
+    // machine's language; a test may ask for another.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     for (const auto &[name, value] : FEnvironmentChanges) {
         if (value.isEmpty())
             environment.remove(name);

@@ -3,6 +3,7 @@
 #include "EnumNames.h"
 #include "FullDevice.h"
 #include "HorvaneVersion.h"
+#include "HostileMaterials.h"
 #include "ProgramRun.h"
 #include "TestFiles.h"
 
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +103,12 @@ private slots:
     void largeMaterialsLandAsDrawn();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
+    void refusalsSayWhatIsWrong_data();
+    void refusalsSayWhatIsWrong();
+    void dumpOntoThePictureIsRefused_data();
+    void dumpOntoThePictureIsRefused();
+    void hostileMaterialsAreDrawnOrRefused_data();
+    void hostileMaterialsAreDrawnOrRefused();
     void helpListsEveryProperty();
     void manualListsTheValuesHelpLists();
     void versionNeedsNothingElse();
@@ -112,6 +120,8 @@ private slots:
 
 private:
     void writeRefusedMaterials();
+    // The arguments with the refused materials' and the FIFO's full paths.
+    QStringList withMaterialPaths(QStringList arguments);
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     QTemporaryDir dir;
     QString fullDevice;
@@ -377,30 +387,190 @@ void tst_RenderCommand::writeRefusedMaterials()
     QVERIFY(jpeg.seek(0) && jpeg.write(bytes) == bytes.size());
 }
 
+QStringList tst_RenderCommand::withMaterialPaths(QStringList arguments)
+{
+    // Nothing ever writes to it: reading it would wait for ever.
+    const QString fifo = path("material.fifo");
+    if (!QFile::exists(fifo) && ::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        QTest::qFail("cannot make a FIFO", __FILE__, __LINE__);
+    arguments.replaceInStrings(QStringLiteral("=FIFO"), QLatin1Char('=') + fifo);
+    writeRefusedMaterials();
+    for (QString &argument : arguments) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals > 0 && QFile::exists(path(qPrintable(argument.mid(equals + 1)))))
+            argument = argument.left(equals + 1) + path(qPrintable(argument.mid(equals + 1)));
+    }
+    return arguments;
+}
+
 void tst_RenderCommand::badInputWritesNothing()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, named);
     const QString output = path("bad.png");
     QFile::remove(output);
-    // Nothing ever writes to it: reading it would wait for ever.
-    const QString fifo = path("material.fifo");
-    QVERIFY(QFile::exists(fifo) || ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-    arguments.replaceInStrings(QStringLiteral("=FIFO"), QLatin1Char('=') + fifo);
-    writeRefusedMaterials();
+    arguments = withMaterialPaths(arguments);
     if (QTest::currentTestFailed())
         return;
-    for (QString &argument : arguments) {
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (equals > 0 && QFile::exists(path(qPrintable(argument.mid(equals + 1)))))
-            argument = argument.left(equals + 1) + path(qPrintable(argument.mid(equals + 1)));
-    }
     const ProgramRun run = render(arguments << "-o" << output);
     QCOMPARE(run.exitCode, 2);
     const QByteArrayList messages = ownMessages(run.err);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(named.toUtf8()), messages.first().constData());
     QVERIFY(!QFile::exists(output));
+}
+
+void tst_RenderCommand::refusalsSayWhatIsWrong_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("ending"); // of the one message
+    QTest::newRow("scale too small to draw")
+        << QStringList{"--scale", "0.00001"}
+        << QByteArray(": the display (172 x 36) is less than a pixel wide or high at --scale "
+                      "0.00001");
+    QTest::newRow("scale that rounds to nothing")
+        << QStringList{"--scale", "1e-9"}
+        << QByteArray(": the display (172 x 36) is less than a pixel wide or high at --scale 1e-9");
+    QTest::newRow("scale leaving no row")
+        << QStringList{"--scale", "0.01"}
+        << QByteArray(": the display (172 x 36) is less than a pixel wide or high at --scale 0.01");
+    QTest::newRow("scale too large to draw")
+        << QStringList{"--scale", "40"}
+        << QByteArray(": the display is too large to draw at --scale 40 (172 x 36)");
+    QTest::newRow("progressive JPEG too large to decode")
+        << sets({"BackMaterial=progressive6000.jpg"})
+        << QByteArray(" MB to decode, more than the 32 MB allowed");
+}
+
+void tst_RenderCommand::refusalsSayWhatIsWrong()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, ending);
+    arguments = withMaterialPaths(arguments);
+    if (QTest::currentTestFailed())
+        return;
+    const ProgramRun run = render(arguments << "-o" << path("refused.png"));
+    QCOMPARE(run.exitCode, 2);
+    const QByteArrayList messages = ownMessages(run.err);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().endsWith(ending), messages.first().constData());
+}
+
+void tst_RenderCommand::dumpOntoThePictureIsRefused_data()
+{
+    QTest::addColumn<QString>("setUp"); // what the folder <d> holds besides sub/ and alias/
+    QTest::addColumn<QString>("dump");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("one path") << ""
+                              << "<d>/x"
+                              << "<d>/x" << true;
+    QTest::newRow("one path to a file") << "file"
+                                        << "<d>/x"
+                                        << "<d>/x" << true;
+    QTest::newRow("dot spelling") << ""
+                                  << "<d>/./x"
+                                  << "<d>/x" << true;
+    QTest::newRow("dot spelling of a file") << "file"
+                                            << "<d>/./x"
+                                            << "<d>/x" << true;
+    QTest::newRow("parent spelling of a file") << "file"
+                                               << "<d>/sub/../x"
+                                               << "<d>/x" << true;
+    QTest::newRow("through a linked folder") << ""
+                                             << "<d>/alias/x"
+                                             << "<d>/x" << true;
+    QTest::newRow("symbolic link to the file") << "file link"
+                                               << "<d>/link"
+                                               << "<d>/x" << true;
+    QTest::newRow("second name of the file") << "file hard"
+                                             << "<d>/hard"
+                                             << "<d>/x" << true;
+    QTest::newRow("two files") << "file"
+                               << "<d>/x.json"
+                               << "<d>/x" << false;
+    // Written in turn; nothing is replaced.
+    QTest::newRow("one device") << ""
+                                << "/dev/null"
+                                << "/dev/null" << false;
+}
+
+// The picture and the dump would replace each other: one or the other lost.
+void tst_RenderCommand::dumpOntoThePictureIsRefused()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, dump);
+    QFETCH(QString, picture);
+    QFETCH(bool, refused);
+    const QTemporaryDir folder(path("same-XXXXXX"));
+    QVERIFY(folder.isValid());
+    const QString x = folder.filePath("x");
+    QVERIFY(QDir().mkpath(folder.filePath("sub")));
+    QVERIFY(QFile::link(folder.path(), folder.filePath("alias")));
+    if (setUp.contains("file"))
+        QVERIFY(writeFile(x, "old"));
+    if (setUp.contains("link"))
+        QVERIFY(QFile::link(x, folder.filePath("link")));
+    if (setUp.contains("hard"))
+        QVERIFY(::link(QFile::encodeName(x).constData(),
+                       QFile::encodeName(folder.filePath("hard")).constData())
+                == 0);
+    dump.replace("<d>", folder.path());
+    picture.replace("<d>", folder.path());
+    const QDir::Filters everything =
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList before = QDir(folder.path()).entryList(everything);
+
+    const ProgramRun run = render({"--dump", dump, "-o", picture});
+    const QByteArrayList messages = ownMessages(run.err);
+    if (!refused) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(messages, QByteArrayList());
+        return;
+    }
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains("name the same file"), messages.first().constData());
+    QCOMPARE(QDir(folder.path()).entryList(everything), before);
+    QCOMPARE(contentsOf(x), QByteArray(setUp.contains("file") ? "old" : ""));
+}
+
+void tst_RenderCommand::hostileMaterialsAreDrawnOrRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("drawable");
+    const QList<HostileMaterial> family = writeHostileMaterials(dir.path());
+    QVERIFY(!family.isEmpty());
+    for (const HostileMaterial &material : family)
+        QTest::newRow(material.name) << material.fileName << material.drawable;
+}
+
+// Small files that describe costly work: each is drawn, or refused on one
+// line before any of that work is done.
+void tst_RenderCommand::hostileMaterialsAreDrawnOrRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, drawable);
+    const QString output = path("hostile.png");
+    QFile::remove(output);
+    const ProgramRun run = render({"--set", "BackMaterial=" + file, "-o", output});
+    const QByteArrayList messages = ownMessages(run.err);
+    if (drawable) {
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(messages.isEmpty());
+        // The stroke shows: red where the background was plain.
+        const QImage picture(output);
+        QVERIFY(!picture.isNull());
+        bool red = false;
+        for (int x = 0; x < picture.width() && !red; ++x)
+            red = qRed(picture.pixel(x, 4)) > 200 && qGreen(picture.pixel(x, 4)) < 60;
+        QVERIFY(red);
+    } else {
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("BackMaterial"), messages.first().constData());
+        QVERIFY(!QFile::exists(output));
+    }
 }
 
 void tst_RenderCommand::helpListsEveryProperty()

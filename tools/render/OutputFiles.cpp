@@ -4,9 +4,9 @@
 
 #include "AtomicWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -32,20 +32,13 @@ QString errorText(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-// An unused "<target>.XXXXXX": the form of an atomic write's temporaries.
-QString stagingName(const QString &target)
+// The path a new file would get: its folder's real path and its name.
+QString pathOfNewFile(const QString &path)
 {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (;;) {
-        QString name = target + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(
-                kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
-        struct stat status { };
-        if (::lstat(QFile::encodeName(name).constData(), &status) != 0 && errno == ENOENT)
-            return name;
-    }
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(file.absoluteFilePath())
+                            : folder + QLatin1Char('/') + file.fileName();
 }
 
 } // namespace
@@ -71,15 +64,14 @@ QString writeOutputs(const QList<OutputFile> &files)
         }
         // A link is followed: the file it names is replaced, the link stays.
         const QString target = exists ? QFileInfo(file.path).canonicalFilePath() : file.path;
-        const QString staging = stagingName(target);
         QString why;
-        if (!horvane::writeFileAtomically(staging, file.contents, &why)) {
+        const QString staging = horvane::writeTemporaryBeside(
+            target, file.contents, exists ? int(status.st_mode & 07777) : -1, &why);
+        if (staging.isEmpty()) {
             discardStaged();
             return cannotWrite(file.path, why);
         }
         staged.push_back({QFile::encodeName(staging), QFile::encodeName(target), file.path});
-        if (exists)
-            ::chmod(staged.back().staging.constData(), status.st_mode & 07777);
     }
     for (const OutputFile *file : inPlace) {
         QString why;
@@ -97,4 +89,18 @@ QString writeOutputs(const QList<OutputFile> &files)
         }
     }
     return {};
+}
+
+bool replaceSameFile(const QString &first, const QString &second)
+{
+    struct stat firstStatus { };
+    struct stat secondStatus { };
+    const bool firstExists = ::stat(QFile::encodeName(first).constData(), &firstStatus) == 0;
+    const bool secondExists = ::stat(QFile::encodeName(second).constData(), &secondStatus) == 0;
+    if (firstExists != secondExists)
+        return false;
+    if (!firstExists)
+        return pathOfNewFile(first) == pathOfNewFile(second);
+    return S_ISREG(firstStatus.st_mode) && firstStatus.st_dev == secondStatus.st_dev
+           && firstStatus.st_ino == secondStatus.st_ino;
 }

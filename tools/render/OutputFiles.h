@@ -17,6 +17,12 @@ struct OutputFile {
 // files only once all are stored; a device or a FIFO, which cannot be
 // replaced, is written in place after the others are stored. Empty when
 // written; else a one-line message naming the file, and no regular file was
-// replaced (a crash in between leaves "<name>.XXXXXX" files, as an atomic
-// write does).
+// replaced (a crash in between leaves the temporaries an atomic write
+// leaves).
 QString writeOutputs(const QList<OutputFile> &files);
+
+// Whether writing both paths would replace one file with the other: they
+// name the same existing regular file (through a link or a second name, say)
+// or, where none exists yet, the same name in the same folder however spelt.
+// A device or a FIFO takes both in turn, as nothing is replaced.
+bool replaceSameFile(const QString &first, const QString &second);

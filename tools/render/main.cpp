@@ -50,15 +50,16 @@ int fail(const QString &message)
     return kBadInput;
 }
 
-// The scale as a widget holds it (to 1/65536); 0 when the text is no
-// number, or one that rounds to nothing or exceeds kMaxScale.
+// The scale as a widget holds it (to 1/65536, at least one step: a scale
+// below draws no pixel either, which the render refuses as too small); 0
+// when the text is no positive number up to kMaxScale.
 qreal parseScale(const QString &text)
 {
     bool ok = false;
     const double scale = text.toDouble(&ok);
     if (!ok || !(scale > 0) || !(scale <= kMaxScale))
         return 0;
-    return std::round(scale * kRatioSteps) / kRatioSteps;
+    return std::max(1.0, std::round(scale * kRatioSteps)) / kRatioSteps;
 }
 
 // Fast compression: the default level takes half a second for a noisy
@@ -126,6 +127,9 @@ int main(int argc, char *argv[])
             QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (!parser.isSet(output))
         return fail(QStringLiteral("no output file given (-o OUT.png)"));
+    if (parser.isSet(dump) && replaceSameFile(parser.value(dump), parser.value(output)))
+        return fail(QStringLiteral("--dump \"%1\" and -o \"%2\" name the same file")
+                        .arg(parser.value(dump), parser.value(output)));
     const qreal ratio = parseScale(parser.value(scale));
     if (ratio == 0)
         return fail(QStringLiteral("--scale needs a positive number up to %1, not \"%2\"")
@@ -171,10 +175,18 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("the display is too large to draw (%1 x %2)")
                         .arg(indicator->width())
                         .arg(indicator->height()));
-    // A picture too large at the scale is drawn at 1 instead.
+    // A picture that cannot be drawn at the scale is drawn at 1 instead.
+    // It fits at 1, so a smaller scale left a side no pixel and a larger
+    // one made it too large.
+    if (picture.devicePixelRatio() != ratio && ratio < 1)
+        return fail(QStringLiteral("the display (%1 x %2) is less than a pixel wide or high at "
+                                   "--scale %3")
+                        .arg(indicator->width())
+                        .arg(indicator->height())
+                        .arg(parser.value(scale)));
     if (picture.devicePixelRatio() != ratio)
         return fail(QStringLiteral("the display is too large to draw at --scale %1 (%2 x %3)")
-                        .arg(ratio)
+                        .arg(parser.value(scale))
                         .arg(indicator->width())
                         .arg(indicator->height()));
     QList<OutputFile> files{{parser.value(output), pngBytes(picture)}};

@@ -5,9 +5,12 @@
 //   notificationstandin answer: records each call as one line of JSON on
 //     stdout; the line "invoke" on stdin invokes the first action of the
 //     last notification, as a user's click does.
-//   notificationstandin late: the same, answering each Notify a second late.
+//   notificationstandin held: the same, holding the answers to Notify until
+//     the line "answer" on stdin.
 //   notificationstandin silent: owns the name and never answers.
-// Either prints "ready" once it owns the name.
+// Either prints "ready" once it owns the name. A notification not asked to
+// stay until dismissed expires as soon as it is answered, as a server's
+// own default time ends it; its action is then gone.
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -18,11 +21,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -49,12 +52,18 @@ class NotificationServer : public QObject, protected QDBusContext
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
-    explicit NotificationServer(bool late) : m_late(late) { }
+    explicit NotificationServer(bool held) : m_held(held) { }
 
     void invokeLastAction()
     {
         if (m_lastId != 0 && !m_lastAction.isEmpty())
             emit ActionInvoked(m_lastId, m_lastAction);
+    }
+
+    void answerHeld()
+    {
+        for (const HeldAnswer &held : std::exchange(m_heldAnswers, {}))
+            answer(held);
     }
 
 public slots:
@@ -96,12 +105,13 @@ public slots:
                    {"expire_timeout", expireTimeout}});
         m_lastId = id;
         m_lastAction = actions.value(0);
-        if (m_late) {
-            setDelayedReply(true);
-            QTimer::singleShot(1000, this, [reply = message().createReply(id)] {
-                QDBusConnection::sessionBus().send(reply);
-            });
-        }
+        // Answered here, so that an expiry follows its answer.
+        setDelayedReply(true);
+        const HeldAnswer held{message().createReply(id), id, expireTimeout != 0};
+        if (m_held)
+            m_heldAnswers << held;
+        else
+            answer(held);
         return id;
     }
 
@@ -117,7 +127,25 @@ signals:
     void NotificationClosed(uint id, uint reason);
 
 private:
-    bool m_late = false;
+    struct HeldAnswer {
+        QDBusMessage reply;
+        uint id;
+        bool expires;
+    };
+
+    void answer(const HeldAnswer &held)
+    {
+        QDBusConnection::sessionBus().send(held.reply);
+        if (!held.expires)
+            return;
+        if (held.id == m_lastId)
+            m_lastAction.clear();
+        // 1: expired.
+        emit NotificationClosed(held.id, 1);
+    }
+
+    bool m_held = false;
+    QList<HeldAnswer> m_heldAnswers;
     uint m_count = 0;
     uint m_lastId = 0;
     QString m_lastAction;
@@ -128,10 +156,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QString mode = app.arguments().value(1);
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QStringList modes{"answer", "late", "silent"};
+    const QStringList modes{"answer", "held", "silent"};
     if (!bus.isConnected() || !modes.contains(mode))
         return 2;
-    NotificationServer server(mode == QLatin1String("late"));
+    NotificationServer server(mode == QLatin1String("held"));
     if (mode != QLatin1String("silent")
         && !bus.registerObject(kPath, &server,
                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals))
@@ -153,8 +181,11 @@ int main(int argc, char *argv[])
             QCoreApplication::quit();
             return;
         }
-        if (QByteArray(line, count).contains("invoke"))
+        const QByteArray commands(line, count);
+        if (commands.contains("invoke"))
             server.invokeLastAction();
+        if (commands.contains("answer"))
+            server.answerHeld();
     });
     return QCoreApplication::exec();
 }
