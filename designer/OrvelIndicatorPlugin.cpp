@@ -85,8 +85,13 @@ QWidget *OrvelIndicatorPlugin::createWidget(QWidget *parent)
         // Designer has recorded it, so that the editor shows the new colours.
         const auto storeAll = [indicator] { storeAllPropertiesWithForm(indicator); };
         QMetaObject::invokeMethod(indicator, storeAll, Qt::QueuedConnection);
-        connect(indicator, &OrvelDesignableIndicator::colorSchemeApplied, indicator, storeAll,
-                Qt::QueuedConnection);
+        for (const auto colours :
+             {&TOrvelLiquidIndicator::colorSchemeChanged, &TOrvelLiquidIndicator::backColorChanged,
+              &TOrvelLiquidIndicator::bevelColorChanged,
+              &TOrvelLiquidIndicator::numberBackColorChanged,
+              &TOrvelLiquidIndicator::numberForeColorChanged,
+              &TOrvelLiquidIndicator::numberForeColor1Changed})
+            connect(indicator, colours, indicator, storeAll, Qt::QueuedConnection);
     }
     return indicator;
 }

@@ -3,6 +3,7 @@
 #include "OrvelLiquidIndicator.h"
 
 #include "CellLayout.h"
+#include "ColorConversion.h"
 #include "ColorSchemes.h"
 #include "EnumNames.h"
 #include "IndicatorAccessible.h"
@@ -18,12 +19,12 @@
 
 using namespace orvel;
 
+namespace {
+
 // One line for each render, for counting them:
 // QT_LOGGING_RULES="orvel.indicator.render.debug=true".
 Q_LOGGING_CATEGORY(lcRender, "orvel.indicator.render", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcProperties, "orvel.indicator.properties")
-
-namespace {
 
 // A number cast to an enumeration (through a property, a form or a stored
 // setting) that names none of its values is refused, and said so.
@@ -260,14 +261,24 @@ void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
 {
     if (!isKnown(value, m_colorScheme, "ColorScheme"))
         return;
+    const bool changed = value != m_colorScheme;
     m_colorScheme = value;
     const SchemeColours *scheme = schemeColours(value);
-    m_backColor = scheme->back;
-    m_bevelColor = scheme->bevel;
-    m_numberBackColor = scheme->numberBack;
-    m_numberForeColor = scheme->numberFore;
-    m_numberForeColor1 = scheme->numberFore1;
+    const auto take = [this](TColor &field, TColor colour,
+                             void (TOrvelLiquidIndicator::*notify)()) {
+        if (field == colour)
+            return;
+        field = colour;
+        emit(this->*notify)();
+    };
+    take(m_backColor, scheme->back, &TOrvelLiquidIndicator::backColorChanged);
+    take(m_bevelColor, scheme->bevel, &TOrvelLiquidIndicator::bevelColorChanged);
+    take(m_numberBackColor, scheme->numberBack, &TOrvelLiquidIndicator::numberBackColorChanged);
+    take(m_numberForeColor, scheme->numberFore, &TOrvelLiquidIndicator::numberForeColorChanged);
+    take(m_numberForeColor1, scheme->numberFore1, &TOrvelLiquidIndicator::numberForeColor1Changed);
     postRefresh();
+    if (changed)
+        emit colorSchemeChanged();
 }
 
 void TOrvelLiquidIndicator::setSignNumber(int value)
@@ -279,6 +290,7 @@ void TOrvelLiquidIndicator::setSignNumber(int value)
     followSize();
     updateWindowRegion();
     redraw();
+    emit signNumberChanged();
 }
 
 void TOrvelLiquidIndicator::setIndicatorWidth(int value)
@@ -286,10 +298,12 @@ void TOrvelLiquidIndicator::setIndicatorWidth(int value)
     followSize();
     if (value <= 0 || value == m_indicatorWidth)
         return;
+    const QSize before(m_indicatorWidth, m_indicatorHeight);
     m_indicatorWidth = value;
     m_preferredSize.setWidth(value);
     updateSizeHint();
     fitToRotatedSize(FitForm::Full);
+    emitDisplaySizeChanges(before);
 }
 
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
@@ -297,10 +311,12 @@ void TOrvelLiquidIndicator::setIndicatorHeight(int value)
     followSize();
     if (value <= 0 || value == m_indicatorHeight)
         return;
+    const QSize before(m_indicatorWidth, m_indicatorHeight);
     m_indicatorHeight = value;
     m_preferredSize.setHeight(value);
     updateSizeHint();
     fitToRotatedSize(FitForm::Full);
+    emitDisplaySizeChanges(before);
 }
 
 void TOrvelLiquidIndicator::setIndicatorAngle(int value)
@@ -316,6 +332,7 @@ void TOrvelLiquidIndicator::setIndicatorAngle(int value)
         handleResize();
     updateWindowRegion();
     redraw();
+    emit indicatorAngleChanged();
 }
 
 void TOrvelLiquidIndicator::setIndicatorGap(int value)
@@ -325,6 +342,7 @@ void TOrvelLiquidIndicator::setIndicatorGap(int value)
     m_indicatorGap = value;
     updateSizeHint();
     redraw();
+    emit indicatorGapChanged();
 }
 
 void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
@@ -334,37 +352,67 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
     m_indicatorstring = value;
     redraw();
     IndicatorAccessible::notifyTextChanged(this);
+    emit indicatorstringChanged();
 }
 
-#define ORVEL_SETTER(Setter, Type, Field, check, after) \
+QString TOrvelLiquidIndicator::indicatorText() const
+{
+    return QString::fromLatin1(m_indicatorstring);
+}
+
+void TOrvelLiquidIndicator::setIndicatorText(const QString &value)
+{
+    setIndicatorstring(value.toLatin1());
+}
+
+#define ORVEL_SETTER(Setter, Type, Field, notify, check, after) \
     void TOrvelLiquidIndicator::Setter(Type value) \
     { \
         check if (value == Field) return; \
         Field = value; \
         after redraw(); \
+        emit notify(); \
     }
 
-#define ORVEL_PLAIN_SETTER(Setter, Type, Field) ORVEL_SETTER(Setter, Type, Field, , )
-#define ORVEL_ENUM_SETTER(Setter, Type, Field, property) \
-    ORVEL_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;, )
+#define ORVEL_PLAIN_SETTER(Setter, Type, Field, notify) \
+    ORVEL_SETTER(Setter, Type, Field, notify, , )
+#define ORVEL_ENUM_SETTER(Setter, Type, Field, notify, property) \
+    ORVEL_SETTER(Setter, Type, Field, notify, if (!isKnown(value, Field, property)) return;, )
 // The cells' smallest size depends on these.
-#define ORVEL_FRAME_SETTER(Setter, Type, Field, property) \
-    ORVEL_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return; \
+#define ORVEL_FRAME_SETTER(Setter, Type, Field, notify, property) \
+    ORVEL_SETTER(Setter, Type, Field, notify, if (!isKnown(value, Field, property)) return; \
                  , updateSizeHint();)
+// The property system reads and writes the colours as QColor.
+#define ORVEL_COLOUR_SETTER(Setter, getter, Field, notify) \
+    ORVEL_PLAIN_SETTER(Setter, TColor, Field, notify) \
+    QColor TOrvelLiquidIndicator::getter##QColor() const \
+    { \
+        return toQColor(Field); \
+    } \
+    void TOrvelLiquidIndicator::Setter##QColor(const QColor &value) \
+    { \
+        Setter(toTColor(value)); \
+    }
 
-ORVEL_FRAME_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, "IndicatorKind")
-ORVEL_FRAME_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, "InnerBevel")
-ORVEL_FRAME_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, "OuterBevel")
-ORVEL_PLAIN_SETTER(setBevelColor, TColor, m_bevelColor)
-ORVEL_PLAIN_SETTER(setBackColor, TColor, m_backColor)
-ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, m_numberForeColor)
-ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, m_numberForeColor1)
-ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, m_numberBackColor)
-ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, m_indicatorStyle, "IndicatorStyle")
-ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, m_mouseAction, "MouseAction")
-ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, m_materialMode, "MaterialMode")
-ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, "ForeMaterialMode")
+ORVEL_FRAME_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, indicatorKindChanged,
+                   "IndicatorKind")
+ORVEL_FRAME_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, innerBevelChanged, "InnerBevel")
+ORVEL_FRAME_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, outerBevelChanged, "OuterBevel")
+ORVEL_COLOUR_SETTER(setBevelColor, bevelColor, m_bevelColor, bevelColorChanged)
+ORVEL_COLOUR_SETTER(setBackColor, backColor, m_backColor, backColorChanged)
+ORVEL_COLOUR_SETTER(setNumberForeColor, numberForeColor, m_numberForeColor, numberForeColorChanged)
+ORVEL_COLOUR_SETTER(setNumberForeColor1, numberForeColor1, m_numberForeColor1,
+                    numberForeColor1Changed)
+ORVEL_COLOUR_SETTER(setNumberBackColor, numberBackColor, m_numberBackColor, numberBackColorChanged)
+ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, m_indicatorStyle, indicatorStyleChanged,
+                  "IndicatorStyle")
+ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, m_mouseAction, mouseActionChanged, "MouseAction")
+ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, m_materialMode, materialModeChanged,
+                  "MaterialMode")
+ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, foreMaterialModeChanged,
+                  "ForeMaterialMode")
 
+#undef ORVEL_COLOUR_SETTER
 #undef ORVEL_FRAME_SETTER
 #undef ORVEL_ENUM_SETTER
 #undef ORVEL_PLAIN_SETTER
@@ -377,6 +425,7 @@ void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
     m_innerBevelWidth = value;
     updateSizeHint();
     redraw();
+    emit innerBevelWidthChanged();
 }
 
 void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
@@ -386,6 +435,7 @@ void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
     m_outerBevelWidth = value;
     updateSizeHint();
     redraw();
+    emit outerBevelWidthChanged();
 }
 
 void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
@@ -401,18 +451,21 @@ void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     setAutoFillBackground(!opaque);
     redraw();
+    emit transparentModeChanged();
 }
 
 void TOrvelLiquidIndicator::setBackMaterial(const QImage &value)
 {
     m_backMaterial = value;
     redraw();
+    emit backMaterialChanged();
 }
 
 void TOrvelLiquidIndicator::setForeMaterial(const QImage &value)
 {
     m_foreMaterial = value;
     redraw();
+    emit foreMaterialChanged();
 }
 
 void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
@@ -423,13 +476,23 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
         return;
     m_materialShadowMode = value;
     redraw();
+    emit materialShadowModeChanged();
 }
 
 // --- Size, outline and events ---
 
+void TOrvelLiquidIndicator::emitDisplaySizeChanges(QSize before)
+{
+    if (m_indicatorWidth != before.width())
+        emit indicatorWidthChanged();
+    if (m_indicatorHeight != before.height())
+        emit indicatorHeightChanged();
+}
+
 void TOrvelLiquidIndicator::handleResize()
 {
     m_handledSize = size();
+    const QSize before(m_indicatorWidth, m_indicatorHeight);
     switch (axisOf(m_indicatorAngle)) {
     case DisplayAxis::Level:
         m_indicatorHeight = height();
@@ -447,6 +510,7 @@ void TOrvelLiquidIndicator::handleResize()
         fitToRotatedSize(FitForm::Message);
         break;
     }
+    emitDisplaySizeChanges(before);
 }
 
 void TOrvelLiquidIndicator::fitToRotatedSize(FitForm form)

@@ -6,11 +6,15 @@
 #include "OrvelLiquidIndicator.h"
 
 #include <QLabel>
+#include <QMetaProperty>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <utility>
+
+using namespace orvel;
 
 namespace {
 
@@ -52,6 +56,8 @@ private slots:
     void layoutBesideALabelNeverCollapsesTheDisplay();
     void propertyOrderNeverMatters_data();
     void propertyOrderNeverMatters();
+    void everyPropertyWorksByName_data();
+    void everyPropertyWorksByName();
 };
 
 void tst_IndicatorAsQtWidget::sizeHintsFollowTheTurnedDisplay_data()
@@ -178,27 +184,31 @@ void tst_IndicatorAsQtWidget::propertyOrderNeverMatters_data()
     QTest::addColumn<Assignments>("assignments");
     QTest::newRow("larger display")
         << Assignments{{"IndicatorWidth", 300}, {"IndicatorHeight", 60}};
-    QTest::newRow("turned, fewer cells") << Assignments{{"IndicatorWidth", 200},
-                                                        {"IndicatorAngle", 300},
-                                                        {"SignNumber", 6},
-                                                        {"Indicatorstring", QByteArray("12:34")}};
+    QTest::newRow("turned, fewer cells")
+        << Assignments{{"IndicatorWidth", 200},
+                       {"IndicatorAngle", 300},
+                       {"SignNumber", 6},
+                       {"Indicatorstring", QStringLiteral("12:34")}};
     QTest::newRow("upright matrix") << Assignments{{"IndicatorAngle", 900},
                                                    {"IndicatorHeight", 50},
-                                                   {"IndicatorKind", int(ik5x7matrix)},
-                                                   {"Indicatorstring", QByteArray("AB")}};
-    QTest::newRow("scheme, then a colour") << Assignments{{"ColorScheme", int(csPlasma)},
-                                                          {"BackColor", 0x123456},
-                                                          {"Indicatorstring", QByteArray("8.8")}};
-    QTest::newRow("colour, then a scheme") << Assignments{{"NumberForeColor", 0x00FF00},
-                                                          {"ColorScheme", int(csBlack)},
-                                                          {"Indicatorstring", QByteArray("42")}};
+                                                   {"IndicatorKind", "ik5x7matrix"},
+                                                   {"Indicatorstring", QStringLiteral("AB")}};
+    QTest::newRow("scheme, then a colour")
+        << Assignments{{"ColorScheme", "csPlasma"},
+                       {"BackColor", QColor(0x56, 0x34, 0x12)},
+                       {"Indicatorstring", QStringLiteral("8.8")}};
+    QTest::newRow("colour, then a scheme")
+        << Assignments{{"NumberForeColor", QColor(Qt::green)},
+                       {"ColorScheme", "csBlack"},
+                       {"Indicatorstring", QStringLiteral("42")}};
     // A form places the control first, as the clock does.
-    QTest::newRow("placed, then sized") << Assignments{{"geometry", QRect(5, 39, 153, 29)},
-                                                       {"SignNumber", 8},
-                                                       {"IndicatorWidth", 153},
-                                                       {"IndicatorHeight", 29},
-                                                       {"IndicatorKind", int(ik9segment)},
-                                                       {"Indicatorstring", QByteArray("1:23:45")}};
+    QTest::newRow("placed, then sized")
+        << Assignments{{"geometry", QRect(5, 39, 153, 29)},
+                       {"SignNumber", 8},
+                       {"IndicatorWidth", 153},
+                       {"IndicatorHeight", 29},
+                       {"IndicatorKind", "ik9segment"},
+                       {"Indicatorstring", QStringLiteral("1:23:45")}};
 }
 
 // The render command loads the control before it assigns anything; a
@@ -233,6 +243,95 @@ void tst_IndicatorAsQtWidget::propertyOrderNeverMatters()
         QCOMPARE(other->mask(), reference.mask());
         QCOMPARE(other->buffer(), reference.buffer());
     }
+}
+
+void tst_IndicatorAsQtWidget::everyPropertyWorksByName_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<QVariant>("read");
+    QTest::addColumn<bool>("showsAlone");
+    QImage material(4, 4, QImage::Format_RGB32);
+    material.fill(Qt::darkGreen);
+    // What a Qt user writes: keys for enumerations, QColor for colours.
+    const QList<std::tuple<const char *, QVariant, QVariant>> rows{
+        {"ColorScheme", "csPlasma", "csPlasma"},
+        {"SignNumber", 6, 6},
+        {"IndicatorWidth", 240, 240},
+        {"IndicatorHeight", 48, 48},
+        {"IndicatorAngle", -450, -450},
+        {"IndicatorGap", -3, -3},
+        {"Indicatorstring", QStringLiteral("12:34"), QStringLiteral("12:34")},
+        {"IndicatorKind", "ik5x7matrix", "ik5x7matrix"},
+        {"InnerBevel", "bkNone", "bkNone"},
+        {"OuterBevel", "bkDown", "bkDown"},
+        {"InnerBevelWidth", 5, 5},
+        {"OuterBevelWidth", 4, 4},
+        {"BevelColor", QColor(Qt::red), QColor(255, 0, 0)},
+        {"BackColor", QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)},
+        {"NumberForeColor", QColor(Qt::yellow), QColor(255, 255, 0)},
+        {"NumberForeColor1", QColor(QStringLiteral("#0080ff")), QColor(0, 0x80, 0xFF)},
+        {"NumberBackColor", QColor(Qt::black), QColor(0, 0, 0)},
+        {"IndicatorStyle", "isThick", "isThick"},
+        {"MouseAction", "maBoth", "maBoth"},
+        {"TransparentMode", "tmBackOnly", "tmBackOnly"},
+        {"BackMaterial", QPixmap::fromImage(material), material},
+        {"ForeMaterial", QPixmap::fromImage(material), material},
+        {"MaterialShadowMode", "msmLight", "msmLight"},
+        {"MaterialMode", "mmTile", "mmTile"},
+        {"ForeMaterialMode", "mmTile", "mmTile"},
+    };
+    // Every property the class publishes has its row, and only those.
+    const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
+    QStringList published, tabled;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        published << QLatin1String(meta.property(i).name());
+    // These show only with the pointer over the display or a material.
+    const QList<QByteArray> shownLater{"NumberForeColor1", "MouseAction", "MaterialShadowMode",
+                                       "MaterialMode", "ForeMaterialMode"};
+    for (const auto &[name, written, read] : rows) {
+        tabled << QLatin1String(name);
+        QTest::newRow(name) << QByteArray(name) << written << read << !shownLater.contains(name);
+    }
+    QCOMPARE(tabled, published);
+}
+
+// Each property is written and read by its name, as forms, scripts and
+// generic tools do, and says when it changed, once.
+void tst_IndicatorAsQtWidget::everyPropertyWorksByName()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, written);
+    QFETCH(QVariant, read);
+    QFETCH(bool, showsAlone);
+    Hosted h;
+    const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
+    const QMetaProperty property = meta.property(meta.indexOfProperty(name));
+    QVERIFY(property.hasNotifySignal());
+    h.indicator->setIndicatorstring("88");
+    QCoreApplication::sendPostedEvents();
+    QSignalSpy changed(h.indicator, property.notifySignal());
+    const QImage before = h.indicator->buffer();
+    const std::optional<QRegion> clipBefore = h.indicator->clipRegion();
+
+    QVERIFY(h.indicator->setProperty(name, written));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(changed.count(), 1);
+    const QVariant value = h.indicator->property(name);
+    if (property.isEnumType())
+        QCOMPARE(QLatin1String(property.enumerator().valueToKey(value.toInt())), read.toString());
+    else if (value.metaType() == QMetaType::fromType<QPixmap>())
+        QCOMPARE(value.value<QPixmap>().toImage(), read.value<QImage>());
+    else
+        QCOMPARE(value, read);
+    if (showsAlone)
+        QVERIFY(h.indicator->buffer() != before || h.indicator->clipRegion() != clipBefore);
+
+    // The same value again changes nothing; a material is taken anew each
+    // time.
+    h.indicator->setProperty(name, written);
+    const bool actsAlways = name.endsWith("Material");
+    QCOMPARE(changed.count(), actsAlways ? 2 : 1);
 }
 
 QTEST_MAIN(tst_IndicatorAsQtWidget)

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <iterator>
 
+using namespace orvel;
+
 namespace {
 
 QRgb pixelOf(TColor color)

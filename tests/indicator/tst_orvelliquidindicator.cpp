@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+using namespace orvel;
+
 namespace {
 
 QRgb pixelOf(TColor color)

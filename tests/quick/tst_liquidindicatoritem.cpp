@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using namespace orvel;
+
 namespace {
 
 // No scheme or material of the table has this colour.
@@ -279,11 +281,11 @@ void tst_LiquidIndicatorItem::everyWidgetPropertyIsThere()
         QVERIFY2(to.isValid(), name.constData());
         QVERIFY2(to.isWritable() && to.hasNotifySignal(), name.constData());
         const QMetaType type = from.metaType();
-        if (type == QMetaType::fromType<TColor>())
+        if (type == QMetaType::fromType<QColor>())
             QCOMPARE(to.metaType(), QMetaType::fromType<QColor>());
-        else if (type == QMetaType::fromType<QImage>())
+        else if (type == QMetaType::fromType<QPixmap>())
             QCOMPARE(to.metaType(), QMetaType::fromType<QUrl>());
-        else if (type == QMetaType::fromType<QByteArray>())
+        else if (type == QMetaType::fromType<QString>())
             QCOMPARE(to.metaType(), QMetaType::fromType<QString>());
         else if (type == QMetaType::fromType<int>())
             QCOMPARE(to.metaType(), QMetaType::fromType<int>());
