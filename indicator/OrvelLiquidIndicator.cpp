@@ -38,6 +38,16 @@ bool isKnown(Enum value, Enum current, const char *property)
     return false;
 }
 
+// Counts and widths of nothing or less are refused, and said so.
+bool isPositive(int value, int current, const char *property)
+{
+    if (value > 0)
+        return true;
+    qCWarning(lcProperties, "%s: %d is not a number above 0; it stays %d", property, value,
+              current);
+    return false;
+}
+
 // The smallest cell in which a digit still reads: its segments apart from
 // each other, or the matrix's dots apart in rows and columns.
 QSize smallestCell(TOVIndicatorKind kind)
@@ -283,7 +293,7 @@ void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
 
 void TOrvelLiquidIndicator::setSignNumber(int value)
 {
-    if (value <= 0 || value == m_signNumber)
+    if (!isPositive(value, m_signNumber, "SignNumber") || value == m_signNumber)
         return;
     m_signNumber = value;
     updateSizeHint();
@@ -296,7 +306,7 @@ void TOrvelLiquidIndicator::setSignNumber(int value)
 void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 {
     followSize();
-    if (value <= 0 || value == m_indicatorWidth)
+    if (!isPositive(value, m_indicatorWidth, "IndicatorWidth") || value == m_indicatorWidth)
         return;
     const QSize before(m_indicatorWidth, m_indicatorHeight);
     m_indicatorWidth = value;
@@ -309,7 +319,7 @@ void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 {
     followSize();
-    if (value <= 0 || value == m_indicatorHeight)
+    if (!isPositive(value, m_indicatorHeight, "IndicatorHeight") || value == m_indicatorHeight)
         return;
     const QSize before(m_indicatorWidth, m_indicatorHeight);
     m_indicatorHeight = value;
@@ -420,7 +430,7 @@ ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, fore
 
 void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
 {
-    if (value <= 0 || value == m_innerBevelWidth)
+    if (!isPositive(value, m_innerBevelWidth, "InnerBevelWidth") || value == m_innerBevelWidth)
         return;
     m_innerBevelWidth = value;
     updateSizeHint();
@@ -430,7 +440,7 @@ void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
 
 void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
 {
-    if (value <= 0 || value == m_outerBevelWidth)
+    if (!isPositive(value, m_outerBevelWidth, "OuterBevelWidth") || value == m_outerBevelWidth)
         return;
     m_outerBevelWidth = value;
     updateSizeHint();

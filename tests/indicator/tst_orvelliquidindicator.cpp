@@ -165,9 +165,18 @@ void tst_OrvelLiquidIndicator::settersRefuseNonPositiveValues()
     Fixture f;
     const QVariant before = f.indicator->property(property);
     const QSize size = f.indicator->size();
+    const QImage picture = f.indicator->buffer();
+    // Refused aloud: the property, what it takes, and what it keeps.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1: %2 is not a number above 0; "
+                                                                 "it stays %3")
+                                                      .arg(QLatin1String(property))
+                                                      .arg(value)
+                                                      .arg(before.toInt())));
     f.indicator->setProperty(property, value);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(f.indicator->property(property), before);
     QCOMPARE(f.indicator->size(), size);
+    QCOMPARE(f.indicator->buffer(), picture);
 }
 
 void tst_OrvelLiquidIndicator::negativeGapAndAngleAreStored()
