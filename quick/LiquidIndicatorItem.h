@@ -221,8 +221,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void hoverEnterEvent(QHoverEvent *e) override;
     void hoverLeaveEvent(QHoverEvent *e) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
+    void updateHoverAcceptance();
     QSize itemSize() const;
     qreal deviceRatio() const;
     template<typename Enum>
