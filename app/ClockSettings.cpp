@@ -7,6 +7,8 @@
 
 #include <iterator>
 
+using namespace Orvel;
+
 namespace {
 
 // The style as stored: numbers from 1, in the menu's order.

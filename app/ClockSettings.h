@@ -31,11 +31,11 @@ struct ClockSettings {
 
     // Plain 0x00BBGGRR colours, never system colours: the value is read
     // where no palette can be asked (a save at the end of the process).
-    TColor windowColor = 0;
-    TColor displayBackColor = 0;
-    TColor unlitSegmentColor = 0;
-    TColor litSegmentColor = 0;
-    TOVIndicatorStyle style = isThin;
+    Orvel::TColor windowColor = 0;
+    Orvel::TColor displayBackColor = 0;
+    Orvel::TColor unlitSegmentColor = 0;
+    Orvel::TColor litSegmentColor = 0;
+    Orvel::TOVIndicatorStyle style = Orvel::isThin;
     // An index into kTransparencyChoices.
     int transparency = 0;
     bool autorun = false;

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+using namespace Orvel;
+
 namespace {
 
 const QColor kWhite(Qt::white);

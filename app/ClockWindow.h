@@ -157,14 +157,14 @@ private:
     void checkModeItems(std::initializer_list<QAction *> checked);
     void showDisplayText();
     void setClientHeight(int height);
-    void openColorPicker(ClockState::ColorTarget target, TColor current);
+    void openColorPicker(ClockState::ColorTarget target, Orvel::TColor current);
     void showStopWatchButtons(bool shown);
-    void setStyle(TOVIndicatorStyle style, QAction *item);
-    QAction *styleItem(TOVIndicatorStyle style) const;
+    void setStyle(Orvel::TOVIndicatorStyle style, QAction *item);
+    QAction *styleItem(Orvel::TOVIndicatorStyle style) const;
     void setTransparency(int choice);
     void carryTransparencyInPixels();
-    void setWindowColor(TColor color);
-    TColor windowColor() const;
+    void setWindowColor(Orvel::TColor color);
+    Orvel::TColor windowColor() const;
     QDateTime now() const;
 
     const DesktopAbilities m_abilities;

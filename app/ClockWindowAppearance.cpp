@@ -18,6 +18,8 @@
 #include <QPixmapCache>
 #include <QToolButton>
 
+using namespace Orvel;
+
 void ClockWindow::popUpMenuBesideCursor()
 {
     m_contextMenu->popup(QCursor::pos() + QPoint(5, 5));

@@ -12,6 +12,8 @@
 #include <QGraphicsOpacityEffect>
 #include <QMoveEvent>
 
+using namespace Orvel;
+
 ClockSettings ClockWindow::settings() const
 {
     ClockSettings shown = m_inForce;

@@ -19,6 +19,8 @@
 #include <map>
 #include <string>
 
+using namespace Orvel;
+
 namespace {
 
 const QSize kDisplaySize(153, 29);

@@ -80,17 +80,18 @@ QString OrvelIndicatorPlugin::domXml() const
 QWidget *OrvelIndicatorPlugin::createWidget(QWidget *parent)
 {
     auto *indicator = new OrvelDesignableIndicator(parent);
-    // On a form Designer edits, the control is active while designing.
-    // Elsewhere (QUiLoader, Designer's preview) it is loaded as a program
-    // loads it, when first shown.
     if (isInitialized() && QDesignerFormWindowInterface::findFormWindow(parent)) {
-        indicator->setDesignMode(true);
         // Once Designer has placed the control; and after each scheme, once
         // Designer has recorded it, so that the editor shows the new colours.
         const auto storeAll = [indicator] { storeAllPropertiesWithForm(indicator); };
         QMetaObject::invokeMethod(indicator, storeAll, Qt::QueuedConnection);
-        connect(indicator, &OrvelDesignableIndicator::colorSchemeApplied, indicator, storeAll,
-                Qt::QueuedConnection);
+        for (const auto colours :
+             {&TOrvelLiquidIndicator::colorSchemeChanged, &TOrvelLiquidIndicator::backColorChanged,
+              &TOrvelLiquidIndicator::bevelColorChanged,
+              &TOrvelLiquidIndicator::numberBackColorChanged,
+              &TOrvelLiquidIndicator::numberForeColorChanged,
+              &TOrvelLiquidIndicator::numberForeColor1Changed})
+            connect(indicator, colours, indicator, storeAll, Qt::QueuedConnection);
     }
     return indicator;
 }

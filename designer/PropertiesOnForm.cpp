@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "PropertiesOnForm.h"
 
-#include "OrvelDesignableIndicator.h"
+#include "OrvelLiquidIndicator.h"
 
 #include <QDesignerFormEditorInterface>
 #include <QDesignerFormWindowInterface>
@@ -21,7 +21,7 @@ void storeAllPropertiesWithForm(QWidget *indicator)
         qt_extension<QDesignerPropertySheetExtension *>(core->extensionManager(), indicator);
     if (!sheet)
         return;
-    const QMetaObject &published = OrvelDesignableIndicator::staticMetaObject;
+    const QMetaObject &published = TOrvelLiquidIndicator::staticMetaObject;
     for (int i = published.propertyOffset(); i < published.propertyCount(); ++i) {
         const int index = sheet->indexOf(QLatin1String(published.property(i).name()));
         if (index >= 0)

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+using namespace orvel;
+
 namespace {
 
 // Made once and never destroyed: Qt's own statics go before it at exit.

@@ -81,7 +81,7 @@ std::vector<SignCell> layoutSegmentText(const std::string &text, std::int64_t si
     cells.reserve(std::size_t(cellLimit));
     const auto full = [&] { return std::int64_t(cells.size()) >= cellLimit; };
     std::int64_t skipped = 0;
-    const auto emit = [&](unsigned char c, bool decimalPoint) {
+    const auto place = [&](unsigned char c, bool decimalPoint) {
         if (skipped < skip)
             ++skipped;
         else
@@ -103,17 +103,17 @@ std::vector<SignCell> layoutSegmentText(const std::string &text, std::int64_t si
         if (isPoint(pending)) {
             pending = c;
             if (i == length || isPoint(pending))
-                emit(pending, false);
+                place(pending, false);
         } else if (isPoint(c)) {
-            emit(pending, true);
+            place(pending, true);
             pending = ',';
         } else {
-            emit(pending, false);
+            place(pending, false);
             pending = c;
             if (full())
                 break;
             if (i == length)
-                emit(pending, false);
+                place(pending, false);
         }
     }
     return cells;

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace Orvel {
+
 namespace {
 
 constexpr TColor kSystemColorFlag = 0x80000000;
@@ -57,3 +59,5 @@ TColor toTColor(const QColor &color)
     const QRgb rgb = color.rgb();
     return TColor(qRed(rgb)) | TColor(qGreen(rgb)) << 8 | TColor(qBlue(rgb)) << 16;
 }
+
+} // namespace Orvel

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+namespace Orvel {
+
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clRed = 0x0000FF;
@@ -21,3 +23,5 @@ TColor colorToRgb(TColor color);
 
 QColor toQColor(TColor color);
 TColor toTColor(const QColor &color);
+
+} // namespace Orvel

@@ -4,7 +4,11 @@
 
 #include "EnumNames.h"
 
+namespace orvel {
+
 const SchemeColours *schemeColours(TOVColorScheme scheme)
 {
     return isKnownValue(scheme) ? &EnumNames<TOVColorScheme>::rows[scheme].colours : nullptr;
 }
+
+} // namespace orvel

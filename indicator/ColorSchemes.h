@@ -6,6 +6,8 @@
 
 #include "IndicatorTypes.h"
 
+namespace orvel {
+
 struct SchemeColours {
     TColor back;
     TColor bevel;
@@ -16,3 +18,5 @@ struct SchemeColours {
 
 // Null for a value that names no scheme.
 const SchemeColours *schemeColours(TOVColorScheme scheme);
+
+} // namespace orvel

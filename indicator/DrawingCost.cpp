@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace orvel {
+
 namespace {
 
 // What a shape inherits from the elements around it: the properties that
@@ -649,3 +651,5 @@ DrawingCost estimateDrawingCost(const QByteArray &text, const QSizeF &natural, c
         cost.outlinePixels = HUGE_VAL;
     return cost;
 }
+
+} // namespace orvel

@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 
+namespace orvel {
+
 struct DrawingCost {
     // Elements drawn: each may cover the whole picture.
     qint64 elements = 0;
@@ -28,3 +30,5 @@ struct DrawingCost {
 // has none). Every estimate errs on the high side: unknown units, style
 // sheets and transforms count as their worst.
 DrawingCost estimateDrawingCost(const QByteArray &text, const QSizeF &natural, const QSizeF &drawn);
+
+} // namespace orvel

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <tuple>
 
+namespace orvel {
+
 template<typename Enum>
 struct EnumName {
     Enum value;
@@ -133,11 +135,12 @@ std::string joinedNames(std::string_view separator)
     return joined;
 }
 
-namespace orvel::enumcheck {
+namespace enumcheck {
 
 // Whether Value is one of Enum's enumerators. The compiler spells a
 // template's value argument by its enumerator's name, and any other value as
-// a cast number: "... Value = csZENTA]" against "... Value = (TOVColorScheme)7]".
+// a cast number: "... Value = Orvel::csZENTA]" against
+// "... Value = (Orvel::TOVColorScheme)7]".
 template<typename Enum, Enum Value>
 constexpr bool isEnumerator()
 {
@@ -178,4 +181,6 @@ static_assert(isEnumerator<TOVMaterialMode, mmTile>());
 static_assert(!isEnumerator<TOVMaterialMode, TOVMaterialMode(2)>());
 static_assert(allCovered(static_cast<IndicatorEnums *>(nullptr)));
 
-} // namespace orvel::enumcheck
+} // namespace enumcheck
+
+} // namespace orvel

@@ -4,6 +4,8 @@
 
 #include "OrvelLiquidIndicator.h"
 
+namespace orvel {
+
 namespace {
 
 QAccessibleInterface *indicatorInterface(const QString &, QObject *object)
@@ -56,3 +58,5 @@ void IndicatorAccessible::notifyTextChanged(TOrvelLiquidIndicator *indicator)
     QAccessibleEvent event(indicator, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }
+
+} // namespace orvel

@@ -8,6 +8,8 @@
 
 class TOrvelLiquidIndicator;
 
+namespace orvel {
+
 class IndicatorAccessible : public QAccessibleWidget
 {
 public:
@@ -22,3 +24,5 @@ public:
     // Tells screen readers that the shown text, and so the name, changed.
     static void notifyTextChanged(TOrvelLiquidIndicator *indicator);
 };
+
+} // namespace orvel

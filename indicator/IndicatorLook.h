@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace orvel {
+
 struct IndicatorLook {
     int signNumber = 10;
     int indicatorWidth = 172;
@@ -36,3 +38,5 @@ struct IndicatorLook {
     TOVMaterialMode materialMode = mmStretch;
     TOVMaterialMode foreMaterialMode = mmStretch;
 };
+
+} // namespace orvel

@@ -18,7 +18,7 @@
 #include <cstring>
 #include <utility>
 
-using namespace orvel;
+namespace orvel {
 
 namespace {
 
@@ -477,3 +477,5 @@ void IndicatorRenderer::render(const IndicatorLook &look, const QSize &size, qre
         m_clipRegion = regionFromSpans(cache.clipSpans, ratio);
     }
 }
+
+} // namespace orvel

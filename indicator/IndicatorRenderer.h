@@ -19,8 +19,8 @@
 #include <utility>
 
 namespace orvel {
+
 struct Span;
-}
 
 class IndicatorRenderer
 {
@@ -48,8 +48,8 @@ public:
     const QImage &picture() const { return m_buffer; }
     // Where painting copies the picture; none means everywhere.
     const std::optional<QRegion> &clipRegion() const { return m_clipRegion; }
-    const orvel::PolygonList &litPolygons() const { return m_lit; }
-    const orvel::PolygonList &unlitPolygons() const { return m_unlit; }
+    const PolygonList &litPolygons() const { return m_lit; }
+    const PolygonList &unlitPolygons() const { return m_unlit; }
     // The ratio the last render drew at.
     qreal ratio() const;
     // What the last render changed in the picture, in its pixels: a box
@@ -61,7 +61,7 @@ private:
     bool hoverColourApplies() const;
     bool hoveredWidthsApply() const;
 
-    using SpanRange = std::pair<const orvel::Span *, const orvel::Span *>;
+    using SpanRange = std::pair<const Span *, const Span *>;
     struct BaseLook;
     struct SegmentLook;
     void drawBevelFrame(QImage &picture, int inset, int frameWidth, TOVBevelKind kind);
@@ -76,11 +76,13 @@ private:
     bool m_mouseIn = false;
     QImage m_buffer;
     std::optional<QRegion> m_clipRegion;
-    orvel::PolygonList m_lit;
-    orvel::PolygonList m_unlit;
+    PolygonList m_lit;
+    PolygonList m_unlit;
 
     // Scratch lists and the materials as laid over the picture, kept
     // between renders so that a render allocates little.
     struct RenderCache;
     std::unique_ptr<RenderCache> m_cache;
 };
+
+} // namespace orvel

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+using namespace orvel;
+
+namespace Orvel {
+
 namespace {
 
 // A drawing's text is parsed whole, at about 80 ms a megabyte.
@@ -262,3 +266,5 @@ QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode
         *why = reader.errorString();
     return image;
 }
+
+} // namespace Orvel

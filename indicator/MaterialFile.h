@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QString>
 
+namespace Orvel {
+
 // The material in the file at path, as laid over a picture of size area
 // (in device pixels) with mode: a drawing is drawn at the size it is used,
 // a JPEG decoded at the smallest size that still gives every used pixel,
@@ -23,3 +25,5 @@
 // takes once read, at most 32 MB (less where QImageReader's allocation
 // limit is lower). Safe to call from any thread: reads take turns.
 QImage readMaterial(const QString &path, const QSize &area, TOVMaterialMode mode, QString *why);
+
+} // namespace Orvel

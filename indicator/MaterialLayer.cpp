@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace orvel {
+
 QImage shadedMaterial(const QImage &rgb888, int amount)
 {
     QImage shaded = rgb888.convertToFormat(QImage::Format_RGB888);
@@ -181,3 +183,5 @@ void MaterialLayer::copyShiftedRow(int y, int x0, int x1, const ColourShift &shi
     for (int x = x0; x < x1; ++x)
         target[x] = shift(samples[m_columns[size_t(x)]]);
 }
+
+} // namespace orvel

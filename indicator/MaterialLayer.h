@@ -14,6 +14,8 @@
 
 class QPainter;
 
+namespace orvel {
+
 // A copy of a 24-bit material with every colour byte moved by amount
 // (negative darkens), saturating at 0 and 255.
 QImage shadedMaterial(const QImage &rgb888, int amount);
@@ -65,3 +67,5 @@ private:
     TOVMaterialMode m_mode = mmStretch;
     QSize m_area;
 };
+
+} // namespace orvel

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "OrvelLiquidIndicator.h"
 
+#include "CellLayout.h"
+#include "ColorConversion.h"
 #include "ColorSchemes.h"
 #include "EnumNames.h"
 #include "IndicatorAccessible.h"
@@ -17,12 +19,12 @@
 
 using namespace orvel;
 
+namespace {
+
 // One line for each render, for counting them:
 // QT_LOGGING_RULES="orvel.indicator.render.debug=true".
 Q_LOGGING_CATEGORY(lcRender, "orvel.indicator.render", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcProperties, "orvel.indicator.properties")
-
-namespace {
 
 // A number cast to an enumeration (through a property, a form or a stored
 // setting) that names none of its values is refused, and said so.
@@ -36,6 +38,37 @@ bool isKnown(Enum value, Enum current, const char *property)
     return false;
 }
 
+// Counts and widths of nothing or less are refused, and said so.
+bool isPositive(int value, int current, const char *property)
+{
+    if (value > 0)
+        return true;
+    qCWarning(lcProperties, "%s: %d is not a number above 0; it stays %d", property, value,
+              current);
+    return false;
+}
+
+// The smallest cell in which a digit still reads: its segments apart from
+// each other, or the matrix's dots apart in rows and columns.
+QSize smallestCell(TOVIndicatorKind kind)
+{
+    return kind == ik5x7matrix ? QSize(10, 16) : QSize(8, 12);
+}
+
+QSize boundedToWidgetSize(std::int64_t width, std::int64_t height)
+{
+    return QSize(int(std::clamp<std::int64_t>(width, 0, QWIDGETSIZE_MAX)),
+                 int(std::clamp<std::int64_t>(height, 0, QWIDGETSIZE_MAX)));
+}
+
+QSizePolicy policyFor(int angle)
+{
+    // Off the axes an outside resize snaps back, so none is asked for.
+    return axisOf(angle) == DisplayAxis::Oblique
+               ? QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed)
+               : QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
 } // namespace
 
 TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
@@ -43,6 +76,7 @@ TOrvelLiquidIndicator::TOrvelLiquidIndicator(QWidget *parent)
 {
     IndicatorAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setSizePolicy(policyFor(m_indicatorAngle));
     resize(m_indicatorWidth, m_indicatorHeight);
     // The size set here is the display's own: there is nothing to follow.
     m_handledSize = size();
@@ -60,15 +94,47 @@ QEvent::Type TOrvelLiquidIndicator::refreshEventType()
 
 void TOrvelLiquidIndicator::Loaded()
 {
-    m_loaded = true;
     followSize();
     updateWindowRegion();
     redraw();
 }
 
-void TOrvelLiquidIndicator::setDesignMode(bool designing)
+QSize TOrvelLiquidIndicator::sizeHint() const
 {
-    m_designing = designing;
+    const Size turned =
+        getRotatedSize(m_preferredSize.width(), m_preferredSize.height(), m_indicatorAngle);
+    return boundedToWidgetSize(turned.width, turned.height);
+}
+
+QSize TOrvelLiquidIndicator::minimumSizeHint() const
+{
+    const DisplayAxis axis = axisOf(m_indicatorAngle);
+    if (axis == DisplayAxis::Oblique)
+        return sizeHint();
+    FrameParams frame;
+    frame.indicatorGap = m_indicatorGap;
+    frame.outerBevel = m_outerBevel;
+    frame.innerBevel = m_innerBevel;
+    frame.outerBevelWidth = m_outerBevelWidth;
+    frame.innerBevelWidth = m_innerBevelWidth;
+    const std::int64_t inset = std::max(computeFrame(frame).inset, 0);
+    const QSize cell = smallestCell(m_indicatorKind);
+    QSize smallest = boundedToWidgetSize(2 * inset + std::int64_t(m_signNumber) * cell.width(),
+                                         2 * inset + cell.height());
+    // A display its owner made smaller still is taken as it is.
+    smallest = smallest.boundedTo(m_preferredSize);
+    return axis == DisplayAxis::Upright ? smallest.transposed() : smallest;
+}
+
+// What the hints are computed from has changed.
+void TOrvelLiquidIndicator::updateSizeHint()
+{
+    const QSizePolicy policy = policyFor(m_indicatorAngle);
+    if (sizePolicy() != policy
+        && (policy.horizontalPolicy() == QSizePolicy::Fixed
+            || sizePolicy().horizontalPolicy() == QSizePolicy::Fixed))
+        setSizePolicy(policy);
+    updateGeometry();
 }
 
 const QImage &TOrvelLiquidIndicator::buffer() const
@@ -205,48 +271,62 @@ void TOrvelLiquidIndicator::setColorScheme(TOVColorScheme value)
 {
     if (!isKnown(value, m_colorScheme, "ColorScheme"))
         return;
+    const bool changed = value != m_colorScheme;
     m_colorScheme = value;
-    if (!isActive())
-        return;
     const SchemeColours *scheme = schemeColours(value);
-    m_backColor = scheme->back;
-    m_bevelColor = scheme->bevel;
-    m_numberBackColor = scheme->numberBack;
-    m_numberForeColor = scheme->numberFore;
-    m_numberForeColor1 = scheme->numberFore1;
+    const auto take = [this](TColor &field, TColor colour,
+                             void (TOrvelLiquidIndicator::*notify)()) {
+        if (field == colour)
+            return;
+        field = colour;
+        emit(this->*notify)();
+    };
+    take(m_backColor, scheme->back, &TOrvelLiquidIndicator::backColorChanged);
+    take(m_bevelColor, scheme->bevel, &TOrvelLiquidIndicator::bevelColorChanged);
+    take(m_numberBackColor, scheme->numberBack, &TOrvelLiquidIndicator::numberBackColorChanged);
+    take(m_numberForeColor, scheme->numberFore, &TOrvelLiquidIndicator::numberForeColorChanged);
+    take(m_numberForeColor1, scheme->numberFore1, &TOrvelLiquidIndicator::numberForeColor1Changed);
     postRefresh();
+    if (changed)
+        emit colorSchemeChanged();
 }
 
 void TOrvelLiquidIndicator::setSignNumber(int value)
 {
-    if (value <= 0 || value == m_signNumber)
+    if (!isPositive(value, m_signNumber, "SignNumber") || value == m_signNumber)
         return;
     m_signNumber = value;
-    if (!isActive())
-        return;
+    updateSizeHint();
     followSize();
     updateWindowRegion();
     redraw();
+    emit signNumberChanged();
 }
 
 void TOrvelLiquidIndicator::setIndicatorWidth(int value)
 {
     followSize();
-    if (value <= 0 || value == m_indicatorWidth)
+    if (!isPositive(value, m_indicatorWidth, "IndicatorWidth") || value == m_indicatorWidth)
         return;
+    const QSize before(m_indicatorWidth, m_indicatorHeight);
     m_indicatorWidth = value;
-    if (isActive())
-        fitToRotatedSize(FitForm::Full);
+    m_preferredSize.setWidth(value);
+    updateSizeHint();
+    fitToRotatedSize(FitForm::Full);
+    emitDisplaySizeChanges(before);
 }
 
 void TOrvelLiquidIndicator::setIndicatorHeight(int value)
 {
     followSize();
-    if (value <= 0 || value == m_indicatorHeight)
+    if (!isPositive(value, m_indicatorHeight, "IndicatorHeight") || value == m_indicatorHeight)
         return;
+    const QSize before(m_indicatorWidth, m_indicatorHeight);
     m_indicatorHeight = value;
-    if (isActive())
-        fitToRotatedSize(FitForm::Full);
+    m_preferredSize.setHeight(value);
+    updateSizeHint();
+    fitToRotatedSize(FitForm::Full);
+    emitDisplaySizeChanges(before);
 }
 
 void TOrvelLiquidIndicator::setIndicatorAngle(int value)
@@ -255,14 +335,14 @@ void TOrvelLiquidIndicator::setIndicatorAngle(int value)
     if (value == m_indicatorAngle)
         return;
     m_indicatorAngle = value;
-    if (!isActive())
-        return;
+    updateSizeHint();
     const Size rotated = getRotatedSize(m_indicatorWidth, m_indicatorHeight, m_indicatorAngle);
     setGeometry(x(), y(), rotated.width, rotated.height);
     if (size() != m_handledSize)
         handleResize();
     updateWindowRegion();
     redraw();
+    emit indicatorAngleChanged();
 }
 
 void TOrvelLiquidIndicator::setIndicatorGap(int value)
@@ -270,7 +350,9 @@ void TOrvelLiquidIndicator::setIndicatorGap(int value)
     if (value == m_indicatorGap)
         return;
     m_indicatorGap = value;
+    updateSizeHint();
     redraw();
+    emit indicatorGapChanged();
 }
 
 void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
@@ -280,51 +362,90 @@ void TOrvelLiquidIndicator::setIndicatorstring(const QByteArray &value)
     m_indicatorstring = value;
     redraw();
     IndicatorAccessible::notifyTextChanged(this);
+    emit indicatorstringChanged();
 }
 
-#define ORVEL_PLAIN_SETTER(Setter, Type, Field, ...) \
+QString TOrvelLiquidIndicator::indicatorText() const
+{
+    return QString::fromLatin1(m_indicatorstring);
+}
+
+void TOrvelLiquidIndicator::setIndicatorText(const QString &value)
+{
+    setIndicatorstring(value.toLatin1());
+}
+
+#define ORVEL_SETTER(Setter, Type, Field, notify, check, after) \
     void TOrvelLiquidIndicator::Setter(Type value) \
     { \
-        __VA_ARGS__ \
-        if (value == Field) \
-            return; \
+        check if (value == Field) return; \
         Field = value; \
-        redraw(); \
+        after redraw(); \
+        emit notify(); \
     }
 
-#define ORVEL_ENUM_SETTER(Setter, Type, Field, property) \
-    ORVEL_PLAIN_SETTER(Setter, Type, Field, if (!isKnown(value, Field, property)) return;)
+#define ORVEL_PLAIN_SETTER(Setter, Type, Field, notify) \
+    ORVEL_SETTER(Setter, Type, Field, notify, , )
+#define ORVEL_ENUM_SETTER(Setter, Type, Field, notify, property) \
+    ORVEL_SETTER(Setter, Type, Field, notify, if (!isKnown(value, Field, property)) return;, )
+// The cells' smallest size depends on these.
+#define ORVEL_FRAME_SETTER(Setter, Type, Field, notify, property) \
+    ORVEL_SETTER(Setter, Type, Field, notify, if (!isKnown(value, Field, property)) return; \
+                 , updateSizeHint();)
+// The property system reads and writes the colours as QColor.
+#define ORVEL_COLOUR_SETTER(Setter, getter, Field, notify) \
+    ORVEL_PLAIN_SETTER(Setter, TColor, Field, notify) \
+    QColor TOrvelLiquidIndicator::getter##QColor() const \
+    { \
+        return toQColor(Field); \
+    } \
+    void TOrvelLiquidIndicator::Setter##QColor(const QColor &value) \
+    { \
+        Setter(toTColor(value)); \
+    }
 
-ORVEL_ENUM_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, "IndicatorKind")
-ORVEL_ENUM_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, "InnerBevel")
-ORVEL_ENUM_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, "OuterBevel")
-ORVEL_PLAIN_SETTER(setBevelColor, TColor, m_bevelColor)
-ORVEL_PLAIN_SETTER(setBackColor, TColor, m_backColor)
-ORVEL_PLAIN_SETTER(setNumberForeColor, TColor, m_numberForeColor)
-ORVEL_PLAIN_SETTER(setNumberForeColor1, TColor, m_numberForeColor1)
-ORVEL_PLAIN_SETTER(setNumberBackColor, TColor, m_numberBackColor)
-ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, m_indicatorStyle, "IndicatorStyle")
-ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, m_mouseAction, "MouseAction")
-ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, m_materialMode, "MaterialMode")
-ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, "ForeMaterialMode")
+ORVEL_FRAME_SETTER(setIndicatorKind, TOVIndicatorKind, m_indicatorKind, indicatorKindChanged,
+                   "IndicatorKind")
+ORVEL_FRAME_SETTER(setInnerBevel, TOVBevelKind, m_innerBevel, innerBevelChanged, "InnerBevel")
+ORVEL_FRAME_SETTER(setOuterBevel, TOVBevelKind, m_outerBevel, outerBevelChanged, "OuterBevel")
+ORVEL_COLOUR_SETTER(setBevelColor, bevelColor, m_bevelColor, bevelColorChanged)
+ORVEL_COLOUR_SETTER(setBackColor, backColor, m_backColor, backColorChanged)
+ORVEL_COLOUR_SETTER(setNumberForeColor, numberForeColor, m_numberForeColor, numberForeColorChanged)
+ORVEL_COLOUR_SETTER(setNumberForeColor1, numberForeColor1, m_numberForeColor1,
+                    numberForeColor1Changed)
+ORVEL_COLOUR_SETTER(setNumberBackColor, numberBackColor, m_numberBackColor, numberBackColorChanged)
+ORVEL_ENUM_SETTER(setIndicatorStyle, TOVIndicatorStyle, m_indicatorStyle, indicatorStyleChanged,
+                  "IndicatorStyle")
+ORVEL_ENUM_SETTER(setMouseAction, TOVMouseAction, m_mouseAction, mouseActionChanged, "MouseAction")
+ORVEL_ENUM_SETTER(setMaterialMode, TOVMaterialMode, m_materialMode, materialModeChanged,
+                  "MaterialMode")
+ORVEL_ENUM_SETTER(setForeMaterialMode, TOVMaterialMode, m_foreMaterialMode, foreMaterialModeChanged,
+                  "ForeMaterialMode")
 
+#undef ORVEL_COLOUR_SETTER
+#undef ORVEL_FRAME_SETTER
 #undef ORVEL_ENUM_SETTER
 #undef ORVEL_PLAIN_SETTER
+#undef ORVEL_SETTER
 
 void TOrvelLiquidIndicator::setInnerBevelWidth(int value)
 {
-    if (value <= 0 || value == m_innerBevelWidth)
+    if (!isPositive(value, m_innerBevelWidth, "InnerBevelWidth") || value == m_innerBevelWidth)
         return;
     m_innerBevelWidth = value;
+    updateSizeHint();
     redraw();
+    emit innerBevelWidthChanged();
 }
 
 void TOrvelLiquidIndicator::setOuterBevelWidth(int value)
 {
-    if (value <= 0 || value == m_outerBevelWidth)
+    if (!isPositive(value, m_outerBevelWidth, "OuterBevelWidth") || value == m_outerBevelWidth)
         return;
     m_outerBevelWidth = value;
+    updateSizeHint();
     redraw();
+    emit outerBevelWidthChanged();
 }
 
 void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
@@ -340,18 +461,21 @@ void TOrvelLiquidIndicator::setTransparentMode(TOVTransparentMode value)
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
     setAutoFillBackground(!opaque);
     redraw();
+    emit transparentModeChanged();
 }
 
 void TOrvelLiquidIndicator::setBackMaterial(const QImage &value)
 {
     m_backMaterial = value;
     redraw();
+    emit backMaterialChanged();
 }
 
 void TOrvelLiquidIndicator::setForeMaterial(const QImage &value)
 {
     m_foreMaterial = value;
     redraw();
+    emit foreMaterialChanged();
 }
 
 void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
@@ -362,13 +486,23 @@ void TOrvelLiquidIndicator::setMaterialShadowMode(TOVMaterialShadowMode value)
         return;
     m_materialShadowMode = value;
     redraw();
+    emit materialShadowModeChanged();
 }
 
 // --- Size, outline and events ---
 
+void TOrvelLiquidIndicator::emitDisplaySizeChanges(QSize before)
+{
+    if (m_indicatorWidth != before.width())
+        emit indicatorWidthChanged();
+    if (m_indicatorHeight != before.height())
+        emit indicatorHeightChanged();
+}
+
 void TOrvelLiquidIndicator::handleResize()
 {
     m_handledSize = size();
+    const QSize before(m_indicatorWidth, m_indicatorHeight);
     switch (axisOf(m_indicatorAngle)) {
     case DisplayAxis::Level:
         m_indicatorHeight = height();
@@ -386,6 +520,7 @@ void TOrvelLiquidIndicator::handleResize()
         fitToRotatedSize(FitForm::Message);
         break;
     }
+    emitDisplaySizeChanges(before);
 }
 
 void TOrvelLiquidIndicator::fitToRotatedSize(FitForm form)

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+using namespace Orvel;
+
 namespace {
 
 struct StandardColor {

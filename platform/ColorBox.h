@@ -27,8 +27,8 @@ public:
 
     // Selects the colour without it counting as a pick: a colour that is not
     // standard goes on the custom entry.
-    void setSelectedColor(TColor color);
-    TColor selectedColor() const;
+    void setSelectedColor(Orvel::TColor color);
+    Orvel::TColor selectedColor() const;
 
     // Replaces the platform's colour dialog (for tests, or a themed dialog).
     void setColorDialog(ColorDialog dialog) { m_colorDialog = std::move(dialog); }
@@ -46,7 +46,7 @@ protected:
 
 private:
     void onActivated(int index);
-    void setCustomColor(TColor color);
+    void setCustomColor(Orvel::TColor color);
 
     ColorDialog m_colorDialog;
     int m_previousIndex = kCustomIndex;

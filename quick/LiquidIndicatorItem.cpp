@@ -38,7 +38,8 @@ QEvent::Type refreshEventType()
 
 LiquidIndicatorItem::LiquidIndicatorItem(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
-    setAcceptHoverEvents(true);
+    connect(this, &LiquidIndicatorItem::mouseActionChanged, this,
+            &LiquidIndicatorItem::updateHoverAcceptance);
     connect(&m_backSource, &MaterialSource::read, this,
             [this](const QImage &material, const QString &why) {
                 takeMaterial(&IndicatorLook::backMaterial, m_backMaterialUrl, material, why);
@@ -392,6 +393,7 @@ void LiquidIndicatorItem::geometryChange(const QRectF &newGeometry, const QRectF
 
 void LiquidIndicatorItem::componentComplete()
 {
+    updateHoverAcceptance();
     QQuickPaintedItem::componentComplete();
     if (m_schemePending)
         applyScheme(m_look.colorScheme, m_coloursSet);
@@ -468,6 +470,30 @@ bool LiquidIndicatorItem::event(QEvent *e)
         return true;
     }
     return QQuickPaintedItem::event(e);
+}
+
+// The item takes the pointer's hovering only when it reacts to it, by a
+// mouse action or a handler of its own; otherwise hovering passes to the
+// items beneath, as over a Text.
+void LiquidIndicatorItem::updateHoverAcceptance()
+{
+    const bool reacts =
+        m_look.mouseAction != maNone
+        || isSignalConnected(QMetaMethod::fromSignal(&LiquidIndicatorItem::mouseEnter))
+        || isSignalConnected(QMetaMethod::fromSignal(&LiquidIndicatorItem::mouseExit));
+    setAcceptHoverEvents(reacts);
+}
+
+void LiquidIndicatorItem::connectNotify(const QMetaMethod &signal)
+{
+    QQuickPaintedItem::connectNotify(signal);
+    updateHoverAcceptance();
+}
+
+void LiquidIndicatorItem::disconnectNotify(const QMetaMethod &signal)
+{
+    QQuickPaintedItem::disconnectNotify(signal);
+    updateHoverAcceptance();
 }
 
 void LiquidIndicatorItem::hoverEnterEvent(QHoverEvent *)

@@ -70,37 +70,49 @@ public:
     // first letter raised (csPlasma is LiquidIndicator.CsPlasma). Of type
     // int, so that any number QML passes is a value the setter can refuse.
     enum ColorScheme : int {
-        CsSilver = csSilver,
-        CsInvSilver = csInvSilver,
-        CsWhite = csWhite,
-        CsBlack = csBlack,
-        CsPlasma = csPlasma,
-        CsInvPlasma = csInvPlasma,
-        CsZENTA = csZENTA
+        CsSilver = Orvel::csSilver,
+        CsInvSilver = Orvel::csInvSilver,
+        CsWhite = Orvel::csWhite,
+        CsBlack = Orvel::csBlack,
+        CsPlasma = Orvel::csPlasma,
+        CsInvPlasma = Orvel::csInvPlasma,
+        CsZENTA = Orvel::csZENTA
     };
     Q_ENUM(ColorScheme)
     enum IndicatorKind : int {
-        Ik7segment = ik7segment,
-        Ik5x7matrix = ik5x7matrix,
-        Ik9segment = ik9segment
+        Ik7segment = Orvel::ik7segment,
+        Ik5x7matrix = Orvel::ik5x7matrix,
+        Ik9segment = Orvel::ik9segment
     };
     Q_ENUM(IndicatorKind)
-    enum BevelKind : int { BkUP = bkUP, BkDown = bkDown, BkNone = bkNone };
+    enum BevelKind : int { BkUP = Orvel::bkUP, BkDown = Orvel::bkDown, BkNone = Orvel::bkNone };
     Q_ENUM(BevelKind)
-    enum IndicatorStyle : int { IsThin = isThin, IsNormal = isNormal, IsThick = isThick };
+    enum IndicatorStyle : int {
+        IsThin = Orvel::isThin,
+        IsNormal = Orvel::isNormal,
+        IsThick = Orvel::isThick
+    };
     Q_ENUM(IndicatorStyle)
     enum MouseAction : int {
-        MaNone = maNone,
-        MaColor = maColor,
-        MaWidth = maWidth,
-        MaBoth = maBoth
+        MaNone = Orvel::maNone,
+        MaColor = Orvel::maColor,
+        MaWidth = Orvel::maWidth,
+        MaBoth = Orvel::maBoth
     };
     Q_ENUM(MouseAction)
-    enum TransparentMode : int { TmNone = tmNone, TmBackOnly = tmBackOnly, TmAll = tmAll };
+    enum TransparentMode : int {
+        TmNone = Orvel::tmNone,
+        TmBackOnly = Orvel::tmBackOnly,
+        TmAll = Orvel::tmAll
+    };
     Q_ENUM(TransparentMode)
-    enum MaterialShadowMode : int { MsmDark = msmDark, MsmLight = msmLight, MsmNone = msmNone };
+    enum MaterialShadowMode : int {
+        MsmDark = Orvel::msmDark,
+        MsmLight = Orvel::msmLight,
+        MsmNone = Orvel::msmNone
+    };
     Q_ENUM(MaterialShadowMode)
-    enum MaterialMode : int { MmStretch = mmStretch, MmTile = mmTile };
+    enum MaterialMode : int { MmStretch = Orvel::mmStretch, MmTile = Orvel::mmTile };
     Q_ENUM(MaterialMode)
 
     explicit LiquidIndicatorItem(QQuickItem *parent = nullptr);
@@ -209,27 +221,30 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void hoverEnterEvent(QHoverEvent *e) override;
     void hoverLeaveEvent(QHoverEvent *e) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
+    void updateHoverAcceptance();
     QSize itemSize() const;
     qreal deviceRatio() const;
     template<typename Enum>
     bool isKnown(Enum value, const char *property) const;
     bool isKnownColour(const QColor &value, const char *property) const;
-    void applyScheme(TOVColorScheme value, unsigned keptColours);
-    void setMaterial(QImage IndicatorLook::*image, QUrl &url, const QUrl &value,
+    void applyScheme(Orvel::TOVColorScheme value, unsigned keptColours);
+    void setMaterial(QImage orvel::IndicatorLook::*image, QUrl &url, const QUrl &value,
                      MaterialSource &source, void (LiquidIndicatorItem::*changed)());
-    void takeMaterial(QImage IndicatorLook::*image, const QUrl &url, const QImage &material,
+    void takeMaterial(QImage orvel::IndicatorLook::*image, const QUrl &url, const QImage &material,
                       const QString &why);
     void requestMaterials();
     void fitToRotatedSize();
     void followSize();
-    void commit(const IndicatorLook &before);
-    void emitChanges(const IndicatorLook &before);
+    void commit(const orvel::IndicatorLook &before);
+    void emitChanges(const orvel::IndicatorLook &before);
     void postRefresh();
     void redraw();
 
-    IndicatorLook m_look;
+    orvel::IndicatorLook m_look;
     QUrl m_backMaterialUrl;
     QUrl m_foreMaterialUrl;
     MaterialSource m_backSource;
@@ -242,6 +257,6 @@ private:
     // The pixels the turned display covers, and what they were found for.
     QRegion m_outline;
     QSize m_outlineSize;
-    IndicatorLook m_outlineLook;
-    IndicatorRenderer m_renderer;
+    orvel::IndicatorLook m_outlineLook;
+    orvel::IndicatorRenderer m_renderer;
 };

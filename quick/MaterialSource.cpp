@@ -6,6 +6,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+using namespace Orvel;
+
 namespace {
 
 // The path QFile opens for url, or none for a scheme not read here.

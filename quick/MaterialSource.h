@@ -31,7 +31,7 @@ public:
     // Reads url for a picture of area (device pixels) laid in mode, unless
     // that is what was asked for last; a read under way for anything else
     // is dropped. An empty url is no material: nothing is read.
-    void request(const QUrl &url, const QSize &area, TOVMaterialMode mode);
+    void request(const QUrl &url, const QSize &area, Orvel::TOVMaterialMode mode);
     bool isReading() const { return m_watcher != nullptr; }
 
 signals:
@@ -41,6 +41,6 @@ signals:
 private:
     QUrl m_url;
     QSize m_area;
-    TOVMaterialMode m_mode = mmStretch;
+    Orvel::TOVMaterialMode m_mode = Orvel::mmStretch;
     std::unique_ptr<QFutureWatcher<Result>> m_watcher;
 };

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 
+using namespace Orvel;
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace Orvel;
+
 namespace {
 
 // The colours the four pickers edit, and the bevel that follows the window:

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Orvel;
+
 namespace {
 
 // A main window whose clock the test sets.

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace Orvel;
+
 namespace {
 
 const QByteArray kHeader = "Windows Registry Editor Version 5.00\n\n";

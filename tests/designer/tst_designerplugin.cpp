@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace orvel;
+
 namespace {
 
 using InCode = void (*)(TOrvelLiquidIndicator &);
@@ -28,7 +30,7 @@ using InCode = void (*)(TOrvelLiquidIndicator &);
 // Designer's .ui elements for property values, as it writes them.
 QString enumProperty(const char *name, const char *value)
 {
-    return QStringLiteral("<property name=\"%1\"><enum>OrvelDesignableIndicator::%2</enum>"
+    return QStringLiteral("<property name=\"%1\"><enum>Orvel::%2</enum>"
                           "</property>")
         .arg(QLatin1String(name), QLatin1String(value));
 }
@@ -127,17 +129,13 @@ void compareIndicators(QWidget &shown, TOrvelLiquidIndicator &code)
         if (property.metaType().flags() & QMetaType::IsEnumeration)
             value.convert(QMetaType::fromType<int>());
         QVariant shownValue = shown.property(property.name());
-        // The form's types for colours, pictures and the text.
-        if (shownValue.metaType() == QMetaType::fromType<QColor>())
-            shownValue = toTColor(shownValue.value<QColor>());
-        else if (shownValue.metaType() == QMetaType::fromType<QPixmap>())
-            shownValue = shownValue.value<QPixmap>().toImage().convertToFormat(
-                value.value<QImage>().isNull() ? QImage::Format_Invalid
-                                               : value.value<QImage>().format());
-        else if (shownValue.metaType() == QMetaType::fromType<QString>())
-            shownValue = shownValue.toString().toLatin1();
-        else
+        // Pictures have no equality of their own.
+        if (shownValue.metaType() == QMetaType::fromType<QPixmap>()) {
+            shownValue = shownValue.value<QPixmap>().toImage();
+            value = value.value<QPixmap>().toImage();
+        } else {
             shownValue.convert(value.metaType());
+        }
         QVERIFY2(shownValue == value, property.name());
     }
 }
@@ -215,10 +213,10 @@ void tst_DesignerPlugin::propertyEditorEditsEveryProperty()
     QStringList rows;
     for (const auto &group : groups) {
         groupNames << group.first;
-        if (group.first == QLatin1String("OrvelDesignableIndicator"))
+        if (group.first == QLatin1String("TOrvelLiquidIndicator"))
             rows = group.second;
     }
-    QCOMPARE(groupNames, (QStringList{"QObject", "QWidget", "OrvelDesignableIndicator"}));
+    QCOMPARE(groupNames, (QStringList{"QObject", "QWidget", "TOrvelLiquidIndicator"}));
     QStringList names;
     for (const QMetaProperty &property : publishedProperties())
         names << QLatin1String(property.name());
@@ -235,11 +233,11 @@ void tst_DesignerPlugin::propertyEditorEditsEveryProperty()
     for (const QMetaProperty &property : publishedProperties()) {
         const QMetaType type = property.metaType();
         const QByteArray editorValue =
-            (type.flags() & QMetaType::IsEnumeration)   ? "PropertySheetEnumValue"
-            : type == QMetaType::fromType<TColor>()     ? "QColor"
-            : type == QMetaType::fromType<QImage>()     ? "PropertySheetPixmapValue"
-            : type == QMetaType::fromType<QByteArray>() ? "PropertySheetStringValue"
-                                                        : "int";
+            (type.flags() & QMetaType::IsEnumeration) ? "PropertySheetEnumValue"
+            : type == QMetaType::fromType<QColor>()   ? "QColor"
+            : type == QMetaType::fromType<QPixmap>()  ? "PropertySheetPixmapValue"
+            : type == QMetaType::fromType<QString>()  ? "PropertySheetStringValue"
+                                                      : "int";
         const int index = sheet->indexOf(QLatin1String(property.name()));
         QVERIFY2(sheet->isVisible(index), property.name());
         const QByteArray valueType = sheet->property(index).typeName();
@@ -262,8 +260,7 @@ void tst_DesignerPlugin::enumerationsAreTheWidgetTables()
 {
     const metaenums::Naming same{[](const QByteArray &type) { return type; },
                                  [](const QByteArray &key) { return key; }};
-    const QStringList differences =
-        metaenums::differencesFromTables(OrvelDesignableIndicator::staticMetaObject, same);
+    const QStringList differences = metaenums::differencesFromTables(Orvel::staticMetaObject, same);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1String("; "))));
 }
 

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
-// The Designer class and the Qt Quick item publish the widget's
-// enumerations again, written out for the meta-object compiler; this finds
-// where one differs from the widget's tables (a value added to one but not
+// The widget's enumerations as the meta-object system knows them, and the
+// Qt Quick item's copies written out for QML; this finds where one differs from the widget's tables (a value added to one but not
 // the other, a key misspelt, a value moved).
 #pragma once
 
@@ -16,6 +15,8 @@
 
 namespace metaenums {
 
+using namespace orvel;
+
 // How a published copy names an enumeration (from the widget's type name)
 // and a key (from the widget's key).
 struct Naming {
@@ -26,7 +27,10 @@ struct Naming {
 template<typename Enum>
 void compareOne(const QMetaObject &object, const Naming &naming, QStringList &differences)
 {
-    const QByteArray enumeration = naming.enumeration(QMetaType::fromType<Enum>().name());
+    // The type's name without its namespace.
+    QByteArray typeName = QMetaType::fromType<Enum>().name();
+    typeName = typeName.mid(typeName.lastIndexOf(':') + 1);
+    const QByteArray enumeration = naming.enumeration(typeName);
     const QMetaEnum meta = object.enumerator(object.indexOfEnumerator(enumeration.constData()));
     if (!meta.isValid()) {
         differences << QStringLiteral("%1: not published").arg(QLatin1String(enumeration));

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 
+using namespace Orvel;
+
 using orvel::FrameParams;
 using orvel::SignCell;
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Orvel;
+
 using orvel::DisplayGeometry;
 using orvel::GeometryKey;
 

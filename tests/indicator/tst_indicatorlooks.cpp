@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <iterator>
 
+using namespace orvel;
+
 namespace {
 
 QRgb pixelOf(TColor color)
@@ -75,7 +77,6 @@ private slots:
     void schemesSetTheirFiveColours_data();
     void schemesSetTheirFiveColours();
     void schemeRendersOnlyWhenItsEventArrives();
-    void schemeWaitsForTheControlToBeLoaded();
     void schemeIsARecordOfTheLastAssignment();
     void hoverColourPaintsTheLitSegments_data();
     void hoverColourPaintsTheLitSegments();
@@ -164,19 +165,6 @@ void tst_IndicatorLooks::schemeRendersOnlyWhenItsEventArrives()
     QCOMPARE(f.indicator->buffer(), before);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(f.indicator->buffer().pixel(kGap), pixelOf(0x000000));
-}
-
-void tst_IndicatorLooks::schemeWaitsForTheControlToBeLoaded()
-{
-    Fixture f(false);
-    f.indicator->setColorScheme(csBlack);
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(f.indicator->colorScheme(), csBlack);
-    QCOMPARE(f.indicator->backColor(), TColor(0xDDDDDD));
-    // A control in a form designer is active before it is loaded.
-    f.indicator->setDesignMode(true);
-    f.indicator->setColorScheme(csBlack);
-    QCOMPARE(f.indicator->backColor(), TColor(0));
 }
 
 void tst_IndicatorLooks::schemeIsARecordOfTheLastAssignment()

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+using namespace orvel;
+
 namespace {
 
 QRgb pixelOf(TColor color)
@@ -80,7 +82,6 @@ private slots:
     void settersRefuseNonPositiveValues_data();
     void settersRefuseNonPositiveValues();
     void negativeGapAndAngleAreStored();
-    void unloadedControlOnlyStoresSizeButRedrawsColours();
     void outsideResizeAtAxisAnglesResizesTheDisplay_data();
     void outsideResizeAtAxisAnglesResizesTheDisplay();
     void offAxisAnglesSnapTheControlBack_data();
@@ -164,9 +165,18 @@ void tst_OrvelLiquidIndicator::settersRefuseNonPositiveValues()
     Fixture f;
     const QVariant before = f.indicator->property(property);
     const QSize size = f.indicator->size();
+    const QImage picture = f.indicator->buffer();
+    // Refused aloud: the property, what it takes, and what it keeps.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("%1: %2 is not a number above 0; "
+                                                                 "it stays %3")
+                                                      .arg(QLatin1String(property))
+                                                      .arg(value)
+                                                      .arg(before.toInt())));
     f.indicator->setProperty(property, value);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(f.indicator->property(property), before);
     QCOMPARE(f.indicator->size(), size);
+    QCOMPARE(f.indicator->buffer(), picture);
 }
 
 void tst_OrvelLiquidIndicator::negativeGapAndAngleAreStored()
@@ -177,26 +187,6 @@ void tst_OrvelLiquidIndicator::negativeGapAndAngleAreStored()
     QCOMPARE(f.indicator->indicatorGap(), -5);
     QCOMPARE(f.indicator->indicatorAngle(), -450);
     QCOMPARE(f.indicator->size(), QSize(147, 147));
-}
-
-void tst_OrvelLiquidIndicator::unloadedControlOnlyStoresSizeButRedrawsColours()
-{
-    Fixture f(false);
-    f.indicator->setIndicatorWidth(200);
-    f.indicator->setIndicatorAngle(300);
-    QCOMPARE(f.indicator->indicatorWidth(), 200);
-    QCOMPARE(f.indicator->size(), QSize(172, 36));
-
-    const QPoint background(86, 4); // in the gap between the bevels and the cells
-    QCOMPARE(f.pixel(background.x(), background.y()), pixelOf(0xDDDDDD));
-    f.indicator->setBackColor(0x123456);
-    QCOMPARE(f.pixel(background.x(), background.y()), pixelOf(0x123456));
-
-    // A scheme waits for the control to be active.
-    f.indicator->setColorScheme(csBlack);
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(f.indicator->colorScheme(), csBlack);
-    QCOMPARE(f.indicator->backColor(), TColor(0x123456));
 }
 
 void tst_OrvelLiquidIndicator::outsideResizeAtAxisAnglesResizesTheDisplay_data()

@@ -10,6 +10,8 @@
 
 #include <map>
 
+using namespace Orvel;
+
 namespace {
 
 // A control on a device of any pixel ratio, as on a screen of that scale.

@@ -21,6 +21,8 @@
 #include <memory>
 #include <random>
 
+using namespace orvel;
+
 namespace {
 
 constexpr int kDisplays = 3000;

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+using namespace orvel;
+
 namespace {
 
 // No scheme or material of the table has this colour.
@@ -89,6 +91,20 @@ QImage checkerMaterial(QSize size, QRgb a, QRgb b)
     return image;
 }
 
+// An item beneath that wants the pointer's hovering, as a MouseArea with
+// hoverEnabled does.
+class HoverRecorder : public QQuickItem
+{
+public:
+    explicit HoverRecorder(QQuickItem *parent) : QQuickItem(parent) { setAcceptHoverEvents(true); }
+    int entered = 0;
+    int left = 0;
+
+protected:
+    void hoverEnterEvent(QHoverEvent *) override { ++entered; }
+    void hoverLeaveEvent(QHoverEvent *) override { ++left; }
+};
+
 } // namespace
 
 class tst_LiquidIndicatorItem : public QObject
@@ -111,6 +127,8 @@ private slots:
     void hostileMaterialsAreReadOrRefused();
     void displayTooLargeKeepsNoPicture();
     void turnedOutlineTakesThePointer();
+    void hoverReachesTheItemBeneathUnlessTheDisplayReacts_data();
+    void hoverReachesTheItemBeneathUnlessTheDisplayReacts();
     void paintingOnlyCopies();
 
 private:
@@ -279,11 +297,11 @@ void tst_LiquidIndicatorItem::everyWidgetPropertyIsThere()
         QVERIFY2(to.isValid(), name.constData());
         QVERIFY2(to.isWritable() && to.hasNotifySignal(), name.constData());
         const QMetaType type = from.metaType();
-        if (type == QMetaType::fromType<TColor>())
+        if (type == QMetaType::fromType<QColor>())
             QCOMPARE(to.metaType(), QMetaType::fromType<QColor>());
-        else if (type == QMetaType::fromType<QImage>())
+        else if (type == QMetaType::fromType<QPixmap>())
             QCOMPARE(to.metaType(), QMetaType::fromType<QUrl>());
-        else if (type == QMetaType::fromType<QByteArray>())
+        else if (type == QMetaType::fromType<QString>())
             QCOMPARE(to.metaType(), QMetaType::fromType<QString>());
         else if (type == QMetaType::fromType<int>())
             QCOMPARE(to.metaType(), QMetaType::fromType<int>());
@@ -576,6 +594,44 @@ void tst_LiquidIndicatorItem::paintingOnlyCopies()
     const qint64 drawn = shown.item->picture().cacheKey();
     shown.window->grabWindow();
     QCOMPARE(shown.item->picture().cacheKey(), drawn);
+}
+
+void tst_LiquidIndicatorItem::hoverReachesTheItemBeneathUnlessTheDisplayReacts_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("reachesBeneath");
+    QTest::newRow("MaNone") << int(LiquidIndicatorItem::MaNone) << true;
+    QTest::newRow("MaColor") << int(LiquidIndicatorItem::MaColor) << false;
+    QTest::newRow("MaWidth") << int(LiquidIndicatorItem::MaWidth) << false;
+    QTest::newRow("MaBoth") << int(LiquidIndicatorItem::MaBoth) << false;
+}
+
+// Hovering passes to an item beneath, as it does under a Text, unless the
+// display reacts to the pointer.
+void tst_LiquidIndicatorItem::hoverReachesTheItemBeneathUnlessTheDisplayReacts()
+{
+    QFETCH(int, action);
+    QFETCH(bool, reachesBeneath);
+    QQuickWindow window;
+    window.resize(300, 100);
+    auto *beneath = new HoverRecorder(window.contentItem());
+    beneath->setSize(QSizeF(300, 100));
+    auto *item = new LiquidIndicatorItem(window.contentItem());
+    item->setMouseAction(LiquidIndicatorItem::MouseAction(action));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Beside the display the item beneath has the pointer; over the display
+    // it keeps it, unless the display takes it.
+    QTest::mouseMove(&window, QPoint(250, 90));
+    QTRY_COMPARE(beneath->entered, 1);
+    QTest::mouseMove(&window, QPoint(20, 18));
+    QTRY_COMPARE(item->acceptHoverEvents(), !reachesBeneath);
+    if (reachesBeneath) {
+        QTest::mouseMove(&window, QPoint(30, 20));
+        QCOMPARE(beneath->left, 0);
+    } else {
+        QTRY_COMPARE(beneath->left, 1);
+    }
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "PropertyAssignment.h"
 
+#include "ColorConversion.h"
 #include "EnumNames.h"
 #include "MaterialFile.h"
 #include "OrvelLiquidIndicator.h"
@@ -10,6 +11,8 @@
 
 #include <limits>
 #include <optional>
+
+using namespace orvel;
 
 namespace {
 
@@ -85,9 +88,10 @@ QVariant parseValue(const QMetaProperty &property, const QString &text, const Ma
         }
         return e->make(index);
     }
-    if (type == QMetaType::fromType<QByteArray>())
-        return text.toLocal8Bit();
-    if (type == QMetaType::fromType<QImage>()) {
+    // The text's bytes, one character each, as the control shows them.
+    if (type == QMetaType::fromType<QString>())
+        return QString::fromLatin1(text.toLocal8Bit());
+    if (type == QMetaType::fromType<QPixmap>()) {
         QString why;
         const QImage image = readMaterial(text, use.area, use.mode, &why);
         if (image.isNull()) {
@@ -101,9 +105,9 @@ QVariant parseValue(const QMetaProperty &property, const QString &text, const Ma
         if (auto number = parseInteger(text, std::numeric_limits<int>::min(),
                                        std::numeric_limits<int>::max()))
             return int(*number);
-    } else if (type == QMetaType::fromType<TColor>()) {
+    } else if (type == QMetaType::fromType<QColor>()) {
         if (auto number = parseInteger(text, 0, std::numeric_limits<TColor>::max()))
-            return TColor(*number);
+            return toQColor(TColor(*number));
     }
     error = QStringLiteral("bad value \"%1\" for %2").arg(text, QLatin1String(property.name()));
     return {};
@@ -114,11 +118,11 @@ QString valuesOf(const QMetaProperty &property)
     const QMetaType type = property.metaType();
     if (const EnumType *e = findEnum(type))
         return e->names.join(QLatin1String(" | "));
-    if (type == QMetaType::fromType<QByteArray>())
+    if (type == QMetaType::fromType<QString>())
         return QStringLiteral("text");
-    if (type == QMetaType::fromType<QImage>())
+    if (type == QMetaType::fromType<QPixmap>())
         return QStringLiteral("image file (PNG, JPEG, BMP, ...)");
-    if (type == QMetaType::fromType<TColor>())
+    if (type == QMetaType::fromType<QColor>())
         return QStringLiteral("colour 0x00BBGGRR");
     return QStringLiteral("integer");
 }
@@ -144,7 +148,7 @@ std::optional<QMetaProperty> namedProperty(const QString &assignment)
 bool assignsMaterial(const QString &assignment)
 {
     const std::optional<QMetaProperty> property = namedProperty(assignment);
-    return property && property->metaType() == QMetaType::fromType<QImage>();
+    return property && property->metaType() == QMetaType::fromType<QPixmap>();
 }
 
 QString assignProperty(TOrvelLiquidIndicator &indicator, const QString &assignment,
@@ -164,6 +168,14 @@ QString assignProperty(TOrvelLiquidIndicator &indicator, const QString &assignme
     const QVariant value = parseValue(property, assignment.mid(equals + 1), use, error);
     if (!error.isEmpty())
         return error;
+    // A material goes in as read, without a trip through a pixmap.
+    if (value.metaType() == QMetaType::fromType<QImage>()) {
+        if (qstrcmp(property.name(), "ForeMaterial") == 0)
+            indicator.setForeMaterial(value.value<QImage>());
+        else
+            indicator.setBackMaterial(value.value<QImage>());
+        return {};
+    }
     if (!property.write(&indicator, value))
         return QStringLiteral("cannot assign %1").arg(QLatin1String(property.name()));
     return {};
