@@ -4,6 +4,7 @@
 // with use: an indicator fed random property values, and the clock ticking
 // through a whole day in each of its modes.
 #include "ClockWindow.h"
+#include "ColorConversion.h"
 #include "ConfigHome.h"
 #include "OrvelLiquidIndicator.h"
 
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,16 +81,6 @@ bool stayedFlat(qint64 afterWarmUp)
 }
 
 // The number of named values of each of the indicator's enumerations.
-int enumValueCount(const QByteArray &typeName)
-{
-    static const QHash<QByteArray, int> counts = {
-        {"TOVIndicatorKind", 3}, {"TOVBevelKind", 3},          {"TOVIndicatorStyle", 3},
-        {"TOVMouseAction", 4},   {"TOVTransparentMode", 3},    {"TOVColorScheme", 7},
-        {"TOVMaterialMode", 2},  {"TOVMaterialShadowMode", 3},
-    };
-    return counts.value(typeName, 0);
-}
-
 // Random values for the indicator's properties, mostly ordinary ones with
 // the extremes mixed in.
 class ValueSource
@@ -99,16 +91,20 @@ public:
     QVariant valueFor(const QMetaProperty &property)
     {
         const QMetaType type = property.metaType();
-        if (const int count = enumValueCount(property.typeName())) {
-            const quint8 value = quint8(m_random.bounded(count));
+        if (property.isEnumType()) {
+            // The enumerations are one byte each.
+            const QMetaEnum values = property.enumerator();
+            const quint8 value = quint8(values.value(m_random.bounded(values.keyCount())));
             return QVariant(type, &value);
         }
-        if (type == QMetaType::fromType<QByteArray>())
-            return text();
-        if (type == QMetaType::fromType<QImage>())
-            return material();
-        if (type == QMetaType::fromType<TColor>())
-            return colour();
+        // Through the property system: text as a string, materials as
+        // pixmaps, colours as QColor (system colours resolved on the way).
+        if (type == QMetaType::fromType<QString>())
+            return QString::fromLatin1(text());
+        if (type == QMetaType::fromType<QPixmap>())
+            return QPixmap::fromImage(material());
+        if (type == QMetaType::fromType<QColor>())
+            return toQColor(colour());
         if (type == QMetaType::fromType<int>())
             return integer(qstrcmp(property.name(), "IndicatorAngle") == 0);
         return {};
