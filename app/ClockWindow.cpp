@@ -330,6 +330,13 @@ void ClockWindow::paintEvent(QPaintEvent *e)
         m_clockState.placeAdopted = true;
         adoptServerPlace(this);
     }
+    if (m_forwardAtNextFrame) {
+        const QByteArray launchId = *std::exchange(m_forwardAtNextFrame, std::nullopt);
+        // An open About window or countdown box blocks the clock: it comes
+        // to the front in its place.
+        QWidget *modal = QApplication::activeModalWidget();
+        bringForward(modal && modal->isVisible() ? modal : this, launchId);
+    }
     if (!m_clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);
 }

@@ -212,21 +212,28 @@ void ClockWindow::hideToTray()
 
 void ClockWindow::showFromTray()
 {
+    bringToFront(QByteArray());
+}
+
+void ClockWindow::bringToFront(const QByteArray &launchId)
+{
+    const bool mapped = isVisible() && !isMinimized();
     // Also out of a window manager's minimised state, which show() leaves.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    activateWindow();
     m_hideToTrayAction->setText(tr("&Hide To Tray"));
     m_clockState.hiddenToTray = false;
-    // An open About window or countdown box blocks the clock: it comes to
-    // the front in its place, even from minimised.
+    // An open About window or countdown box blocks the clock: it comes out
+    // too, even from minimised.
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
         modal->show();
         modal->raise();
-        modal->activateWindow();
     }
+    m_forwardAtNextFrame = launchId;
+    if (mapped)
+        update();
 }
 
 void ClockWindow::showAbout()

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 Horvane developers
+// SPDX-License-Identifier: MIT
+// The clock with the window managers that guard the focus: openbox on Xvfb,
+// and GNOME's and KDE's compositors, headless, with their X servers and
+// natively. Brought forward when asked for again, the focus at a start by
+// the user but not at login.
+#include "BusyProgram.h"
+#include "ClockDesktop.h"
+#include "Polling.h"
+#include "XSession.h"
+#include "XWindows.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 20000;
+constexpr int kActionTimeoutMs = 5000;
+// The window managers draw a new window within this; a clock that would
+// take the focus has asked for it by then.
+constexpr int kSettleMs = 1500;
+
+using Desktop = XSession::Desktop;
+
+// Whether `upper` lies above `lower` in the window manager's stack.
+bool isAbove(const XWindows &windows, WindowId upper, WindowId lower)
+{
+    const QList<WindowId> order = windows.stackingOrder();
+    return order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(XSession::Desktop)
+
+class tst_GuiCompositors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void askingAgainBringsTheClockForward_data();
+    void askingAgainBringsTheClockForward();
+    void nativeWaylandPassesOnTheLaunchersToken_data();
+    void nativeWaylandPassesOnTheLaunchersToken();
+    void focusAtAUsersStartOnly_data();
+    void focusAtAUsersStartOnly();
+
+private:
+    XSession *session(Desktop desktop);
+    ClockProcess &startClock(XSession &session);
+
+    ClockDesktop m_desktop{QStringLiteral(HORVANE_CLOCK_PROGRAM)};
+};
+
+void tst_GuiCompositors::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_desktop.start(XSession::Options{true, false}, {"xdotool"}, &error),
+             qPrintable(error));
+}
+
+void tst_GuiCompositors::init()
+{
+    QVERIFY(m_desktop.startCase());
+    // Away from the other window's corner, which it covers.
+    QVERIFY(m_desktop.home().storeSettings(QPoint(60, 70), QStringLiteral("N100")));
+}
+
+void tst_GuiCompositors::cleanup()
+{
+    m_desktop.endCase();
+}
+
+XSession *tst_GuiCompositors::session(Desktop desktop)
+{
+    if (desktop == Desktop::Openbox)
+        return &m_desktop.session();
+    const XSession::Options options{true, false, desktop};
+    QString error;
+    if (!ClockDesktop::haveTools(options, {}, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    XSession *found = m_desktop.otherSession(options, &error);
+    if (!found)
+        qWarning("%s", qPrintable(error));
+    return found;
+}
+
+void tst_GuiCompositors::askingAgainBringsTheClockForward_data()
+{
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<QStringList>("arguments");
+    const std::pair<const char *, Desktop> desktops[] = {
+        {"openbox", Desktop::Openbox},
+        {"mutter XWayland", Desktop::Mutter},
+        {"KWin XWayland", Desktop::KWin},
+    };
+    for (const auto &[name, desktop] : desktops) {
+        QTest::addRow("%s, second start", name) << desktop << QStringList();
+        QTest::addRow("%s, --show", name) << desktop << QStringList{QStringLiteral("--show")};
+    }
+}
+
+void tst_GuiCompositors::askingAgainBringsTheClockForward()
+{
+    QFETCH(Desktop, desktop);
+    QFETCH(QStringList, arguments);
+    XSession *desk = session(desktop);
+    QVERIFY(desk);
+    const XWindows windows(*desk);
+    ClockProcess &clock = m_desktop.addClock(*desk);
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+
+    BusyProgram other(*desk);
+    QVERIFY(other.startAndUse());
+    QVERIFY(isAbove(windows, other.window(), *window));
+
+    ClockProcess &again = m_desktop.addClock(*desk);
+    again.setArguments(arguments);
+    QVERIFY(again.start());
+    QCOMPARE(again.waitForExitCode(kStartTimeoutMs), std::optional<int>(0));
+    QVERIFY2(waitUntil([&] { return windows.activeWindow() == *window; }, kActionTimeoutMs),
+             qPrintable(QStringLiteral("active: %1").arg(windows.activeWindow())));
+    QVERIFY(isAbove(windows, *window, other.window()));
+}
+
+void tst_GuiCompositors::nativeWaylandPassesOnTheLaunchersToken_data()
+{
+    QTest::addColumn<Desktop>("desktop");
+    QTest::newRow("mutter") << Desktop::Mutter;
+    QTest::newRow("KWin") << Desktop::KWin;
+}
+
+void tst_GuiCompositors::nativeWaylandPassesOnTheLaunchersToken()
+{
+    QFETCH(Desktop, desktop);
+    XSession *desk = session(desktop);
+    QVERIFY(desk);
+    ClockProcess &clock = m_desktop.addClock(*desk);
+    clock.setEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    clock.setEnvironment(QStringLiteral("WAYLAND_DISPLAY"), desk->waylandSocket());
+    // The clock's requests to the compositor, as it sends them.
+    clock.setEnvironment(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+    QVERIFY(clock.start());
+    QVERIFY2(waitUntil([&] { return clock.output().contains("xdg_toplevel@"); }, kStartTimeoutMs),
+             qPrintable(clock.exitDescription()));
+
+    // As a launcher starts the program: with a token from the compositor.
+    const QByteArray token = "horvane-test-launch-4711";
+    ClockProcess &again = m_desktop.addClock(*desk);
+    again.setEnvironment(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(token));
+    QVERIFY(again.start());
+    QCOMPARE(again.waitForExitCode(kStartTimeoutMs), std::optional<int>(0));
+    QVERIFY2(waitUntil(
+                 [&] {
+                     const QByteArray log = clock.output();
+                     return log.contains("xdg_activation_v1@")
+                            && log.contains(".activate(\"" + token + "\", wl_surface@");
+                 },
+                 kActionTimeoutMs),
+             clock.output().right(2000).constData());
+}
+
+void tst_GuiCompositors::focusAtAUsersStartOnly_data()
+{
+    QTest::addColumn<Desktop>("desktop");
+    QTest::addColumn<bool>("atLogin");
+    const std::pair<const char *, Desktop> desktops[] = {
+        {"openbox", Desktop::Openbox},
+        {"mutter XWayland", Desktop::Mutter},
+        {"KWin XWayland", Desktop::KWin},
+    };
+    for (const auto &[name, desktop] : desktops) {
+        QTest::addRow("%s, from a launcher", name) << desktop << false;
+        QTest::addRow("%s, at login", name) << desktop << true;
+    }
+}
+
+void tst_GuiCompositors::focusAtAUsersStartOnly()
+{
+    QFETCH(Desktop, desktop);
+    QFETCH(bool, atLogin);
+    XSession *desk = session(desktop);
+    QVERIFY(desk);
+    const XWindows windows(*desk);
+    // The user is busy with another program as the clock starts.
+    BusyProgram other(*desk);
+    QVERIFY(other.startAndUse());
+
+    ClockProcess &clock = m_desktop.addClock(*desk);
+    // What the autostart entry sets.
+    if (atLogin)
+        clock.setEnvironment(QStringLiteral("HORVANE_STARTED_AT_LOGIN"), QStringLiteral("1"));
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    if (atLogin) {
+        QTest::qWait(kSettleMs);
+        QCOMPARE(windows.activeWindow(), other.window());
+    } else {
+        QVERIFY2(waitUntil([&] { return windows.activeWindow() == *window; }, kActionTimeoutMs),
+                 qPrintable(QStringLiteral("active: %1").arg(windows.activeWindow())));
+        // The keyboard reaches it: the menu opens from Shift+F10.
+        const QList<WindowId> before = clock.viewableWindows();
+        QVERIFY(windows.keys({QStringLiteral("shift+F10")}));
+        QVERIFY(clock.waitForNewWindow(before, kActionTimeoutMs));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_GuiCompositors)
+#include "tst_gui_compositors.moc"
