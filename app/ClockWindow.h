@@ -234,6 +234,8 @@ private:
 
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> m_aboutWindow;
+    // Where the stored place put the window; its own moves leave this.
+    std::optional<QPoint> m_placeAsLoaded;
     // A request to come to the front, carried out at the next frame: only a
     // window the window manager has mapped can be brought forward.
     std::optional<QByteArray> m_forwardAtNextFrame;

@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <csignal>
+
 #include <memory>
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void nativeWaylandPassesOnTheLaunchersToken();
     void focusAtAUsersStartOnly_data();
     void focusAtAUsersStartOnly();
+    void storedPlaceStaysAtAnotherScale_data();
+    void storedPlaceStaysAtAnotherScale();
 
 private:
     XSession *session(Desktop desktop);
@@ -214,6 +218,41 @@ void tst_GuiCompositors::focusAtAUsersStartOnly()
         QVERIFY(windows.keys({QStringLiteral("shift+F10")}));
         QVERIFY(clock.waitForNewWindow(before, kActionTimeoutMs));
     }
+}
+
+void tst_GuiCompositors::storedPlaceStaysAtAnotherScale_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QPoint>("stored");
+    QTest::newRow("2") << 2 << QPoint(300, 70);
+    // Not a whole number of scaled pixels.
+    QTest::newRow("3, rounded") << 3 << QPoint(151, 61);
+}
+
+void tst_GuiCompositors::storedPlaceStaysAtAnotherScale()
+{
+    QFETCH(int, scale);
+    QFETCH(QPoint, stored);
+    QVERIFY(m_desktop.home().storeSettings(stored, QStringLiteral("N100")));
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
+    clock.setEnvironment(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs, scale);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    // Where the stored place puts it on the screen, give or take the
+    // scale's rounding.
+    QVERIFY(waitUntil(
+        [&] {
+            const QPoint shown = windows.state(*window).geometry.topLeft();
+            return qAbs(shown.x() - stored.x()) < scale && qAbs(shown.y() - stored.y()) < scale;
+        },
+        kActionTimeoutMs));
+
+    QCOMPARE(::kill(pid_t(clock.pid()), SIGTERM), 0);
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosLeft")), ClockHome::dword(stored.x()));
+    QCOMPARE(m_desktop.home().storedValue(QStringLiteral("PosTop")), ClockHome::dword(stored.y()));
 }
 
 QTEST_GUILESS_MAIN(tst_GuiCompositors)
