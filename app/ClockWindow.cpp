@@ -308,7 +308,13 @@ void ClockWindow::applyStartState()
 void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    m_clockState.placeAdopted = false;
+    // Before the window maps: the place it was hidden at, told to the server
+    // too. Read back from the server only when that place is not known: a
+    // window manager may frame a window shown again at an interim place.
+    if (m_placeWhileHidden)
+        restatePlace(this, *std::exchange(m_placeWhileHidden, std::nullopt));
+    else
+        m_clockState.placeAdopted = false;
     markAsToolWindow(this);
     hideFromTaskbar(this);
     setStaysOnTop(this, m_onTopButton->isChecked());

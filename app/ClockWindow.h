@@ -157,6 +157,7 @@ private:
     void buildMenu();
     void applyStartState();
     void finishStart();
+    void keepPlaceWhileHidden();
     // Shown, out of the tray, and in front once the window manager has it.
     void bringToFront(const QByteArray &launchId);
     ColorBox *colorPicker();
@@ -234,6 +235,8 @@ private:
 
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> m_aboutWindow;
+    // Where the window was as it was hidden, for its next show.
+    std::optional<QPoint> m_placeWhileHidden;
     // Where the stored place put the window; its own moves leave this.
     std::optional<QPoint> m_placeAsLoaded;
     // A request to come to the front, carried out at the next frame: only a

@@ -202,12 +202,22 @@ void ClockWindow::hideToTray()
     // With no tray to bring it back from, a hidden clock would be lost.
     if (!canHideToTray())
         return;
+    keepPlaceWhileHidden();
     hide();
     m_hideToTrayAction->setText(tr("Show &Program"));
     m_clockState.hiddenToTray = true;
     // Nothing is painted while hidden, but Qt's cache of the buttons' and
     // icons' pictures would wake the clock every 10 to 30 s to age them out.
     QPixmapCache::clear();
+}
+
+// Shown again where it is now, whoever moved it last: a window manager's own
+// move may have left Qt's record of the place behind, and a window manager
+// that lets the window go may leave Qt another.
+void ClockWindow::keepPlaceWhileHidden()
+{
+    adoptServerPlace(this);
+    m_placeWhileHidden = pos();
 }
 
 void ClockWindow::showFromTray()
@@ -238,6 +248,7 @@ void ClockWindow::bringToFront(const QByteArray &launchId)
 
 void ClockWindow::showAbout()
 {
+    keepPlaceWhileHidden();
     hide();
     if (!m_aboutWindow)
         m_aboutWindow = std::make_unique<AboutWindow>(this);

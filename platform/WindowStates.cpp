@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <QWindow>
 
@@ -288,6 +289,21 @@ void adoptServerPlace(QWidget *window)
         window->move(place);
 }
 
+void restatePlace(QWidget *window, const QPoint &place)
+{
+    window->move(place);
+    QWindow *handle = window->windowHandle();
+    xcb_connection_t *connection = handle ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const qreal scale = handle->devicePixelRatio();
+    const uint32_t values[] = {uint32_t(qRound(place.x() * scale)),
+                               uint32_t(qRound(place.y() * scale))};
+    xcb_configure_window(connection, xcb_window_t(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(connection);
+}
+
 void hideFromTaskbar(QWidget *window)
 {
     changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
@@ -332,6 +348,10 @@ bool startSystemMove(QWidget *window)
     return window && window->windowHandle() && window->windowHandle()->startSystemMove();
 }
 void adoptServerPlace(QWidget *) { }
+void restatePlace(QWidget *window, const QPoint &place)
+{
+    window->move(place);
+}
 void hideFromTaskbar(QWidget *) { }
 void markAsToolWindow(QWidget *) { }
 void setStaysOnTop(QWidget *, bool) { }

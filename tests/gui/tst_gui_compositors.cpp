@@ -6,6 +6,7 @@
 // the user but not at login.
 #include "BusyProgram.h"
 #include "ClockDesktop.h"
+#include "ClockDriver.h"
 #include "Polling.h"
 #include "XSession.h"
 #include "XWindows.h"
@@ -52,6 +53,7 @@ private slots:
     void nativeWaylandPassesOnTheLaunchersToken();
     void focusAtAUsersStartOnly_data();
     void focusAtAUsersStartOnly();
+    void aboutAfterAWindowManagerMoveKeepsThePlace();
     void storedPlaceStaysAtAnotherScale_data();
     void storedPlaceStaysAtAnotherScale();
 
@@ -218,6 +220,55 @@ void tst_GuiCompositors::focusAtAUsersStartOnly()
         QVERIFY(windows.keys({QStringLiteral("shift+F10")}));
         QVERIFY(clock.waitForNewWindow(before, kActionTimeoutMs));
     }
+}
+
+void tst_GuiCompositors::aboutAfterAWindowManagerMoveKeepsThePlace()
+{
+    const XWindows windows(m_desktop.session());
+    ClockProcess &clock = m_desktop.addClock();
+    QVERIFY(clock.start());
+    const auto window = clock.waitForMainWindow(kStartTimeoutMs);
+    QVERIFY2(window, qPrintable(clock.exitDescription() + ' ' + clock.output()));
+    QVERIFY(waitUntil([&] { return windows.state(*window).geometry.topLeft() == QPoint(60, 70); },
+                      kActionTimeoutMs));
+    for (int round = 1; round <= 2; ++round) {
+        // A click with no hold hands the window to the window manager's
+        // move, which follows the pointer until the next click.
+        const QPoint from = windows.state(*window).geometry.topLeft();
+        QVERIFY(windows.click(*window, ClockPoints::kOnDisplay));
+        const QPoint grip = from + ClockPoints::kOnDisplay;
+        for (int step = 1; step <= 5; ++step)
+            QVERIFY(windows.movePointer(grip + QPoint(10 * step, 8 * step)));
+        // Where the pointer is: the window came along with it.
+        QVERIFY(m_desktop.session().run(QStringLiteral("xdotool"),
+                                        {QStringLiteral("click"), QStringLiteral("1")}));
+        QPoint moved;
+        QVERIFY2(
+            waitUntil(
+                [&] {
+                    moved = windows.state(*window).geometry.topLeft();
+                    return moved != from;
+                },
+                kActionTimeoutMs),
+            qPrintable(
+                QStringLiteral("round %1 at %2, %3").arg(round).arg(moved.x()).arg(moved.y())));
+
+        ClockDriver driver(m_desktop.session(), clock, *window);
+        const auto menu = driver.openPopupMenu();
+        QVERIFY(menu);
+        const QList<WindowId> before = clock.viewableWindows();
+        QVERIFY(driver.keysToMenu(*menu, {QStringLiteral("Down"), QStringLiteral("Return")}));
+        const auto about = clock.waitForNewWindow(before, kActionTimeoutMs);
+        QVERIFY(about);
+        QVERIFY(waitUntil([&] { return windows.activeWindow() == *about; }, kActionTimeoutMs));
+        QVERIFY(windows.keys({QStringLiteral("Escape")}));
+        QVERIFY(waitUntil([&] { return windows.state(*window).viewable; }, kActionTimeoutMs));
+        QTest::qWait(kSettleMs);
+        QCOMPARE(windows.state(*window).geometry.topLeft(), moved);
+    }
+    QCOMPARE(::kill(pid_t(clock.pid()), SIGTERM), 0);
+    QVERIFY2(clock.waitForCleanExit(kStartTimeoutMs), qPrintable(clock.exitDescription()));
+    QVERIFY(m_desktop.home().storedValue(QStringLiteral("PosLeft")) != ClockHome::dword(0));
 }
 
 void tst_GuiCompositors::storedPlaceStaysAtAnotherScale_data()
