@@ -310,7 +310,13 @@ void ClockWindow::applyStartState()
 void ClockWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    m_clockState.placeAdopted = false;
+    // Before the window maps: the place it was hidden at, told to the server
+    // too. Read back from the server only when that place is not known: a
+    // window manager may frame a window shown again at an interim place.
+    if (m_placeWhileHidden)
+        restatePlace(this, *std::exchange(m_placeWhileHidden, std::nullopt));
+    else
+        m_clockState.placeAdopted = false;
     markAsToolWindow(this);
     hideFromTaskbar(this);
     setStaysOnTop(this, m_onTopButton->isChecked());
@@ -331,6 +337,13 @@ void ClockWindow::paintEvent(QPaintEvent *e)
     if (!m_clockState.placeAdopted) {
         m_clockState.placeAdopted = true;
         adoptServerPlace(this);
+    }
+    if (m_forwardAtNextFrame) {
+        const QByteArray launchId = *std::exchange(m_forwardAtNextFrame, std::nullopt);
+        // An open About window or countdown box blocks the clock: it comes
+        // to the front in its place.
+        QWidget *modal = QApplication::activeModalWidget();
+        bringForward(modal && modal->isVisible() ? modal : this, launchId);
     }
     if (!m_clockState.startFinished)
         QTimer::singleShot(0, this, &ClockWindow::finishStart);

@@ -87,6 +87,12 @@ public:
     void carryOut(const ClockCommand &command);
     // Carries out what later starts send over the channel.
     void takeRequestsFrom(horvane::InstanceChannel *channel);
+    // How the program was started, before the first show: by the user, when
+    // the window takes the focus as it first shows (launchId: the startup id
+    // or activation token of the launcher, if any), or at login, when it
+    // leaves the focus with what the user is doing.
+    void takeFocusAtStart(const QByteArray &launchId);
+    void leaveFocusAtStart();
 
 signals:
     // After every change of settings(): a command, a load, a move.
@@ -151,6 +157,9 @@ private:
     void buildMenu();
     void applyStartState();
     void finishStart();
+    void keepPlaceWhileHidden();
+    // Shown, out of the tray, and in front once the window manager has it.
+    void bringToFront(const QByteArray &launchId);
     ColorBox *colorPicker();
     void announceCountdownEnd();
     CountdownNotice *countdownEndNotice();
@@ -226,6 +235,13 @@ private:
 
     // Made when first asked for: most runs never show it.
     std::unique_ptr<AboutWindow> m_aboutWindow;
+    // Where the window was as it was hidden, for its next show.
+    std::optional<QPoint> m_placeWhileHidden;
+    // Where the stored place put the window; its own moves leave this.
+    std::optional<QPoint> m_placeAsLoaded;
+    // A request to come to the front, carried out at the next frame: only a
+    // window the window manager has mapped can be brought forward.
+    std::optional<QByteArray> m_forwardAtNextFrame;
     CountdownNotice *m_countdownNotice = nullptr;
     // Which of kCountdownChoices the running or last countdown is.
     int m_countdownChoice = 0;

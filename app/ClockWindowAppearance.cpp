@@ -204,6 +204,7 @@ void ClockWindow::hideToTray()
     // With no tray to bring it back from, a hidden clock would be lost.
     if (!canHideToTray())
         return;
+    keepPlaceWhileHidden();
     hide();
     m_hideToTrayAction->setText(tr("Show &Program"));
     m_clockState.hiddenToTray = true;
@@ -212,27 +213,44 @@ void ClockWindow::hideToTray()
     QPixmapCache::clear();
 }
 
+// Shown again where it is now, whoever moved it last: a window manager's own
+// move may have left Qt's record of the place behind, and a window manager
+// that lets the window go may leave Qt another.
+void ClockWindow::keepPlaceWhileHidden()
+{
+    adoptServerPlace(this);
+    m_placeWhileHidden = pos();
+}
+
 void ClockWindow::showFromTray()
 {
+    bringToFront(QByteArray());
+}
+
+void ClockWindow::bringToFront(const QByteArray &launchId)
+{
+    const bool mapped = isVisible() && !isMinimized();
     // Also out of a window manager's minimised state, which show() leaves.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    activateWindow();
     m_hideToTrayAction->setText(tr("&Hide To Tray"));
     m_clockState.hiddenToTray = false;
-    // An open About window or countdown box blocks the clock: it comes to
-    // the front in its place, even from minimised.
+    // An open About window or countdown box blocks the clock: it comes out
+    // too, even from minimised.
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
         modal->show();
         modal->raise();
-        modal->activateWindow();
     }
+    m_forwardAtNextFrame = launchId;
+    if (mapped)
+        update();
 }
 
 void ClockWindow::showAbout()
 {
+    keepPlaceWhileHidden();
     hide();
     if (!m_aboutWindow)
         m_aboutWindow = std::make_unique<AboutWindow>(this);

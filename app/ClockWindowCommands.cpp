@@ -8,7 +8,6 @@
 #include "InstanceChannel.h"
 
 #include <QAction>
-#include <QGuiApplication>
 
 void ClockWindow::carryOut(const ClockCommand &command)
 {
@@ -34,20 +33,25 @@ void ClockWindow::carryOut(const ClockCommand &command)
 
 void ClockWindow::takeRequestsFrom(horvane::InstanceChannel *channel)
 {
-    connect(channel, &horvane::InstanceChannel::showRequested, this,
-            [this](const QByteArray &activationToken) {
-                // Qt's Wayland shell hands the token to the compositor at the
-                // window's next activation.
-                if (!activationToken.isEmpty()
-                    && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-                    qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-                showFromTray();
-            });
+    connect(channel, &horvane::InstanceChannel::showRequested, this, &ClockWindow::bringToFront);
     // Requests of a later version, or of no version, are dropped.
     connect(channel, &horvane::InstanceChannel::requested, this, [this](const QByteArray &line) {
         if (const auto command = horvane::commandFromRequest(line))
             carryOut(*command);
     });
+}
+
+void ClockWindow::takeFocusAtStart(const QByteArray &launchId)
+{
+    m_forwardAtNextFrame = launchId;
+}
+
+void ClockWindow::leaveFocusAtStart()
+{
+    m_forwardAtNextFrame.reset();
+    // Window managers give a new window the focus unless told it came
+    // without the user's asking.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void ClockWindow::setNotificationBus(const QDBusConnection &bus)

@@ -19,9 +19,13 @@ ClockSettings ClockWindow::settings() const
     ClockSettings shown = m_inForce;
     // A desktop that places windows itself never says where it put this
     // one: the place stays what was loaded, so that a save leaves it as it was.
-    if (m_abilities.canPlaceWindows) {
-        shown.left = x();
-        shown.top = y();
+    // The stored place counts the screen's pixels, as the X server does; Qt
+    // places in pixels scaled by the desktop's factor. A window not moved
+    // since the load keeps the stored numbers, which a scale could round.
+    if (m_abilities.canPlaceWindows && pos() != m_placeAsLoaded) {
+        const qreal ratio = devicePixelRatioF();
+        shown.left = qRound(x() * ratio);
+        shown.top = qRound(y() * ratio);
     }
     return shown;
 }
@@ -77,9 +81,13 @@ void ClockWindow::applySettings(const ClockSettings &settings, ClockSettings::Fi
         // Elsewhere the desktop chooses the place, and the stored one is only
         // kept for the next save.
         if (m_abilities.canPlaceWindows) {
-            const int left = (fields & ClockSettings::Left) && settings.left ? *settings.left : x();
-            const int top = (fields & ClockSettings::Top) && settings.top ? *settings.top : y();
-            move(left, top);
+            const qreal ratio = devicePixelRatioF();
+            const qreal left =
+                (fields & ClockSettings::Left) && settings.left ? *settings.left / ratio : x();
+            const qreal top =
+                (fields & ClockSettings::Top) && settings.top ? *settings.top / ratio : y();
+            move(QPointF(left, top).toPoint());
+            m_placeAsLoaded = pos();
         }
     }
     emit settingsChanged(this->settings());

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The clock's entry point: one copy at a time, the windowing platform, the
 // two windows, the loop, and the ways the desktop asks it to end.
+#include "AutostartEntry.h"
 #include "ClockSettingsStore.h"
 #include "ClockWindow.h"
 #include "CommandLine.h"
@@ -38,6 +39,14 @@ int main(int argc, char *argv[])
     const auto request = interpretCommandLine(argumentList(argc, argv));
     if (request.action != CommandLineRequest::Action::RunClock)
         return answer(request);
+    // What names this start to the desktop, read before Qt takes it: the
+    // user's launcher gives a Wayland activation token or an X11 startup id.
+    const QByteArray launchId = qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
+                                    ? qgetenv("DESKTOP_STARTUP_ID")
+                                    : qgetenv("XDG_ACTIVATION_TOKEN");
+    // Set by the autostart entry; not for the programs the clock opens.
+    const bool startedAtLogin = qgetenv(AutostartEntry::kStartedAtLoginVariable) == "1";
+    qunsetenv(AutostartEntry::kStartedAtLoginVariable);
 
     // One clock per settings file, whatever the environment: the lock lives
     // beside the file it protects.
@@ -54,8 +63,9 @@ int main(int argc, char *argv[])
         const bool delivered =
             request.command && request.command->kind != ClockCommand::Kind::Show
                 ? InstanceChannel::ask(channel, requestLine(*request.command), kWaitMs)
-                // A Wayland launcher's token lets the running copy come to the front.
-                : InstanceChannel::askToShow(channel, kWaitMs, qgetenv("XDG_ACTIVATION_TOKEN"));
+                // The launcher's token or startup id lets the running copy
+                // come to the front.
+                : InstanceChannel::askToShow(channel, kWaitMs, launchId);
         if (!delivered && request.command) {
             std::fputs(qPrintable(QCoreApplication::translate(
                            "main", "horvane: the running clock did not take the command\n")),
@@ -141,6 +151,10 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.saveSettings(); });
 
+    if (startedAtLogin)
+        window.leaveFocusAtStart();
+    else
+        window.takeFocusAtStart(launchId);
     window.show();
     QApplication::exec();
     fontWarmUp.finish();

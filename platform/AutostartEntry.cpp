@@ -54,7 +54,7 @@ QString AutostartEntry::execValue(const QString &executablePath)
     }
     argument += QLatin1Char('"');
 
-    QString value;
+    QString value = QStringLiteral("env %1=1 ").arg(QLatin1String(kStartedAtLoginVariable));
     for (const QChar c : argument) {
         switch (c.unicode()) {
         case '\\':

@@ -11,6 +11,10 @@ namespace horvane {
 class AutostartEntry
 {
 public:
+    // Set to 1 by the entry for the program it starts: a start at login,
+    // not one the user asked for at that moment.
+    static constexpr char kStartedAtLoginVariable[] = "HORVANE_STARTED_AT_LOGIN";
+
     explicit AutostartEntry(const QString &name);
 
     QString filePath() const;
@@ -22,8 +26,9 @@ public:
     // Removes the entry; true also when there was none.
     bool remove() const;
 
-    // The Exec value that starts ExecutablePath: the path quoted and escaped
-    // as an argument, '%' doubled, then escaped again as a string value.
+    // The Exec value that starts ExecutablePath with kStartedAtLoginVariable
+    // set: the path quoted and escaped as an argument, '%' doubled, then
+    // escaped again as a string value, after env and the variable.
     static QString execValue(const QString &executablePath);
 
 private:

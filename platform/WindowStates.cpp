@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "WindowStates.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QWidget>
 #include <QWindow>
 
@@ -131,7 +133,97 @@ bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
+// The time a launcher's startup id carries ("..._TIME<number>"); 0 if none.
+xcb_timestamp_t launchTime(const QByteArray &launchId)
+{
+    const qsizetype at = launchId.lastIndexOf("_TIME");
+    if (at < 0)
+        return XCB_CURRENT_TIME;
+    bool ok = false;
+    const qulonglong time = launchId.mid(at + 5).toULongLong(&ok);
+    return ok && time <= 0xffffffffu ? xcb_timestamp_t(time) : XCB_CURRENT_TIME;
+}
+
+// The server's time now. Only an event carries it, and Qt's connection
+// reads its events on a thread of its own: a short connection of our own
+// changes a property on a window of its own and reads the notification.
+xcb_timestamp_t serverTimeNow()
+{
+    int screenNumber = 0;
+    xcb_connection_t *own = xcb_connect(nullptr, &screenNumber);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    if (!xcb_connection_has_error(own)) {
+        const xcb_window_t window = xcb_generate_id(own);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(own, 0, window, rootOf(own), -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(own, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            0, nullptr);
+        xcb_flush(own);
+        while (xcb_generic_event_t *event = xcb_wait_for_event(own)) {
+            const bool stamped = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            if (stamped)
+                time = reinterpret_cast<xcb_property_notify_event_t *>(event)->time;
+            std::free(event);
+            if (stamped)
+                break;
+        }
+    }
+    xcb_disconnect(own);
+    return time;
+}
+
+xcb_window_t activeWindow(xcb_connection_t *connection)
+{
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, rootOf(connection),
+                                                atom(connection, "_NET_ACTIVE_WINDOW"),
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4)
+        return XCB_NONE;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
 } // namespace
+
+void bringForward(QWidget *window, const QByteArray &launchId)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    xcb_connection_t *connection = x11Connection();
+    if (!connection) {
+        // Qt's Wayland shell hands the token to the compositor with the
+        // activation request.
+        if (!launchId.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", launchId);
+        handle->requestActivate();
+        return;
+    }
+    const xcb_atom_t activate = atom(connection, "_NET_ACTIVE_WINDOW");
+    if (activate == XCB_ATOM_NONE || !supportedByWindowManager(connection, activate)) {
+        handle->requestActivate();
+        return;
+    }
+    xcb_timestamp_t time = launchTime(launchId);
+    if (time == XCB_CURRENT_TIME)
+        time = serverTimeNow();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = activate;
+    message.data.data32[0] = 2; // from a pager or task switcher, on the user's behalf
+    message.data.data32[1] = time;
+    message.data.data32[2] = activeWindow(connection);
+    xcb_send_event(connection, 0, rootOf(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+}
 
 bool startSystemMove(QWidget *window)
 {
@@ -197,6 +289,21 @@ void adoptServerPlace(QWidget *window)
         window->move(place);
 }
 
+void restatePlace(QWidget *window, const QPoint &place)
+{
+    window->move(place);
+    QWindow *handle = window->windowHandle();
+    xcb_connection_t *connection = handle ? x11Connection() : nullptr;
+    if (!connection)
+        return;
+    const qreal scale = handle->devicePixelRatio();
+    const uint32_t values[] = {uint32_t(qRound(place.x() * scale)),
+                               uint32_t(qRound(place.y() * scale))};
+    xcb_configure_window(connection, xcb_window_t(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(connection);
+}
+
 void hideFromTaskbar(QWidget *window)
 {
     changeNetWmState(window, true, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
@@ -228,11 +335,23 @@ void setStaysOnTop(QWidget *window, bool onTop)
 
 #else
 
+void bringForward(QWidget *window, const QByteArray &launchId)
+{
+    if (!window || !window->windowHandle())
+        return;
+    if (!launchId.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", launchId);
+    window->windowHandle()->requestActivate();
+}
 bool startSystemMove(QWidget *window)
 {
     return window && window->windowHandle() && window->windowHandle()->startSystemMove();
 }
 void adoptServerPlace(QWidget *) { }
+void restatePlace(QWidget *window, const QPoint &place)
+{
+    window->move(place);
+}
 void hideFromTaskbar(QWidget *) { }
 void markAsToolWindow(QWidget *) { }
 void setStaysOnTop(QWidget *, bool) { }

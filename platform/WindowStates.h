@@ -6,6 +6,8 @@
 // moves that the window manager carries out.
 #pragma once
 
+class QByteArray;
+class QPoint;
 class QWidget;
 
 // Marks the top-level window as one the taskbar and the pager do not list.
@@ -36,3 +38,16 @@ bool startSystemMove(QWidget *window);
 // place. Call once the window shows after being mapped (its first frame).
 // Does nothing off X11.
 void adoptServerPlace(QWidget *window);
+
+// Puts an unmapped top-level window at the place, on the server too: a
+// window manager that lets a window go may leave it elsewhere than Qt
+// believes, and Qt maps it where the server has it. Call before it maps.
+void restatePlace(QWidget *window, const QPoint &place);
+
+// Brings the shown top-level window to the front with the keyboard focus.
+// On X11 it asks as pagers and task switchers do, with the time of the
+// request: window managers that keep programs from taking the focus
+// themselves honour that. launchId: the startup id or Wayland activation
+// token the user's launcher gave the start that asked for it; empty when
+// there was none. Call once the window shows after being mapped.
+void bringForward(QWidget *window, const QByteArray &launchId);

@@ -52,6 +52,9 @@ packages=(
     # Qt's GTK theme, which GNOME's desktop makes Qt load: the session-end
     # tests check that the clock still saves when GTK ends it.
     qt6-gtk-platformtheme
+    # GNOME's and KDE's compositors, headless with their X servers, for the
+    # tests of focus and bringing the clock forward there.
+    mutter kwin-wayland xwayland
 )
 
 missing=()

@@ -503,7 +503,8 @@ void tst_ClockSettings::autostartEntryFollowsTheCheck()
     QVERIFY(clock.window.saveSettings());
     const QByteArray entry = contentsOf(autostartFile());
     QVERIFY(entry.contains("Type=Application\n"));
-    QVERIFY(entry.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\""));
+    QVERIFY(entry.contains("Exec=env HORVANE_STARTED_AT_LOGIN=1 \""
+                           + QCoreApplication::applicationFilePath().toUtf8() + "\""));
     QVERIFY(settingsLines(contentsOf(settingsFile())).contains(R"("AutoRun"="YES")"));
 
     clock.item("autorunAction")->trigger();

@@ -19,10 +19,15 @@ using horvane::AutostartEntry;
 namespace {
 
 // Reads an Exec value back the way a desktop reads it: first the escapes of
-// the string type, then the quoting of the argument, then the field codes.
+// the string type, then the quoting of the argument, then the field codes;
+// the program env, marking a start at login, runs the clock program.
 // Strict: anything the rules do not allow gives no value.
-std::optional<QString> executableOfExec(const QString &value)
+std::optional<QString> executableOfExec(QString value)
 {
+    const QString marking = QStringLiteral("env HORVANE_STARTED_AT_LOGIN=1 ");
+    if (!value.startsWith(marking))
+        return std::nullopt;
+    value.remove(0, marking.size());
     QString unescaped;
     for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value.at(i);
@@ -167,8 +172,10 @@ void tst_AutostartEntry::execValueEscapesInOrder()
 {
     // Quoting escapes first (\" \$ \` \\ and %%), then the string type
     // doubles every backslash and writes control characters as escapes.
-    QCOMPARE(AutostartEntry::execValue("/a b/\"c\"$d`e\\f%g\nh"),
-             QString("\"/a b/\\\\\"c\\\\\"\\\\$d\\\\`e\\\\\\\\f%%g\\nh\""));
+    QCOMPARE(
+        AutostartEntry::execValue("/a b/\"c\"$d`e\\f%g\nh"),
+        QString(
+            "env HORVANE_STARTED_AT_LOGIN=1 \"/a b/\\\\\"c\\\\\"\\\\$d\\\\`e\\\\\\\\f%%g\\nh\""));
 }
 
 void tst_AutostartEntry::writeAndRemove()
@@ -185,7 +192,8 @@ void tst_AutostartEntry::writeAndRemove()
                                                       "Comment=Desktop clock with a "
                                                       "liquid-crystal segment display\n"
                                                       "Icon=org.example.horvane\n"
-                                                      "Exec=\"/opt/horvane/horvane\"\n"));
+                                                      "Exec=env HORVANE_STARTED_AT_LOGIN=1 "
+                                                      "\"/opt/horvane/horvane\"\n"));
     QVERIFY(entry.remove());
     QVERIFY(!QFileInfo::exists(entry.filePath()));
     QVERIFY(entry.remove());

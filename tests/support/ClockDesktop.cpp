@@ -14,12 +14,8 @@ ClockDesktop::~ClockDesktop()
 
 bool ClockDesktop::haveTools(XSession::Options options, const QStringList &tools, QString *error)
 {
-    QStringList programs{QStringLiteral("Xvfb"), QStringLiteral("xprop"),
-                         QStringLiteral("xwininfo")};
-    if (options.windowManager)
-        programs << QStringLiteral("openbox");
-    if (options.trayHost)
-        programs << QStringLiteral("trayer");
+    const QStringList programs = XSession::programs(options)
+                                 << QStringLiteral("xprop") << QStringLiteral("xwininfo");
     const QString missing = XSession::missingPrograms(programs + tools);
     if (missing.isEmpty())
         return true;
@@ -41,7 +37,8 @@ bool ClockDesktop::start(XSession::Options options, const QStringList &tools, QS
 XSession *ClockDesktop::otherSession(XSession::Options options, QString *error)
 {
     for (const auto &[kind, session] : m_others) {
-        if (kind.windowManager == options.windowManager && kind.trayHost == options.trayHost)
+        if (kind.windowManager == options.windowManager && kind.trayHost == options.trayHost
+            && kind.desktop == options.desktop)
             return session.get();
     }
     auto session = std::make_unique<XSession>(options);

@@ -6,12 +6,19 @@
 #include "Polling.h"
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kReadyTimeoutMs = 10000;
+// A compositor brings up its X server and session bus before it runs a program.
+constexpr int kCompositorTimeoutMs = 30000;
 
 } // namespace
 
@@ -32,10 +39,36 @@ QString XSession::missingPrograms(const QStringList &programs)
     return missing.join(QLatin1String(", "));
 }
 
+QStringList XSession::programs(Options options)
+{
+    switch (options.desktop) {
+    case Desktop::Mutter:
+        return {QStringLiteral("mutter"), QStringLiteral("Xwayland"),
+                QStringLiteral("dbus-run-session")};
+    case Desktop::KWin:
+        return {QStringLiteral("kwin_wayland"), QStringLiteral("Xwayland"),
+                QStringLiteral("dbus-run-session")};
+    case Desktop::Openbox:
+        break;
+    }
+    QStringList programs{QStringLiteral("Xvfb")};
+    if (options.windowManager)
+        programs << QStringLiteral("openbox");
+    if (options.trayHost)
+        programs << QStringLiteral("trayer");
+    return programs;
+}
+
 bool XSession::start(QString *error)
 {
     if (!FHome.isValid()) {
         *error = QStringLiteral("cannot make a temporary home folder");
+        return false;
+    }
+    if (FOptions.desktop != Desktop::Openbox) {
+        if (startCompositor(error))
+            return true;
+        stop();
         return false;
     }
     if (!startServer(error)) {
@@ -139,6 +172,112 @@ bool XSession::startServer(QString *error)
     return answers;
 }
 
+bool XSession::startCompositor(QString *error)
+{
+    // Xwayland makes its socket there, as any user may: the compositor
+    // checks the folder's mode first.
+    if ((QFile::permissions(QStringLiteral("/tmp/.X11-unix")) & QFile::WriteOther) == 0) {
+        *error = QStringLiteral("/tmp/.X11-unix is not writable by all (mode 1777)");
+        return false;
+    }
+    const QString runtime = FHome.filePath(QStringLiteral("runtime"));
+    if (!QDir().mkpath(runtime)
+        || !QFile::setPermissions(runtime,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        *error = QStringLiteral("cannot make the compositor's runtime folder");
+        return false;
+    }
+    // The compositors name their displays only to a program they start.
+    const QString displays = FHome.filePath(QStringLiteral("displays"));
+    const QString report = FHome.filePath(QStringLiteral("report-displays"));
+    QFile script(report);
+    if (!script.open(QIODevice::WriteOnly)
+        || script.write(QStringLiteral("#!/bin/sh\nenv >'%1.part' && mv '%1.part' '%1'\n"
+                                       "exec sleep infinity\n")
+                            .arg(displays)
+                            .toLocal8Bit())
+               < 0
+        || !script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        *error = QStringLiteral("cannot write %1").arg(report);
+        return false;
+    }
+    script.close();
+
+    QStringList arguments{QStringLiteral("--")};
+    if (FOptions.desktop == Desktop::Mutter) {
+        arguments << QStringLiteral("mutter") << QStringLiteral("--headless")
+                  << QStringLiteral("--wayland") << QStringLiteral("--virtual-monitor")
+                  << QStringLiteral("%1x%2").arg(kScreenWidth).arg(kScreenHeight)
+                  << QStringLiteral("--") << report;
+    } else {
+        // KWin refuses to run as root with the file capability its package
+        // gives it: a copy has none.
+        const QString copy = FHome.filePath(QStringLiteral("kwin_wayland"));
+        if (!QFile::copy(QStandardPaths::findExecutable(QStringLiteral("kwin_wayland")), copy)
+            || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner)) {
+            *error = QStringLiteral("cannot copy kwin_wayland");
+            return false;
+        }
+        arguments << copy << QStringLiteral("--virtual") << QStringLiteral("--xwayland")
+                  << QStringLiteral("--no-lockscreen") << QStringLiteral("--width")
+                  << QString::number(kScreenWidth) << QStringLiteral("--height")
+                  << QString::number(kScreenHeight) << QStringLiteral("--exit-with-session")
+                  << report;
+    }
+    FServer = std::make_unique<QProcess>();
+    // A group of its own, ended as one; gone with the test.
+    FServer->setChildProcessModifier([] {
+        ::setsid();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
+                             "SESSION_MANAGER", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("HOME"), FHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FHome.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), FHome.filePath(QStringLiteral("cache")));
+    FServer->setProcessEnvironment(environment);
+    FServer->setProcessChannelMode(QProcess::MergedChannels);
+    FServer->setStandardOutputFile(logFile(QStringLiteral("compositor")));
+    FServer->start(QStringLiteral("dbus-run-session"), arguments);
+    if (!FServer->waitForStarted(5000)) {
+        *error = QStringLiteral("cannot start dbus-run-session: %1").arg(FServer->errorString());
+        return false;
+    }
+    FCompositorGroup = FServer->processId();
+    if (!waitUntil([&] { return QFile::exists(displays); }, kCompositorTimeoutMs)) {
+        *error = QStringLiteral("the compositor named no displays: %1").arg(compositorLog());
+        return false;
+    }
+    for (const QByteArray &line : contentsOf(displays).split('\n')) {
+        const QString text = QString::fromLocal8Bit(line);
+        const QString value = text.section(QLatin1Char('='), 1);
+        if (text.startsWith(QLatin1String("DISPLAY=")))
+            FDisplay = value;
+        else if (text.startsWith(QLatin1String("XAUTHORITY=")))
+            FXAuthority = value;
+        else if (text.startsWith(QLatin1String("WAYLAND_DISPLAY=")))
+            FWaylandSocket = value.startsWith(QLatin1Char('/')) ? value : runtime + '/' + value;
+    }
+    if (FDisplay.isEmpty() || FWaylandSocket.isEmpty()) {
+        *error = QStringLiteral("the compositor runs no X server: %1").arg(compositorLog());
+        return false;
+    }
+    const bool answers = waitUntil(
+        [this] { return run(QStringLiteral("xprop"), {QStringLiteral("-root")}).has_value(); },
+        kReadyTimeoutMs);
+    if (!answers)
+        *error = QStringLiteral("XWayland on %1 does not answer").arg(FDisplay);
+    return answers;
+}
+
+QString XSession::compositorLog() const
+{
+    return FCompositorGroup ? log(QStringLiteral("compositor")) : QString();
+}
+
 bool XSession::startHelper(const QString &program, const QStringList &arguments, QString *error)
 {
     auto helper = std::make_unique<QProcess>();
@@ -188,6 +327,14 @@ void XSession::stop()
         stopChild(*FHelpers.back());
         FHelpers.pop_back();
     }
+    if (FCompositorGroup) {
+        ::kill(pid_t(-FCompositorGroup), SIGTERM);
+        if (!FServer->waitForFinished(5000))
+            ::kill(pid_t(-FCompositorGroup), SIGKILL);
+        // What the compositor started in its group goes with it.
+        ::kill(pid_t(-FCompositorGroup), SIGKILL);
+        FCompositorGroup = 0;
+    }
     if (FServer) {
         stopChild(*FServer);
         FServer.reset();
@@ -211,7 +358,10 @@ QProcessEnvironment XSession::environment() const
         QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
         QStringLiteral("unix:path=%1").arg(FHome.filePath(QStringLiteral("no-bus"))));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("XAUTHORITY"));
+    if (FXAuthority.isEmpty())
+        environment.remove(QStringLiteral("XAUTHORITY"));
+    else
+        environment.insert(QStringLiteral("XAUTHORITY"), FXAuthority);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return environment;
 }

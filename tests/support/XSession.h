@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Horvane developers
 // SPDX-License-Identifier: MIT
 // A private X server on a free display, optionally with a window manager
-// and an XEmbed tray host, and the X tools run against it.
+// and an XEmbed tray host, and the X tools run against it. Or a headless
+// Wayland desktop's compositor, which is its own window manager, and its
+// X server (XWayland).
 #pragma once
 
 #include <QByteArray>
@@ -18,9 +20,13 @@
 class XSession
 {
 public:
+    // Xvfb with openbox, or a desktop's compositor with its XWayland.
+    enum class Desktop { Openbox, Mutter, KWin };
+
     struct Options {
         bool windowManager = true;
-        bool trayHost = true;
+        bool trayHost = true; // with Openbox only
+        Desktop desktop = Desktop::Openbox;
     };
 
     static constexpr int kScreenWidth = 800;
@@ -47,6 +53,12 @@ public:
     void killServer();
 
     QString display() const { return FDisplay; }
+    // The compositor's socket, a full path; empty on Xvfb.
+    QString waylandSocket() const { return FWaylandSocket; }
+    // What the compositor has logged so far; empty on Xvfb.
+    QString compositorLog() const;
+    // The programs a session with these options runs.
+    static QStringList programs(Options options);
     // What a program started on this display gets: DISPLAY set, and no
     // session bus, so that nothing is auto-launched and Qt uses XEmbed.
     QProcessEnvironment environment() const;
@@ -57,6 +69,7 @@ public:
 
 private:
     bool startServer(QString *error);
+    bool startCompositor(QString *error);
     bool startHelper(const QString &program, const QStringList &arguments, QString *error);
     QString readyFile() const;
     bool windowManagerReady() const;
@@ -70,6 +83,11 @@ private:
     QTemporaryDir FHome;
     QString FDisplay;
     std::unique_ptr<QProcess> FServer;
+    // The compositor's process group: dbus-run-session, the compositor and
+    // its X server.
+    qint64 FCompositorGroup = 0;
+    QString FWaylandSocket;
+    QString FXAuthority;
     std::vector<std::unique_ptr<QProcess>> FHelpers;
     QProcess *FTrayHost = nullptr;
 };

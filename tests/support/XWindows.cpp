@@ -82,6 +82,20 @@ WindowId XWindows::activeWindow() const
     return answer ? answer->trimmed().toUInt() : 0;
 }
 
+QList<WindowId> XWindows::stackingOrder() const
+{
+    QList<WindowId> order;
+    const auto answer =
+        FSession.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                               QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    if (!answer)
+        return order;
+    const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const auto &match : id.globalMatch(QString::fromLatin1(*answer)))
+        order << match.captured().toUInt(nullptr, 16);
+    return order;
+}
+
 WindowId XWindows::focusWindow() const
 {
     const auto answer = FSession.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});

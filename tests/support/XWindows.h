@@ -36,6 +36,9 @@ public:
     QRect frame(WindowId window) const;
     // The window the window manager reports active; 0 if none.
     WindowId activeWindow() const;
+    // The windows the window manager manages, from the bottom of the stack
+    // to its top (_NET_CLIENT_LIST_STACKING); empty when unknown.
+    QList<WindowId> stackingOrder() const;
     // The window that has the keyboard focus; 0 if none.
     WindowId focusWindow() const;
     // The parents of a window, nearest first, up to the root.
