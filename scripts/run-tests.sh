@@ -10,6 +10,9 @@ scripts/check-format.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHORVANE_BUILD_TESTS=ON -DHORVANE_BUILD_BENCHMARKS=ON
 cmake --build build
+# The compositors' XWayland makes its socket where X servers do, and checks
+# that any user may: a fresh machine may not have the folder yet.
+[ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
 ctest --test-dir build --output-on-failure --timeout 600
 
 # The unit and soak suites again under AddressSanitizer and UBSan.
