@@ -422,7 +422,8 @@ void tst_RegistryStore::runKeyIsTheAutostartEntry()
 
     QVERIFY(store.writeString("Sandrix", "\"/opt/My App/horvane\""));
     const QByteArray entry = contentsOf(autostartFile());
-    QVERIFY2(entry.contains("\nExec=\"/opt/My App/horvane\"\n"), entry.constData());
+    QVERIFY2(entry.contains("\nExec=env HORVANE_STARTED_AT_LOGIN=1 \"/opt/My App/horvane\"\n"),
+             entry.constData());
     QVERIFY(!store.writeString("Other", "\"/bin/true\""));
     QVERIFY(!store.writeInteger("Sandrix", 1));
     QCOMPARE(store.readString("Sandrix"), std::nullopt);
@@ -437,7 +438,8 @@ void tst_RegistryStore::runKeyIsTheAutostartEntry()
     QVERIFY(
         store.openKey("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN", Access::Write, false));
     QVERIFY(store.writeString("sandrix", "/usr/bin/horvane"));
-    QVERIFY(contentsOf(autostartFile()).contains("\nExec=\"/usr/bin/horvane\"\n"));
+    QVERIFY(contentsOf(autostartFile())
+                .contains("\nExec=env HORVANE_STARTED_AT_LOGIN=1 \"/usr/bin/horvane\"\n"));
     QVERIFY(store.closeKey());
     QVERIFY(!QFileInfo::exists(settingsFile()));
 }
