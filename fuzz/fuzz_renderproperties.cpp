@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QPixmap>
 
 #include <cstdint>
 #include <cstdio>
@@ -33,8 +34,13 @@ QVariantList propertyValues(const TOrvelLiquidIndicator &indicator)
 {
     QVariantList values;
     const QMetaObject &meta = TOrvelLiquidIndicator::staticMetaObject;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-        values << meta.property(i).read(&indicator);
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QVariant value = meta.property(i).read(&indicator);
+        // Pixmaps do not compare; their pictures do.
+        values << (value.metaType() == QMetaType::fromType<QPixmap>()
+                       ? QVariant(value.value<QPixmap>().toImage())
+                       : value);
+    }
     return values;
 }
 

@@ -25,12 +25,12 @@
 
 #ifndef __SANITIZE_ADDRESS__
 #include <malloc.h>
-
-using namespace Orvel;
 #else
 // From the sanitizer runtime's public interface, whose header is not always installed.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
+
+using namespace Orvel;
 
 namespace {
 
