@@ -484,16 +484,29 @@ void LiquidIndicatorItem::updateHoverAcceptance()
     setAcceptHoverEvents(reacts);
 }
 
+// Qt calls these two with its connection lock held, where asking who is
+// connected would deadlock: the answer is taken once the call is over.
 void LiquidIndicatorItem::connectNotify(const QMetaMethod &signal)
 {
     QQuickPaintedItem::connectNotify(signal);
-    updateHoverAcceptance();
+    if (affectsHover(signal))
+        QMetaObject::invokeMethod(this, &LiquidIndicatorItem::updateHoverAcceptance,
+                                  Qt::QueuedConnection);
 }
 
 void LiquidIndicatorItem::disconnectNotify(const QMetaMethod &signal)
 {
     QQuickPaintedItem::disconnectNotify(signal);
-    updateHoverAcceptance();
+    if (affectsHover(signal))
+        QMetaObject::invokeMethod(this, &LiquidIndicatorItem::updateHoverAcceptance,
+                                  Qt::QueuedConnection);
+}
+
+bool LiquidIndicatorItem::affectsHover(const QMetaMethod &signal)
+{
+    // An invalid method stands for every signal, as when all are disconnected.
+    return !signal.isValid() || signal == QMetaMethod::fromSignal(&LiquidIndicatorItem::mouseEnter)
+           || signal == QMetaMethod::fromSignal(&LiquidIndicatorItem::mouseExit);
 }
 
 void LiquidIndicatorItem::hoverEnterEvent(QHoverEvent *)

@@ -223,6 +223,7 @@ protected:
     void hoverLeaveEvent(QHoverEvent *e) override;
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
+    static bool affectsHover(const QMetaMethod &signal);
 
 private:
     void updateHoverAcceptance();
